@@ -1,0 +1,35 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <set>
+
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+namespace {
+std::set<std::string>& reportedAssets() {
+  static std::set<std::string> names;
+  return names;
+}
+}  // namespace
+
+void log(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::fputs("[hero] ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
+  va_end(args);
+}
+
+void reportMissingAsset(const std::string& name) {
+  if (!reportedAssets().insert(name).second) return;
+  log("missing asset: %s", name.c_str());
+  if (trace::enabled()) trace::emit("missing-asset", {{"name", name}});
+}
+
+void resetMissingAssetReports() { reportedAssets().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Debug output to standard error, one line per call.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Logs a missing asset once per name and traces it; later calls for the same name stay quiet.
+void reportMissingAsset(const std::string& name);
+
+// Forgets which missing assets were already reported (tests).
+void resetMissingAssetReports();
+
+}  // namespace engine

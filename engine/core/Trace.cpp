@@ -1,0 +1,41 @@
+#include "engine/core/Trace.h"
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+
+namespace engine::trace {
+
+namespace {
+std::FILE* g_file = nullptr;
+long g_frame = 0;
+}  // namespace
+
+bool enabled() { return g_file != nullptr; }
+
+bool open(const std::string& path) {
+  close();
+  g_file = std::fopen(path.c_str(), "wb");
+  if (!g_file) log("cannot write the trace file %s", path.c_str());
+  return g_file != nullptr;
+}
+
+void close() {
+  if (g_file) std::fclose(g_file);
+  g_file = nullptr;
+}
+
+void setFrame(long frame) { g_frame = frame; }
+long frame() { return g_frame; }
+
+void emit(const char* event, nlohmann::json fields) {
+  if (!g_file) return;
+  fields["frame"] = g_frame;
+  fields["event"] = event;
+  std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), g_file);
+  std::fflush(g_file);
+}
+
+}  // namespace engine::trace

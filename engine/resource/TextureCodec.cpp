@@ -1,0 +1,60 @@
+#include "engine/resource/TextureCodec.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+namespace engine::texture_codec {
+
+namespace {
+
+constexpr size_t kHeaderSize = 20;
+constexpr uint32_t kFormatRgba8888 = 1;
+
+void putU32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+uint32_t getU32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+}  // namespace
+
+bool looksLikeContainer(const std::vector<uint8_t>& data) {
+  return data.size() >= kHeaderSize && std::memcmp(data.data(), "HTX1", 4) == 0;
+}
+
+std::vector<uint8_t> encode(const Image& image) {
+  std::vector<uint8_t> out = {'H', 'T', 'X', '1'};
+  putU32(out, static_cast<uint32_t>(image.width));
+  putU32(out, static_cast<uint32_t>(image.height));
+  putU32(out, kFormatRgba8888);
+  putU32(out, static_cast<uint32_t>(image.pixels.size()));
+  uLongf packedSize = compressBound(image.pixels.size());
+  out.resize(kHeaderSize + packedSize);
+  compress2(out.data() + kHeaderSize, &packedSize, image.pixels.data(), image.pixels.size(), 9);
+  out.resize(kHeaderSize + packedSize);
+  return out;
+}
+
+bool decode(const std::vector<uint8_t>& data, Image& out) {
+  out = Image();
+  if (!looksLikeContainer(data)) return false;
+  uint32_t width = getU32(data.data() + 4);
+  uint32_t height = getU32(data.data() + 8);
+  uint32_t format = getU32(data.data() + 12);
+  uint32_t rawSize = getU32(data.data() + 16);
+  if (format != kFormatRgba8888 || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
+  if (rawSize != width * height * 4) return false;
+  std::vector<uint8_t> pixels(rawSize);
+  uLongf produced = rawSize;
+  int status = uncompress(pixels.data(), &produced, data.data() + kHeaderSize, data.size() - kHeaderSize);
+  if (status != Z_OK || produced != rawSize) return false;
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  out.pixels = std::move(pixels);
+  return true;
+}
+
+}  // namespace engine::texture_codec

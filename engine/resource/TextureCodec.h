@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/resource/Image.h"
+
+// The ".pvr.ccz" texture container shared by the loader and the asset generator:
+//   bytes 0-3   "HTX1"
+//   bytes 4-15  width, height, pixel format (1 = RGBA8888), little-endian 32-bit each
+//   bytes 16-19 byte count of the raw pixels (width x height x 4)
+//   bytes 20-   the raw pixels (straight alpha, top row first), zlib-compressed
+// Textures are never encrypted.
+namespace engine::texture_codec {
+
+constexpr int kMaxSide = 8192;
+
+std::vector<uint8_t> encode(const Image& image);
+// False (and `out` left empty) for anything that is not a well-formed container.
+bool decode(const std::vector<uint8_t>& data, Image& out);
+bool looksLikeContainer(const std::vector<uint8_t>& data);
+
+}  // namespace engine::texture_codec

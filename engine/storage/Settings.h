@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/storage/Json.h"
+
+namespace engine {
+
+// The key-value settings store: ints and booleans by key, kept in "settings.json" in the
+// writable folder. Setters change memory only; flush() replaces the file atomically. Values not
+// yet flushed are written by flushIfDirty() at a normal exit.
+class Settings {
+ public:
+  static Settings* getInstance();
+  // Drops the in-memory store so that the next use reads the file again (tests, folder change).
+  static void reset();
+
+  int getIntegerForKey(const std::string& key, int defaultValue = 0);
+  bool getBoolForKey(const std::string& key, bool defaultValue = false);
+  void setIntegerForKey(const std::string& key, int value);
+  void setBoolForKey(const std::string& key, bool value);
+  void flush();
+  void flushIfDirty();
+  bool isDirty() const { return dirty_; }
+
+ private:
+  Settings();
+  std::string filePath() const;
+  void load();
+  void set(const std::string& key, json::Value value);
+
+  json::Value values_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

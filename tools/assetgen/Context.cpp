@@ -1,0 +1,50 @@
+#include "tools/assetgen/Context.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace assetgen {
+
+namespace {
+void makeParentFolders(const std::string& path) {
+  for (size_t i = 1; i < path.size(); ++i) {
+    if (path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
+  }
+}
+}  // namespace
+
+bool Context::writeFile(const std::string& relativePath, const std::vector<uint8_t>& bytes) const {
+  std::string path = outRoot + "/" + relativePath;
+  makeParentFolders(path);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool Context::writeText(const std::string& relativePath, const std::string& text) const {
+  return writeFile(relativePath, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::string Context::readSource(const std::string& relativePath) const {
+  std::ifstream in(srcRoot + "/" + relativePath, std::ios::binary);
+  if (!in) return std::string();
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<NamedGenerator>& registeredGenerators() {
+  static std::vector<NamedGenerator> generators;
+  return generators;
+}
+
+Registration::Registration(const char* name, Generator generator) {
+  registeredGenerators().push_back({name, std::move(generator)});
+}
+
+}  // namespace assetgen
