@@ -1,0 +1,98 @@
+#include "data/Config.h"
+
+#include "data/AssetTable.h"
+
+namespace {
+
+Config*& instance() {
+  static Config* config = nullptr;
+  return config;
+}
+
+// The enemy kinds, kind k at position k − 1. Balance notes in assets/balance.md rely on
+// these numbers.
+std::vector<EnemyType> enemyKinds() {
+  struct Row { int hp, ap, xp; };
+  static const Row rows[] = {
+      {2000, 150, 20},    {3000, 200, 30},    {4000, 500, 50},    {5000, 800, 100},
+      {5000, 1000, 150},  {6000, 1200, 200},  {8000, 1500, 200},  {10000, 1500, 500},
+      {12000, 1800, 500}, {15000, 1800, 800}, {18000, 1800, 800}, {20000, 2000, 800},
+      {20000, 2000, 800}, {20000, 2000, 1000}, {20000, 2000, 1000}, {20000, 2000, 1000},
+      {20000, 2000, 300},
+  };
+  std::vector<EnemyType> kinds;
+  int type = 1;
+  for (const Row& row : rows) {
+    EnemyType kind;
+    kind.type = type;
+    kind.name = "enemy" + std::to_string(type);
+    kind.hp = row.hp;
+    kind.ap = row.ap;
+    kind.xp = row.xp;
+    kinds.push_back(kind);
+    ++type;
+  }
+  return kinds;
+}
+
+}  // namespace
+
+Config* Config::sharedConfig() {
+  if (!instance()) {
+    instance() = new Config();
+    instance()->readSkills();
+    instance()->ReadZhuangBei();
+  }
+  return instance();
+}
+
+void Config::destroyForTests() {
+  if (instance()) instance()->release();
+  instance() = nullptr;
+}
+
+Config::Config() : enemyTypes(enemyKinds()) {}
+
+Config::~Config() = default;
+
+void Config::readSkills() {
+  engine::json::Value document;
+  if (!readAssetTable("skillsconfig.json", document)) return;
+  int position = 0;
+  for (const engine::json::Value& row : engine::json::dataArray(document)) {
+    tagServerSkillInfo skill;
+    skill.type = engine::json::getInt(row, "type");
+    skill.openLevel = engine::json::getInt(row, "level");
+    skill.name = engine::json::getString(row, "name");
+    skill.des = engine::json::getString(row, "des");
+    skill.picture = engine::json::getString(row, "picture");
+    skill.skillscd = engine::json::getInt(row, "skillscd");
+    skill.skillscdg = engine::json::getInt(row, "skillscdg");
+    skill.ap = engine::json::getInt(row, "ap");
+    skill.level = 0;
+    skill.pos = -1;
+    skill.index = position++;
+    skillTable.emplace(skill.type, skill);  // an earlier row of the same type wins
+  }
+}
+
+void Config::ReadZhuangBei() {
+  engine::json::Value document;
+  if (!readAssetTable("cloth.json", document)) return;
+  for (const engine::json::Value& row : engine::json::dataArray(document)) {
+    ZhuangBeiType item;
+    item.type = engine::json::getInt(row, "type");
+    item.name = engine::json::getString(row, "name");
+    item.picture = engine::json::getString(row, "picture");
+    item.defend = engine::json::getInt(row, "defend");
+    item.magic = engine::json::getInt(row, "magic");
+    item.star = engine::json::getInt(row, "star");
+    item.hp = engine::json::getInt(row, "hp");
+    item.ap = engine::json::getInt(row, "ap");
+    item.money = engine::json::getInt(row, "money");
+    item.index = 0;
+    item.level = 1;
+    item.user = -1;
+    clothTable.emplace(item.type, item);  // an earlier row of the same type wins
+  }
+}

@@ -1,0 +1,115 @@
+#include "data/GameData.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "engine/storage/Settings.h"
+
+namespace {
+
+GameData*& instance() {
+  static GameData* profile = nullptr;
+  return profile;
+}
+
+engine::Settings* settings() { return engine::Settings::getInstance(); }
+
+}  // namespace
+
+GameData* GameData::shareGameData() {
+  if (!instance()) {
+    instance() = new GameData();
+    instance()->readSkills();
+    instance()->readZhuangbei();
+    instance()->readResult("map_0.json");
+    instance()->readCountry();
+  }
+  return instance();
+}
+
+void GameData::destroyForTests() {
+  delete instance();
+  instance() = nullptr;
+}
+
+GameData::GameData() {
+  readScalars();
+  resetHero();
+}
+
+void GameData::readScalars() {
+  level = settings()->getIntegerForKey("level", 1);
+  maplevel = settings()->getIntegerForKey("maplevel", 1);
+  mapLevel = 0;
+  xp = settings()->getIntegerForKey("xp", 1);
+  money = settings()->getIntegerForKey("money", 20000);
+  coin = settings()->getIntegerForKey("coin", 200);
+  settings()->flush();
+}
+
+void GameData::resetHero() {
+  stageWon = false;
+  heroBaseAp = 250;
+  heroBaseHp = 5000;
+  nModel = 1;
+  hero = HeroType();
+  hero.hp = heroBaseHp;
+  hero.ap = heroBaseAp;
+  hero.level = level;
+}
+
+void GameData::setPlayerLevel(int n) {
+  level = n;
+  hero.level = n;
+  settings()->setIntegerForKey("level", n);
+  settings()->flush();
+}
+
+void GameData::addXp(int n) {
+  xp = addClamped(xp, n);
+  settings()->setIntegerForKey("xp", xp);
+  settings()->flush();
+}
+
+void GameData::addMoney(int n) { setMoney(addClamped(money, n)); }
+
+void GameData::setMoney(int n) {
+  money = n;
+  settings()->setIntegerForKey("money", n);
+  settings()->flush();
+}
+
+void GameData::addCoin(int n) { setCoin(addClamped(coin, n)); }
+
+void GameData::setCoin(int n) {
+  coin = n;
+  settings()->setIntegerForKey("coin", n);
+  settings()->flush();
+}
+
+void GameData::setMapMaxLevel(int n) {
+  maplevel = n > 64 ? 64 : n;
+  settings()->setIntegerForKey("maplevel", maplevel);
+  settings()->flush();
+}
+
+void GameData::setCountryLevel(int n) {
+  char key[32];
+  std::snprintf(key, sizeof key, "countrylevel%d", n);
+  settings()->setBoolForKey(key, true);
+  settings()->flush();
+}
+
+int GameData::getexp(float factor, int level) const {
+  // Step by step, truncating after every product, exactly as the level-up thresholds have
+  // always been worked out; held at the int maximum once the curve leaves the int range.
+  int need = 300;
+  for (int n = 1; n <= level; ++n) {
+    float next = static_cast<float>(need) * factor;
+    if (!(next > -2147483648.0f && next < 2147483648.0f)) {
+      return next > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    need = static_cast<int>(next);
+  }
+  return need;
+}

@@ -1,0 +1,135 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/Records.h"
+#include "engine/storage/Json.h"
+
+// The player profile: level, experience, currencies and progress (kept in the settings store
+// and written through at once), the current hero with its worn equipment, the owned items,
+// the skills (kept in save files in the writable folder, rewritten whole on every change),
+// and the stage and city tables. One instance for the whole run.
+class GameData final {
+ public:
+  static GameData* shareGameData();
+  // Tests only: drops the profile so that the next shareGameData() builds it again from the
+  // settings store and the save files (after the test has pointed them at a new folder).
+  static void destroyForTests();
+
+  virtual int getxp() const { return xp; }
+  virtual void setxp(int n) { xp = n; }
+  virtual int getnCountryId() const { return nCountryId; }
+  virtual void setnCountryId(int n) { nCountryId = n; }
+  virtual int getnModel() const { return nModel; }
+  virtual void setnModel(int n) { nModel = n; }
+
+  // Scalars.
+  int getlevel() const { return level; }
+  int getmoney() const { return money; }
+  int getcoin() const { return coin; }
+  int getmaplevel() const { return maplevel; }
+  int getmapLevel() const { return mapLevel; }
+  void setmapLevel(int n) { mapLevel = n; }
+  bool getstageWon() const { return stageWon; }
+  void setstageWon(bool won) { stageWon = won; }
+
+  HeroType getHero() const { return hero; }
+  void setPlayerLevel(int n);
+  void addXp(int n);
+  void addMoney(int n);
+  void setMoney(int n);
+  void addCoin(int n);
+  void setCoin(int n);
+  void setMapMaxLevel(int n);
+  void setCountryLevel(int n);
+  // Experience needed to leave `level`: 300 at level 0, each level `factor` times the one
+  // before, in single precision and truncated.
+  int getexp(float factor, int level) const;
+
+  // Save files.
+  void readSkills();
+  void saveSkills();
+  void readZhuangbei();
+  void saveZhuangBei();
+  void saveDefaultZhuang();
+  void saveUse();
+  void saveHero();
+  void saveDefault();
+
+  // Stage and city tables.
+  void readResult(const char* fileName);
+  void readCountry();
+  std::vector<GameResult> getResult() const { return stageTable; }
+  std::vector<GameResult> getCountryInfo() const { return cityTable; }
+
+  // Skills.
+  std::vector<tagServerSkillInfo> GetSkillInfo() const { return skillList; }
+  void addSkills(tagServerSkillInfo s);
+  void changeSkills(tagServerSkillInfo oldSkill, tagServerSkillInfo newSkill);
+  void changeSkillsLevel(tagServerSkillInfo s);
+
+  // Equipment.
+  std::vector<ZhuangBeiType> getZhuangbei() const { return ownedItems; }
+  std::vector<ZhuangBeiType> getBagZhuangs() const { return bagItems; }
+  // The index to give a new item (battle drop, purchase): no owned item uses it. It is the
+  // number of owned items while their indexes are 0..n−1, as right after loading.
+  int nextItemIndex() const;
+  bool addZhuangBei(ZhuangBeiType z);
+  void sellZhuangbei(ZhuangBeiType z);
+  bool bHasEqu(int slot) const;
+  bool changeZhuangBei(ZhuangBeiType z, int slot);
+  void updateZhuang(ZhuangBeiType z);
+  void updateHeros(ZhuangBeiType z);
+
+  // Hero roster (in memory only; "myhero.json" holds the current hero).
+  std::vector<HeroType> getHeros() const { return heroList; }
+  bool addHero(HeroType h);
+  bool addKapai(HeroType h);
+  void setHero(HeroType h);
+  void setHero(HeroType a, HeroType b);
+  void updateHero(HeroType h);
+  void changeHero(HeroType a, HeroType b);
+
+ private:
+  GameData();
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+
+  void readScalars();
+  void resetHero();
+  void recomputeHero();
+  void addSkillFromTable(int type, int level, int pos);
+  void addItemFromSave(const engine::json::Value& entry);
+  void addStarterItem();
+  void readTable(const char* fileName, std::vector<GameResult>& table);
+  // Reads a save file of the writable folder; "" when it is missing.
+  std::string readSaveFile(const char* fileName) const;
+  // Parses a non-empty save file; a file that does not parse is remembered so that a copy
+  // of it is kept before the first overwrite.
+  bool parseSaveFile(const char* fileName, const std::string& text, engine::json::Value& out);
+  // Replaces a save file with {"data":entries} (or null for no entries) and a line feed.
+  void writeSaveFile(const char* fileName, const engine::json::Value& entries);
+
+  int mapLevel = 0;
+  int maplevel = 1;
+  bool stageWon = false;
+  int heroBaseAp = 250;
+  int heroBaseHp = 5000;
+  int xp = 1;
+  int nCountryId = 0;
+  int nModel = 1;
+  int level = 1;
+  int money = 20000;
+  int coin = 200;
+
+  HeroType hero;
+  std::vector<HeroType> heroList;
+  std::vector<tagServerSkillInfo> skillList;
+  std::vector<ZhuangBeiType> ownedItems;
+  std::vector<ZhuangBeiType> bagItems;
+  std::vector<GameResult> stageTable;
+  std::vector<GameResult> cityTable;
+
+  std::set<std::string> unreadableSaveFiles;
+};

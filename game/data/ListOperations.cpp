@@ -1,0 +1,209 @@
+// The profile's list operations: skills, owned equipment with the bag and the worn slots,
+// and the hero roster. Each one saves its list before it returns.
+#include <algorithm>
+#include <limits>
+
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kMaxWornLevel = 200;
+
+template <class List>
+auto findByIndex(List& items, int index) {
+  return std::find_if(items.begin(), items.end(),
+                      [index](const ZhuangBeiType& item) { return item.index == index; });
+}
+
+}  // namespace
+
+// Skills.
+
+void GameData::addSkills(tagServerSkillInfo s) {
+  for (tagServerSkillInfo& skill : skillList) {
+    if (skill.type != s.type) continue;
+    skill.level = s.level;
+    skill.pos = s.pos;
+  }
+  saveSkills();
+}
+
+void GameData::changeSkills(tagServerSkillInfo oldSkill, tagServerSkillInfo newSkill) {
+  for (tagServerSkillInfo& skill : skillList) {
+    if (skill.type != newSkill.type) continue;
+    skill.level = newSkill.level;
+    skill.pos = newSkill.pos;
+  }
+  for (tagServerSkillInfo& skill : skillList) {
+    if (skill.type == oldSkill.type) skill.pos = -1;
+  }
+  saveSkills();
+}
+
+void GameData::changeSkillsLevel(tagServerSkillInfo s) {
+  for (tagServerSkillInfo& skill : skillList) {
+    if (skill.type == s.type) skill.level = addClamped(s.level, 1);
+  }
+  saveSkills();
+}
+
+// Equipment.
+
+int GameData::nextItemIndex() const {
+  // One above the largest index in use is free, and equals the count while the indexes are
+  // 0..n−1. After a sale the count may name an item still owned, so it is not used alone.
+  int64_t next = static_cast<int64_t>(ownedItems.size());
+  for (const ZhuangBeiType& item : ownedItems) next = std::max<int64_t>(next, int64_t{item.index} + 1);
+  if (next <= std::numeric_limits<int>::max()) return static_cast<int>(next);
+  // Only a hand-made file reaches the top of the range: take the lowest free index.
+  for (int candidate = 0;; ++candidate) {
+    if (findByIndex(ownedItems, candidate) == ownedItems.end()) return candidate;
+  }
+}
+
+bool GameData::addZhuangBei(ZhuangBeiType z) {
+  ownedItems.push_back(z);
+  bagItems.push_back(z);
+  saveZhuangBei();
+  return true;
+}
+
+void GameData::sellZhuangbei(ZhuangBeiType z) {
+  auto owned = findByIndex(ownedItems, z.index);
+  if (owned != ownedItems.end()) ownedItems.erase(owned);
+  auto inBag = findByIndex(bagItems, z.index);
+  if (inBag != bagItems.end()) bagItems.erase(inBag);
+  saveZhuangBei();
+}
+
+bool GameData::bHasEqu(int slot) const {
+  return slot >= 0 && slot < kEquipSlots && hero.equip[slot].user > 0;
+}
+
+bool GameData::changeZhuangBei(ZhuangBeiType z, int slot) {
+  if (slot < 0 || slot >= kEquipSlots) {
+    engine::log("changeZhuangBei: no body slot %d", slot);
+    return false;
+  }
+  int worn = slot + 1;
+  // An empty slot holds a blank record of index 0; only a worn item can be "already there".
+  if (bHasEqu(slot) && z.index == hero.equip[slot].index) return false;
+  if (bHasEqu(slot)) {
+    ZhuangBeiType old = hero.equip[slot];
+    for (ZhuangBeiType& item : ownedItems) {
+      if (item.index == old.index) item.user = -1;
+      if (item.index == z.index) item.user = worn;
+    }
+    auto inBag = findByIndex(bagItems, z.index);
+    if (inBag != bagItems.end()) {
+      *inBag = old;
+      inBag->user = -1;
+    }
+  } else {
+    for (ZhuangBeiType& item : ownedItems) {
+      if (item.index == z.index) item.user = worn;
+    }
+    auto inBag = findByIndex(bagItems, z.index);
+    if (inBag != bagItems.end()) bagItems.erase(inBag);
+  }
+  hero.equip[slot] = z;
+  hero.equip[slot].user = worn;
+  updateHeros(hero.equip[slot]);
+  saveZhuangBei();
+  return true;
+}
+
+void GameData::updateZhuang(ZhuangBeiType z) {
+  for (ZhuangBeiType& item : ownedItems) {
+    if (item.index == z.index) item.level = addClamped(item.level, 1);
+  }
+  if (z.user >= 0) {
+    for (ZhuangBeiType& item : hero.equip) {
+      if (item.user > 0 && item.index == z.index) item.level = std::min(addClamped(item.level, 1), kMaxWornLevel);
+    }
+  }
+  recomputeHero();
+  saveZhuangBei();
+}
+
+void GameData::updateHeros(ZhuangBeiType z) {
+  bool owned = findByIndex(ownedItems, z.index) != ownedItems.end();
+  if (owned && z.user >= 0) {
+    for (ZhuangBeiType& item : hero.equip) {
+      if (item.user > 0 && item.index == z.index && item.level > kMaxWornLevel - 1) {
+        item.level = kMaxWornLevel;
+      }
+    }
+  }
+  recomputeHero();
+  saveZhuangBei();
+}
+
+void GameData::recomputeHero() {
+  int heroLevel = hero.level;
+  hero.baseAp = hero.ap = scaleByLevel(heroBaseAp, heroLevel, 10);
+  hero.baseHp = hero.hp = scaleByLevel(heroBaseHp, heroLevel, 10);
+  hero.magic = 0;
+  hero.defend = 0;
+  const std::map<int, ZhuangBeiType>& table = Config::sharedConfig()->clothTable;
+  for (ZhuangBeiType& item : hero.equip) {
+    if (item.user <= 0) continue;
+    auto row = table.find(item.type);
+    if (row == table.end()) continue;
+    item.defend = scaleByLevel(row->second.defend, item.level, 10);
+    item.magic = scaleByLevel(row->second.magic, item.level, 10);
+    item.ap = scaleByLevel(row->second.ap, item.level, 10);
+    item.hp = scaleByLevel(row->second.hp, item.level, 10);
+    hero.ap = addClamped(hero.ap, item.ap);
+    hero.hp = addClamped(hero.hp, item.hp);
+    hero.defend = addClamped(hero.defend, item.defend);
+    hero.magic = addClamped(hero.magic, item.magic);
+  }
+}
+
+// Roster.
+
+bool GameData::addHero(HeroType h) {
+  h.id = static_cast<int>(heroList.size());
+  heroList.push_back(h);
+  saveHero();
+  return true;
+}
+
+bool GameData::addKapai(HeroType h) { return addHero(h); }
+
+void GameData::setHero(HeroType h) { saveHero(); }
+
+void GameData::setHero(HeroType a, HeroType b) {
+  for (HeroType& entry : heroList) {
+    if (entry.id != a.id) continue;
+    entry = b;
+    entry.status = a.status;
+  }
+  saveHero();
+}
+
+void GameData::updateHero(HeroType h) {
+  for (HeroType& entry : heroList) {
+    if (entry.id == h.id) entry.status = h.status;
+  }
+  saveHero();
+}
+
+void GameData::changeHero(HeroType a, HeroType b) {
+  if (!heroList.empty()) {
+    size_t pa = 0;
+    size_t pb = 0;
+    for (size_t i = 0; i < heroList.size(); ++i) {
+      if (heroList[i].id == a.id) pa = i;
+      if (heroList[i].id == b.id) pb = i;
+    }
+    heroList[pb] = a;
+    heroList[pb].status = 0;
+    heroList[pa] = b;
+    heroList[pa].status = a.status;
+  }
+  saveHero();
+}

@@ -1,0 +1,191 @@
+// The three save files of the writable folder: "myskills.json", "myzhuangbei.json" and
+// "myhero.json". Each holds {"data":[...]} in compact form with sorted keys and a line feed,
+// and is replaced atomically whenever its list changes.
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+const char* const kSkillsFile = "myskills.json";
+const char* const kItemsFile = "myzhuangbei.json";
+const char* const kHeroFile = "myhero.json";
+
+constexpr int kMaxItemLevel = 200;
+
+std::string savePath(const char* fileName) {
+  return engine::FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
+engine::json::Value itemEntry(int index, int level, int type, int user) {
+  return {{"index", index}, {"level", level}, {"type", type}, {"user", user}};
+}
+
+}  // namespace
+
+std::string GameData::readSaveFile(const char* fileName) const {
+  return engine::FileUtils::getInstance()->getStringFromFile(savePath(fileName));
+}
+
+bool GameData::parseSaveFile(const char* fileName, const std::string& text,
+                             engine::json::Value& out) {
+  if (engine::json::parse(text, out, savePath(fileName))) return true;
+  unreadableSaveFiles.insert(fileName);
+  return false;
+}
+
+void GameData::writeSaveFile(const char* fileName, const engine::json::Value& entries) {
+  std::string path = savePath(fileName);
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  // The player's unreadable file is kept, not silently replaced by what little we could read.
+  if (unreadableSaveFiles.erase(fileName) > 0) files->preserveBrokenFile(path);
+  std::string text = entries.empty() ? "null" : engine::json::writeCompact({{"data", entries}});
+  files->writeStringToFile(text + "\n", path);
+  if (engine::trace::enabled()) engine::trace::emit("save", {{"file", fileName}});
+}
+
+// Skills.
+
+void GameData::readSkills() {
+  std::string text = readSaveFile(kSkillsFile);
+  if (text.empty()) {
+    // A new player: skills 1 and 2 learned and on the bar, the others still to learn.
+    for (int type = 1; type <= 9; ++type) {
+      bool learned = type <= 2;
+      addSkillFromTable(type, learned ? 1 : 0, learned ? type : -1);
+    }
+    saveSkills();
+    return;
+  }
+  engine::json::Value document;
+  if (!parseSaveFile(kSkillsFile, text, document)) return;
+  const auto& table = Config::sharedConfig()->skillTable;
+  for (const engine::json::Value& entry : engine::json::dataArray(document)) {
+    auto row = table.find(engine::json::getInt(entry, "type"));
+    if (row == table.end()) continue;
+    tagServerSkillInfo skill = row->second;
+    skill.level = engine::json::getInt(entry, "level");
+    skill.pos = engine::json::getInt(entry, "pos");
+    skillList.push_back(skill);
+  }
+}
+
+void GameData::addSkillFromTable(int type, int level, int pos) {
+  const auto& table = Config::sharedConfig()->skillTable;
+  auto row = table.find(type);
+  tagServerSkillInfo skill;
+  if (row != table.end()) {
+    skill = row->second;
+  } else {
+    // Keep one skill per type in type order, which the skills screen counts on.
+    engine::log("skillsconfig.json has no skill of type %d", type);
+    skill.type = type;
+  }
+  skill.level = level;
+  skill.pos = pos;
+  skillList.push_back(skill);
+}
+
+void GameData::saveSkills() {
+  engine::json::Value entries = engine::json::Value::array();
+  for (const tagServerSkillInfo& skill : skillList) {
+    entries.push_back({{"level", skill.level}, {"pos", skill.pos}, {"type", skill.type}});
+  }
+  writeSaveFile(kSkillsFile, entries);
+}
+
+// Equipment.
+
+void GameData::readZhuangbei() {
+  std::string text = readSaveFile(kItemsFile);
+  if (text.empty()) {
+    addStarterItem();
+    saveDefaultZhuang();
+  } else {
+    engine::json::Value document;
+    if (parseSaveFile(kItemsFile, text, document)) {
+      for (const engine::json::Value& entry : engine::json::dataArray(document)) {
+        addItemFromSave(entry);
+      }
+    }
+  }
+  recomputeHero();
+}
+
+void GameData::addStarterItem() {
+  ZhuangBeiType starter;
+  starter.type = 100;
+  starter.index = 0;
+  starter.level = 1;
+  starter.picture = "eat1.png";
+  starter.user = -1;
+  ownedItems.push_back(starter);
+  bagItems.push_back(starter);
+}
+
+void GameData::addItemFromSave(const engine::json::Value& entry) {
+  int level = engine::json::getInt(entry, "level");
+  if (level > kMaxItemLevel) level = kMaxItemLevel;
+  const auto& table = Config::sharedConfig()->clothTable;
+  auto row = table.find(engine::json::getInt(entry, "type"));
+  if (row == table.end()) return;
+  ZhuangBeiType item = row->second;
+  item.index = engine::json::getInt(entry, "index");
+  item.level = level;
+  item.user = engine::json::getInt(entry, "user");
+  item.defend = scaleByLevel(row->second.defend, level, 10);
+  item.magic = scaleByLevel(row->second.magic, level, 10);
+  item.ap = scaleByLevel(row->second.ap, level, 10);
+  item.hp = scaleByLevel(row->second.hp, level, 10);
+  ownedItems.push_back(item);
+  int slot = slotOfKind(item.type);
+  if (item.user > 0 && slot >= 0) {
+    hero.equip[slot] = item;
+  } else if (item.user < 0) {
+    bagItems.push_back(item);
+  }
+}
+
+void GameData::saveZhuangBei() {
+  engine::json::Value entries = engine::json::Value::array();
+  int position = 0;
+  for (const ZhuangBeiType& item : ownedItems) {
+    entries.push_back(itemEntry(position++, item.level, item.type, item.user));
+  }
+  writeSaveFile(kItemsFile, entries);
+}
+
+void GameData::saveDefaultZhuang() {
+  engine::Settings* store = engine::Settings::getInstance();
+  if (store->getBoolForKey("bengkui", false)) {
+    saveUse();
+    return;
+  }
+  store->setBoolForKey("bengkui", true);  // flushed by the next write of the store
+  writeSaveFile(kItemsFile, engine::json::Value::array({itemEntry(0, 0, 100, -1)}));
+}
+
+void GameData::saveUse() {
+  // The starter item and a full set of level-40 equipment, worn in slots 1 to 6.
+  static const int kinds[] = {305, 407, 502, 601, 704, 805};
+  engine::json::Value entries = engine::json::Value::array({itemEntry(0, 0, 100, -1)});
+  for (int slot = 0; slot < kEquipSlots; ++slot) {
+    entries.push_back(itemEntry(slot + 1, 40, kinds[slot], slot + 1));
+  }
+  writeSaveFile(kItemsFile, entries);
+}
+
+// Hero.
+
+void GameData::saveHero() {
+  writeSaveFile(kHeroFile, engine::json::Value::array(
+                               {{{"level", hero.level}, {"type", hero.type}, {"xp", hero.xp}}}));
+}
+
+void GameData::saveDefault() {
+  writeSaveFile(kHeroFile,
+                engine::json::Value::array({{{"level", 1}, {"type", 1}, {"xp", 1}}}));
+}
