@@ -1,0 +1,160 @@
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/action/Action.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Animation;
+class SpriteFrame;
+
+// Moves the node in a straight line from where it is when the move starts.
+class MoveTo : public ActionInterval {
+ public:
+  static MoveTo* create(float duration, const Vec2& position);
+  void startWithTarget(Node* target) override;
+  void update(float t) override;
+
+ protected:
+  MoveTo(float duration, const Vec2& position) : ActionInterval(duration), end_(position) {}
+  Vec2 start_, end_;
+};
+
+class MoveBy : public MoveTo {
+ public:
+  static MoveBy* create(float duration, const Vec2& delta);
+  void startWithTarget(Node* target) override;
+
+ private:
+  MoveBy(float duration, const Vec2& delta) : MoveTo(duration, delta), delta_(delta) {}
+  Vec2 delta_;
+};
+
+class ScaleTo : public ActionInterval {
+ public:
+  static ScaleTo* create(float duration, float scale);
+  void startWithTarget(Node* target) override;
+  void update(float t) override;
+
+ private:
+  ScaleTo(float duration, float scale) : ActionInterval(duration), endScale_(scale) {}
+  float startX_ = 1, startY_ = 1, endScale_;
+};
+
+// Changes the opacity from its value when the fade starts.
+class FadeTo : public ActionInterval {
+ public:
+  static FadeTo* create(float duration, uint8_t opacity);
+  void startWithTarget(Node* target) override;
+  void update(float t) override;
+
+ protected:
+  FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
+  uint8_t start_ = 255, end_;
+};
+
+class FadeOut : public FadeTo {
+ public:
+  static FadeOut* create(float duration);
+
+ private:
+  explicit FadeOut(float duration) : FadeTo(duration, 0) {}
+};
+
+class FadeIn : public FadeTo {
+ public:
+  static FadeIn* create(float duration);
+
+ private:
+  explicit FadeIn(float duration) : FadeTo(duration, 255) {}
+};
+
+class DelayTime : public ActionInterval {
+ public:
+  static DelayTime* create(float duration);
+
+ private:
+  explicit DelayTime(float duration) : ActionInterval(duration) {}
+};
+
+// Shows an animation's frames on a sprite.
+class Animate : public ActionInterval {
+ public:
+  static Animate* create(Animation* animation);
+  ~Animate() override;
+  void update(float t) override;
+  Animation* getAnimation() const { return animation_; }
+
+ private:
+  explicit Animate(Animation* animation);
+  Animation* animation_;
+  int shownIndex_ = -1;
+};
+
+// Runs actions one after another; each one starts when the one before it ends, within the
+// same step.
+class Sequence : public ActionInterval {
+ public:
+  static Sequence* create(std::initializer_list<Action*> actions);
+  static Sequence* create(const std::vector<Action*>& actions);
+  ~Sequence() override;
+  void startWithTarget(Node* target) override;
+  void stop() override;
+  void update(float t) override;
+
+ private:
+  explicit Sequence(const std::vector<Action*>& actions, float duration);
+  std::vector<Action*> actions_;
+  std::vector<float> starts_;
+  size_t current_ = 0;
+  bool currentStarted_ = false;
+  bool stopped_ = false;
+};
+
+// Runs an action again and again.
+class RepeatForever : public ActionInterval {
+ public:
+  static RepeatForever* create(ActionInterval* action);
+  ~RepeatForever() override;
+  void startWithTarget(Node* target) override;
+  void stop() override;
+  void step(float dt) override;
+  bool isDone() const override { return false; }
+
+ private:
+  explicit RepeatForever(ActionInterval* action) : ActionInterval(0), inner_(action) {}
+  ActionInterval* inner_;
+};
+
+// Moves a progress display's percentage from its value when the action starts.
+class ProgressTo : public ActionInterval {
+ public:
+  static ProgressTo* create(float duration, float percentage);
+  void startWithTarget(Node* target) override;
+  void update(float t) override;
+
+ private:
+  ProgressTo(float duration, float percentage) : ActionInterval(duration), end_(percentage) {}
+  float start_ = 0, end_;
+};
+
+// Plays an action with an elastic ease-out: it overshoots and settles.
+class EaseElasticOut : public ActionInterval {
+ public:
+  static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
+  ~EaseElasticOut() override;
+  void startWithTarget(Node* target) override;
+  void stop() override;
+  void update(float t) override;
+  static float ease(float t, float period);
+
+ private:
+  EaseElasticOut(ActionInterval* action, float period);
+  ActionInterval* inner_;
+  float period_;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/core/Director.h"
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/GLView.h"
+#include "engine/resource/Caches.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+  if (!g_director) g_director = new Director();
+  return g_director;
+}
+
+bool Director::exists() { return g_director != nullptr; }
+
+void Director::destroy() {
+  delete g_director;
+  g_director = nullptr;
+}
+
+Director::Director()
+    : scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      eventDispatcher_(new EventDispatcher()),
+      renderer_(new Renderer(std::make_unique<NullRenderDevice>())) {}
+
+Director::~Director() {
+  // Scenes go first, while the services they call on their way out still exist.
+  if (next_) next_->release();
+  next_ = nullptr;
+  if (running_) {
+    running_->onExitTransitionDidStart();
+    running_->onExit();
+    running_->cleanup();
+    running_->release();
+  }
+  running_ = nullptr;
+  AutoreleasePool::getInstance()->clear();
+  purgeCaches();
+  AutoreleasePool::getInstance()->clear();
+  eventDispatcher_->removeAllEventListeners();
+  actionManager_->removeAllActions();
+  if (view_) view_->release();
+  view_ = nullptr;
+}
+
+void Director::setRenderDevice(std::unique_ptr<RenderDevice> device) {
+  // Textures belong to the device that made them.
+  purgeCaches();
+  renderer_.reset(new Renderer(std::move(device)));
+  renderer_->setDesignSize(designSize_);
+}
+
+void Director::setOpenGLView(GLView* view) {
+  if (view == view_) return;
+  if (view) view->retain();
+  if (view_) view_->release();
+  view_ = view;
+  if (view_) setRenderDevice(view_->createRenderDevice());
+}
+
+void Director::setDesignSize(Size size) {
+  designSize_ = size;
+  renderer_->setDesignSize(size);
+}
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene || scene == next_) return;
+  scene->retain();
+  if (next_) next_->release();
+  next_ = scene;
+  nextAlreadyEntered_ = false;
+}
+
+void Director::finishTransition(Scene* incoming) {
+  replaceScene(incoming);
+  nextAlreadyEntered_ = true;
+}
+
+void Director::applyNextScene() {
+  if (!next_) return;
+  Scene* outgoing = running_;
+  Scene* incoming = next_;
+  next_ = nullptr;
+  bool entered = nextAlreadyEntered_;
+  // A transition takes the outgoing scene over and lets it go when it ends.
+  if (outgoing && !incoming->isTransition()) {
+    outgoing->onExitTransitionDidStart();
+    outgoing->onExit();
+    outgoing->cleanup();
+  }
+  running_ = incoming;
+  if (!entered) incoming->onEnter();
+  incoming->onEnterTransitionDidFinish();
+  if (outgoing) outgoing->release();
+}
+
+void Director::stepLogic() {
+  float dt = static_cast<float>(interval_);
+  if (!paused_) {
+    scheduler_->update(dt);
+    actionManager_->update(dt);
+  }
+  applyNextScene();
+  AutoreleasePool::getInstance()->clear();
+}
+
+void Director::drawFrame() {
+  renderer_->beginFrame();
+  if (running_) running_->visit(renderer_.get(), AffineTransform::identity(), 255);
+  renderer_->endFrame();
+  AutoreleasePool::getInstance()->clear();
+  ++frames_;
+  trace::setFrame(frames_);
+}
+
+bool Director::readLastFrame(Image& out) const { return renderer_->device()->readPixels(out); }
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/core/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Numbers the nodes of a tree in drawing order.
+void numberInDrawOrder(Node* node, std::unordered_map<const Node*, long>& order, long& next) {
+  node->sortAllChildren();
+  const auto& children = node->getChildren();
+  size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
+  order[node] = next++;
+  for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+}
+
+// Guards listener removal while a dispatch walks the list.
+struct DispatchScope {
+  explicit DispatchScope(int& depth) : depth_(depth) { ++depth_; }
+  ~DispatchScope() { --depth_; }
+  int& depth_;
+};
+
+}  // namespace
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+  auto* listener = new EventListenerTouchOneByOne();
+  listener->autorelease();
+  return listener;
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+  auto* listener = new EventListenerKeyboard();
+  listener->autorelease();
+  return listener;
+}
+
+EventListenerController* EventListenerController::create() {
+  auto* listener = new EventListenerController();
+  listener->autorelease();
+  return listener;
+}
+
+Vec2 Touch::getLocationInView() const {
+  return Vec2(location_.x, Director::getInstance()->getWinSize().height - location_.y);
+}
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+  if (!listener || !node) return;
+  listener->retain();
+  listener->node_ = node;
+  listener->fixedPriority_ = 0;
+  listener->removed_ = false;
+  listeners_.push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+  if (!listener || priority == 0) return;
+  listener->retain();
+  listener->node_ = nullptr;
+  listener->fixedPriority_ = priority;
+  listener->removed_ = false;
+  listeners_.push_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+  if (!listener || listener->removed_) return;
+  listener->removed_ = true;
+  listener->node_ = nullptr;
+  claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), listener), claimed_.end());
+  purgeRemoved();
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+  bool any = false;
+  for (EventListener* listener : listeners_) {
+    if (listener->node_ != node || listener->removed_) continue;
+    listener->removed_ = true;
+    listener->node_ = nullptr;
+    claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), listener), claimed_.end());
+    any = true;
+  }
+  if (any) purgeRemoved();
+}
+
+void EventDispatcher::removeAllEventListeners() {
+  for (EventListener* listener : listeners_) {
+    listener->removed_ = true;
+    listener->node_ = nullptr;
+  }
+  claimed_.clear();
+  purgeRemoved();
+}
+
+void EventDispatcher::purgeRemoved() {
+  if (dispatching_ > 0) return;
+  std::vector<EventListener*> kept;
+  for (EventListener* listener : listeners_) {
+    if (listener->removed_) {
+      listener->release();
+    } else {
+      kept.push_back(listener);
+    }
+  }
+  listeners_.swap(kept);
+}
+
+bool EventDispatcher::hears(const EventListener* listener) const {
+  if (listener->removed_ || !listener->enabled_) return false;
+  if (!listener->node_) return true;
+  return listener->node_->isRunning() && listener->node_->isVisibleInTree();
+}
+
+std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kind kind) const {
+  std::vector<EventListener*> before, graph, after;
+  for (EventListener* listener : listeners_) {
+    if (listener->kind() != kind || !hears(listener)) continue;
+    if (listener->node_) graph.push_back(listener);
+    else if (listener->fixedPriority_ < 0) before.push_back(listener);
+    else after.push_back(listener);
+  }
+  auto byPriority = [](const EventListener* a, const EventListener* b) { return a->fixedPriority() < b->fixedPriority(); };
+  std::stable_sort(before.begin(), before.end(), byPriority);
+  std::stable_sort(after.begin(), after.end(), byPriority);
+  if (!graph.empty()) {
+    std::unordered_map<const Node*, long> order;
+    long next = 0;
+    if (Node* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, order, next);
+    auto rank = [&order](const EventListener* l) {
+      auto it = order.find(l->node());
+      return it == order.end() ? -1L : it->second;
+    };
+    graph.erase(std::remove_if(graph.begin(), graph.end(), [&](const EventListener* l) { return rank(l) < 0; }),
+                graph.end());
+    // Top-most first; listeners of one node keep the order they were added in.
+    std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
+      return rank(a) > rank(b);
+    });
+  }
+  before.insert(before.end(), graph.begin(), graph.end());
+  before.insert(before.end(), after.begin(), after.end());
+  for (EventListener* listener : before) listener->retain();
+  return before;
+}
+
+void EventDispatcher::touchBegan(Vec2 location) {
+  if (touchActive_) finishTouch(true, touch_.getLocation());
+  if (!enabled_) return;
+  touch_.begin(location);
+  touchActive_ = true;
+  claimed_.clear();
+  {
+    DispatchScope scope(dispatching_);
+    std::vector<EventListener*> ordered = listenersInOrder(EventListener::Kind::Touch);
+    bool swallowed = false;
+    for (EventListener* listener : ordered) {
+      auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
+      if (!swallowed && hears(listener) && touchListener->onTouchBegan && touchListener->onTouchBegan(&touch_)) {
+        if (!touchListener->removed_) claimed_.push_back(touchListener);
+        swallowed = touchListener->isSwallowTouches();
+      }
+      listener->release();
+    }
+  }
+  purgeRemoved();
+}
+
+void EventDispatcher::touchMoved(Vec2 location) {
+  if (!touchActive_) return;
+  touch_.moveTo(location);
+  {
+    DispatchScope scope(dispatching_);
+    std::vector<EventListenerTouchOneByOne*> claimed = claimed_;
+    for (EventListenerTouchOneByOne* listener : claimed) {
+      if (!listener->removed_ && listener->onTouchMoved) listener->onTouchMoved(&touch_);
+    }
+  }
+  purgeRemoved();
+}
+
+void EventDispatcher::touchEnded(Vec2 location) { finishTouch(false, location); }
+
+void EventDispatcher::touchCancelled() { finishTouch(true, touch_.getLocation()); }
+
+void EventDispatcher::finishTouch(bool cancelled, Vec2 location) {
+  if (!touchActive_) return;
+  touch_.moveTo(location);
+  touchActive_ = false;
+  {
+    DispatchScope scope(dispatching_);
+    std::vector<EventListenerTouchOneByOne*> claimed;
+    claimed.swap(claimed_);
+    for (EventListenerTouchOneByOne* listener : claimed) listener->retain();
+    for (EventListenerTouchOneByOne* listener : claimed) {
+      auto& handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
+      if (!listener->removed_ && handler) handler(&touch_);
+      listener->release();
+    }
+  }
+  purgeRemoved();
+}
+
+void EventDispatcher::keyPressed(const std::string& key) {
+  if (!enabled_) return;
+  {
+    DispatchScope scope(dispatching_);
+    for (EventListener* listener : listenersInOrder(EventListener::Kind::Keyboard)) {
+      auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
+      if (hears(listener) && keyboard->onKeyPressed) keyboard->onKeyPressed(key);
+      listener->release();
+    }
+  }
+  purgeRemoved();
+}
+
+void EventDispatcher::keyReleased(const std::string& key) {
+  {
+    DispatchScope scope(dispatching_);
+    for (EventListener* listener : listenersInOrder(EventListener::Kind::Keyboard)) {
+      auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
+      if (hears(listener) && keyboard->onKeyReleased) keyboard->onKeyReleased(key);
+      listener->release();
+    }
+  }
+  purgeRemoved();
+}
+
+void EventDispatcher::controllerButton(const std::string& button, bool pressed) {
+  if (!enabled_ && pressed) return;
+  {
+    DispatchScope scope(dispatching_);
+    for (EventListener* listener : listenersInOrder(EventListener::Kind::Controller)) {
+      auto* controller = static_cast<EventListenerController*>(listener);
+      if (hears(listener) && controller->onButton) controller->onButton(button, pressed);
+      listener->release();
+    }
+  }
+  purgeRemoved();
+}
+
+void EventDispatcher::controllerAxis(const std::string& axis, float value) {
+  {
+    DispatchScope scope(dispatching_);
+    for (EventListener* listener : listenersInOrder(EventListener::Kind::Controller)) {
+      auto* controller = static_cast<EventListenerController*>(listener);
+      if (hears(listener) && controller->onAxis) controller->onAxis(axis, value);
+      listener->release();
+    }
+  }
+  purgeRemoved();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/resource/Image.h"
+
+namespace engine {
+
+using TextureHandle = uintptr_t;  // 0 = no texture (solid colour)
+
+// One corner of a triangle in output pixels (y down), with its colour and texture coordinate.
+// The layout matches the backend's vertex type so batches pass through without copying.
+struct Vertex {
+  float x, y;
+  uint8_t r, g, b, a;
+  float u, v;
+};
+
+// What the renderer draws on: a window, an off-screen surface, or nothing at all.
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  virtual TextureHandle createTexture(const Image& image) = 0;
+  virtual void destroyTexture(TextureHandle texture) = 0;
+  // Size of the output in pixels.
+  virtual int outputWidth() const = 0;
+  virtual int outputHeight() const = 0;
+  virtual void beginFrame() = 0;
+  virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) = 0;
+  virtual void endFrame() = 0;
+  // The last drawn frame; false when the device keeps no pixels.
+  virtual bool readPixels(Image& out) = 0;
+};
+
+// Keeps no pixels; counts what would be drawn. Used when the engine runs without a backend.
+class NullRenderDevice : public RenderDevice {
+ public:
+  TextureHandle createTexture(const Image& image) override { return ++lastHandle_; }
+  void destroyTexture(TextureHandle) override {}
+  int outputWidth() const override { return 960; }
+  int outputHeight() const override { return 640; }
+  void beginFrame() override { drawCalls_ = 0; triangles_ = 0; }
+  void drawTriangles(TextureHandle, const Vertex*, int, const int*, int indexCount) override {
+    ++drawCalls_;
+    triangles_ += indexCount / 3;
+  }
+  void endFrame() override {}
+  bool readPixels(Image&) override { return false; }
+  int drawCalls() const { return drawCalls_; }
+  long triangles() const { return triangles_; }
+
+ private:
+  TextureHandle lastHandle_ = 0;
+  int drawCalls_ = 0;
+  long triangles_ = 0;
+};
+
+}  // namespace engine

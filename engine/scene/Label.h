@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture2D;
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+// Text in a TrueType font found by name through the system's font configuration; Chinese always
+// renders. The text is drawn in white and tinted by the node's colour, at the output's pixel
+// density so that it stays sharp in a large window. Anchor at the centre.
+class Label : public Node {
+ public:
+  static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
+                                     const Size& dimensions = Size(),
+                                     TextHAlignment hAlign = TextHAlignment::Left,
+                                     TextVAlignment vAlign = TextVAlignment::Top);
+  static Label* createWithTTF(const std::string& text, const std::string& font, float size,
+                              const Size& dimensions = Size(), TextHAlignment hAlign = TextHAlignment::Left,
+                              TextVAlignment vAlign = TextVAlignment::Top);
+  ~Label() override;
+
+  void setString(const std::string& text);
+  const std::string& getString() const { return text_; }
+  void setFontSize(float size);
+  float getFontSize() const { return fontSize_; }
+  void setFontName(const std::string& font);
+  void setDimensions(const Size& dimensions);
+  const Size& getDimensions() const { return dimensions_; }
+  void setHorizontalAlignment(TextHAlignment alignment);
+  void setVerticalAlignment(TextVAlignment alignment);
+  void setTextColor(const Color3B& color) { setColor(color); }
+
+  void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) override;
+
+ private:
+  Label();
+  void render(float scale);
+
+  std::string text_, font_;
+  float fontSize_ = 12;
+  Size dimensions_;
+  TextHAlignment hAlign_ = TextHAlignment::Left;
+  TextVAlignment vAlign_ = TextVAlignment::Top;
+  Texture2D* texture_ = nullptr;
+  float renderedScale_ = 0;
+};
+
+}  // namespace engine

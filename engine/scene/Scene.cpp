@@ -1,0 +1,80 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+Scene* Scene::create() { return makeAutoreleased<Scene>(); }
+
+bool Scene::init() {
+  ignoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(Director::getInstance()->getWinSize());
+  return true;
+}
+
+Layer* Layer::create() { return makeAutoreleased<Layer>(); }
+
+bool Layer::init() {
+  ignoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(Director::getInstance()->getWinSize());
+  return true;
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  if (enabled == isTouchEnabled()) return;
+  if (!enabled) {
+    dispatcher->removeEventListener(touchListener_);
+    touchListener_ = nullptr;
+    return;
+  }
+  touchListener_ = EventListenerTouchOneByOne::create();
+  touchListener_->setSwallowTouches(swallow_);
+  touchListener_->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
+  touchListener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
+  touchListener_->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
+  touchListener_->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
+  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
+}
+
+void Layer::setSwallowsTouches(bool swallow) {
+  swallow_ = swallow;
+  if (touchListener_) touchListener_->setSwallowTouches(swallow);
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+  Size size = Director::getInstance()->getWinSize();
+  return create(color, size.width, size.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+  auto* layer = new LayerColor();
+  if (!layer->initWithColor(color, width, height)) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+  Layer::init();
+  setContentSize(Size(width, height));
+  setColor(Color3B(color.r, color.g, color.b));
+  setOpacity(color.a);
+  return true;
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) {
+  const Size& size = getContentSize();
+  Vec2 corners[4] = {transform.apply({0, 0}), transform.apply({size.width, 0}), transform.apply({0, size.height}),
+                     transform.apply({size.width, size.height})};
+  Vec2 uvs[4];
+  renderer->drawQuad(0, corners, uvs, Color4B(color_.r, color_.g, color_.b, opacity));
+}
+
+}  // namespace engine
