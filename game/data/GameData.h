@@ -99,7 +99,7 @@ class GameData final {
   void readScalars();
   void resetHero();
   void recomputeHero();
-  void addSkillFromTable(int type, int level, int pos);
+  bool addSkillFromTable(int type, int level, int pos);  // false when the table lacks it
   void addItemFromSave(const engine::json::Value& entry);
   void addStarterItem();
   void readTable(const char* fileName, std::vector<GameResult>& table);

@@ -53,10 +53,12 @@ void GameData::readSkills() {
   std::string text = readSaveFile(kSkillsFile);
   if (text.empty()) {
     // A new player: skills 1 and 2 learned and on the bar, the others still to learn.
+    int missing = 0;
     for (int type = 1; type <= 9; ++type) {
       bool learned = type <= 2;
-      addSkillFromTable(type, learned ? 1 : 0, learned ? type : -1);
+      if (!addSkillFromTable(type, learned ? 1 : 0, learned ? type : -1)) ++missing;
     }
+    if (missing > 0) engine::log("skillsconfig.json lacks %d of the skill types 1 to 9", missing);
     saveSkills();
     return;
   }
@@ -73,20 +75,18 @@ void GameData::readSkills() {
   }
 }
 
-void GameData::addSkillFromTable(int type, int level, int pos) {
+bool GameData::addSkillFromTable(int type, int level, int pos) {
   const auto& table = Config::sharedConfig()->skillTable;
   auto row = table.find(type);
+  // A type the table lacks still gets a blank skill: the skills screen counts on one skill
+  // per type, in type order.
   tagServerSkillInfo skill;
-  if (row != table.end()) {
-    skill = row->second;
-  } else {
-    // Keep one skill per type in type order, which the skills screen counts on.
-    engine::log("skillsconfig.json has no skill of type %d", type);
-    skill.type = type;
-  }
+  if (row != table.end()) skill = row->second;
+  skill.type = type;
   skill.level = level;
   skill.pos = pos;
   skillList.push_back(skill);
+  return row != table.end();
 }
 
 void GameData::saveSkills() {

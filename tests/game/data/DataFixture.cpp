@@ -1,0 +1,111 @@
+#include "game/data/DataFixture.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/resource/FileUtils.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+void dropSingletons() {
+  GameData::destroyForTests();
+  Config::destroyForTests();
+  engine::Settings::reset();
+}
+
+void removeFolder(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::string path = folder + name;
+    if (::unlink(path.c_str()) != 0) removeFolder(path + "/");
+  }
+  ::closedir(dir);
+  ::rmdir(folder.c_str());
+}
+
+}  // namespace
+
+void DataFixture::SetUp() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  oldRoot_ = files->getAssetRoot();
+  oldSearchPaths_ = files->getSearchPaths();
+  oldWritable_ = files->getWritablePath();
+  char pattern[] = "/tmp/hero-data-XXXXXX";
+  folder_ = std::string(::mkdtemp(pattern)) + "/";
+  files->setAssetRoot(HERO_FIXTURE_DIR "/data");
+  files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  files->setWritablePath(folder_);
+  dropSingletons();
+}
+
+void DataFixture::TearDown() {
+  dropSingletons();
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setAssetRoot(oldRoot_);
+  files->setSearchPaths(oldSearchPaths_);
+  files->setWritablePath(oldWritable_);
+  removeFolder(folder_);
+}
+
+void DataFixture::useGameTables() {
+  dropSingletons();
+  engine::FileUtils::getInstance()->setAssetRoot(HERO_SOURCE_DIR "/assets");
+}
+
+void DataFixture::restart() {
+  engine::Settings::getInstance()->flushIfDirty();
+  dropSingletons();
+}
+
+bool DataFixture::saveExists(const std::string& name) const {
+  return engine::FileUtils::getInstance()->isFileExist(savePath(name));
+}
+
+std::string DataFixture::readSave(const std::string& name) const {
+  std::ifstream in(savePath(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void DataFixture::writeSave(const std::string& name, const std::string& text) const {
+  std::ofstream(savePath(name), std::ios::binary) << text;
+}
+
+std::vector<std::string> DataFixture::filesInFolder() const {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder_.c_str());
+  if (!dir) return names;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string DataFixture::settingText(const std::string& key) {
+  std::ifstream in(engine::FileUtils::getInstance()->getWritablePath() + "settings.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::json::Value values;
+  if (!engine::json::parse(text, values) || !values.is_object() || !values.contains(key)) {
+    return "null";
+  }
+  return values[key].dump();
+}
+
+ZhuangBeiType itemOfKind(int type, int index, int level) {
+  ZhuangBeiType item = Config::sharedConfig()->getZhuangBei().at(type);
+  item.index = index;
+  item.level = level;
+  item.user = -1;
+  return item;
+}

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/Trace.h"
+#include "game/data/DataFixture.h"
+
+namespace {
+
+class SaveFilesTest : public DataFixture {};
+
+std::string itemsFile(const std::string& entries) { return "{\"data\":[" + entries + "]}\n"; }
+
+TEST_F(SaveFilesTest, SkillsFileBytes) {
+  writeSave("myskills.json", "{\"data\":[{\"type\":1,\"level\":0,\"pos\":-1},{\"pos\":-1,\"type\":2,\"level\":0}]}");
+  tagServerSkillInfo skill;
+  skill.type = 1;
+  skill.level = 3;
+  skill.pos = 1;
+  profile()->addSkills(skill);
+  EXPECT_EQ(readSave("myskills.json"),
+            "{\"data\":[{\"level\":3,\"pos\":1,\"type\":1},{\"level\":0,\"pos\":-1,\"type\":2}]}\n");
+}
+
+TEST_F(SaveFilesTest, EmptyListsAreWrittenAsNull) {
+  writeSave("myskills.json", "{\"data\":[{\"type\":42}]}");  // a type the table lacks
+  writeSave("myzhuangbei.json", itemsFile("{\"index\":0,\"level\":1,\"type\":305,\"user\":-1}"));
+  profile()->saveSkills();
+  EXPECT_EQ(readSave("myskills.json"), "null\n");
+  profile()->sellZhuangbei(profile()->getZhuangbei()[0]);
+  EXPECT_EQ(readSave("myzhuangbei.json"), "null\n");
+  restart();
+  EXPECT_TRUE(profile()->GetSkillInfo().empty());  // "null" is not empty text: no defaults
+  EXPECT_TRUE(profile()->getZhuangbei().empty());
+}
+
+TEST_F(SaveFilesTest, HeroFileBytes) {
+  profile()->saveDefault();
+  EXPECT_EQ(readSave("myhero.json"), "{\"data\":[{\"level\":1,\"type\":1,\"xp\":1}]}\n");
+  profile()->setPlayerLevel(12);
+  profile()->saveHero();
+  EXPECT_EQ(readSave("myhero.json"), "{\"data\":[{\"level\":12,\"type\":0,\"xp\":0}]}\n");
+}
+
+TEST_F(SaveFilesTest, ItemEntriesOnReading) {
+  writeSave("myzhuangbei.json",
+            itemsFile("{\"index\":0,\"level\":350,\"type\":305,\"user\":-1},"
+                      "{\"index\":5,\"level\":-3,\"type\":305,\"user\":-1},"
+                      "{\"index\":9,\"level\":7,\"type\":502,\"user\":3},"
+                      "{\"index\":12,\"level\":7,\"type\":502,\"user\":0},"
+                      "{\"index\":13,\"level\":7,\"type\":999,\"user\":-1},"
+                      "{\"index\":14,\"level\":7,\"type\":100,\"user\":2}"));
+  GameData* data = profile();
+  std::vector<ZhuangBeiType> owned = data->getZhuangbei();
+  ASSERT_EQ(owned.size(), 5u);  // kind 999 is not in the table
+  EXPECT_EQ(owned[0].level, 200);
+  EXPECT_EQ(owned[0].ap, 25 + 25 * 200 / 10);
+  EXPECT_EQ(owned[1].level, -3);
+  EXPECT_EQ(owned[1].ap, 25 + 25 * -3 / 10);
+  EXPECT_EQ(owned[1].index, 5);
+  EXPECT_EQ(owned[2].star, 1);
+  EXPECT_EQ(owned[2].name, "皮甲");
+  EXPECT_EQ(owned[2].money, 40);
+
+  HeroType hero = data->getHero();
+  EXPECT_TRUE(data->bHasEqu(2));  // kind 502 with user 3
+  EXPECT_EQ(hero.equip[2].index, 9);
+  EXPECT_EQ(hero.defend, 20 + 20 * 7 / 10);
+  EXPECT_EQ(hero.hp, 5500 + 50 + 50 * 7 / 10);
+  std::vector<ZhuangBeiType> bag = data->getBagZhuangs();
+  ASSERT_EQ(bag.size(), 2u);  // user 0 and a worn starter item go into no other list
+  EXPECT_EQ(bag[0].index, 0);
+  EXPECT_EQ(bag[1].index, 5);
+
+  data->saveZhuangBei();
+  EXPECT_EQ(readSave("myzhuangbei.json"),
+            itemsFile("{\"index\":0,\"level\":200,\"type\":305,\"user\":-1},"
+                      "{\"index\":1,\"level\":-3,\"type\":305,\"user\":-1},"
+                      "{\"index\":2,\"level\":7,\"type\":502,\"user\":3},"
+                      "{\"index\":3,\"level\":7,\"type\":502,\"user\":0},"
+                      "{\"index\":4,\"level\":7,\"type\":100,\"user\":2}"));
+}
+
+TEST_F(SaveFilesTest, ValuesOfTheWrongTypeReadAsMissing) {
+  writeSave("myzhuangbei.json",
+            itemsFile("{\"index\":\"3\",\"level\":\"40\",\"type\":305,\"user\":-1},"
+                      "{\"index\":1,\"level\":2,\"type\":\"502\",\"user\":-1},"
+                      "{\"index\":2,\"level\":1e9,\"type\":305,\"user\":[1]},"
+                      "[1,2,3], null, 17"));
+  writeSave("myskills.json",
+            "{\"data\":[{\"type\":1,\"level\":\"9\",\"pos\":1},{\"type\":2,\"level\":2,\"pos\":{}}]}");
+  GameData* data = profile();
+  std::vector<ZhuangBeiType> owned = data->getZhuangbei();
+  ASSERT_EQ(owned.size(), 2u);
+  EXPECT_EQ(owned[0].index, 0);
+  EXPECT_EQ(owned[0].level, 0);
+  EXPECT_EQ(owned[0].ap, 25);
+  EXPECT_EQ(owned[1].level, 0);  // 1e9 is not an integer
+  EXPECT_EQ(owned[1].user, 0);
+  std::vector<tagServerSkillInfo> skills = data->GetSkillInfo();
+  ASSERT_EQ(skills.size(), 2u);
+  EXPECT_EQ(skills[0].level, 0);
+  EXPECT_EQ(skills[0].pos, 1);
+  EXPECT_EQ(skills[1].level, 2);
+  EXPECT_EQ(skills[1].pos, 0);
+}
+
+TEST_F(SaveFilesTest, FilesWithoutAListReadAsNoEntries) {
+  for (const char* text : {"[]", "{\"data\":{}}", "{}", "null", "\"data\"", "{\"data\":[1,\"x\"]}"}) {
+    writeSave("myzhuangbei.json", text);
+    writeSave("myskills.json", text);
+    EXPECT_TRUE(profile()->getZhuangbei().empty()) << text;
+    EXPECT_TRUE(profile()->GetSkillInfo().empty()) << text;
+    EXPECT_EQ(readSave("myzhuangbei.json"), text);  // no defaults for non-empty text
+    restart();
+  }
+}
+
+TEST_F(SaveFilesTest, UnreadableFileIsKeptBeforeTheFirstOverwrite) {
+  const std::string broken = "{\"data\":[{\"index\":0,\"level\":40,\"type\":305,\"user\":1},";
+  writeSave("myzhuangbei.json", broken);
+  writeSave("myskills.json", broken);
+  GameData* data = profile();
+  EXPECT_TRUE(data->getZhuangbei().empty());
+  EXPECT_TRUE(data->GetSkillInfo().empty());
+  EXPECT_EQ(data->getHero().ap, 275);  // nothing worn
+  data->readSkills();                  // the skills screen's retry leaves it untouched too
+  EXPECT_EQ(readSave("myskills.json"), broken);
+  EXPECT_EQ(readSave("myzhuangbei.json"), broken);
+  EXPECT_FALSE(saveExists("myzhuangbei.json.broken-1"));
+
+  data->addZhuangBei(itemOfKind(502, data->nextItemIndex()));
+  EXPECT_EQ(readSave("myzhuangbei.json.broken-1"), broken);
+  EXPECT_EQ(readSave("myzhuangbei.json"), itemsFile("{\"index\":0,\"level\":1,\"type\":502,\"user\":-1}"));
+  data->addZhuangBei(itemOfKind(305, data->nextItemIndex()));
+  EXPECT_FALSE(saveExists("myzhuangbei.json.broken-2"));  // kept once, not at every save
+
+  data->saveSkills();
+  EXPECT_EQ(readSave("myskills.json.broken-1"), broken);
+  EXPECT_EQ(readSave("myskills.json"), "null\n");
+}
+
+// A save that dies part-way leaves, at worst, a partial temporary file beside the old one;
+// the next start must read the old file whole, whatever byte the write stopped at.
+TEST_F(SaveFilesTest, SaveCutAtEveryByteLeavesTheOldFile) {
+  writeSave("myzhuangbei.json", itemsFile("{\"index\":0,\"level\":3,\"type\":305,\"user\":1}"));
+  const std::string before = readSave("myzhuangbei.json");
+  GameData* data = profile();
+  data->addZhuangBei(itemOfKind(502, data->nextItemIndex()));
+  const std::string after = readSave("myzhuangbei.json");
+  ASSERT_NE(after, before);
+
+  for (size_t cut = 0; cut < after.size(); ++cut) {
+    restart();
+    writeSave("myzhuangbei.json", before);
+    writeSave("myzhuangbei.json.tmp", after.substr(0, cut));
+    GameData* again = profile();
+    ASSERT_EQ(again->getZhuangbei().size(), 1u) << cut;
+    EXPECT_EQ(again->getHero().equip[0].level, 3) << cut;
+  }
+}
+
+// The disk filling up mid-write: the file-size limit makes every write stop after `limit`
+// bytes. The save must fail as a whole and leave the old file as it was.
+TEST_F(SaveFilesTest, WriteFailingAtEveryByteKeepsTheOldFile) {
+  writeSave("myskills.json", "{\"data\":[{\"level\":1,\"pos\":1,\"type\":1}]}\n");
+  const std::string before = readSave("myskills.json");
+  GameData* data = profile();
+  tagServerSkillInfo skill = data->GetSkillInfo()[0];
+  skill.level = 15;
+
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+  const size_t full = std::string("{\"data\":[{\"level\":15,\"pos\":1,\"type\":1}]}\n").size();
+  for (size_t limit = 0; limit < full; ++limit) {
+    rlimit cap = oldLimit;
+    cap.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &cap);
+    data->addSkills(skill);
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    ASSERT_EQ(readSave("myskills.json"), before) << limit;
+    EXPECT_FALSE(saveExists("myskills.json.tmp")) << limit;
+  }
+  std::signal(SIGXFSZ, oldHandler);
+  data->addSkills(skill);
+  EXPECT_NE(readSave("myskills.json"), before);
+}
+
+TEST_F(SaveFilesTest, UnwritableFolderKeepsMemory) {
+  GameData* data = profile();
+  ASSERT_EQ(::mkdir(savePath("myzhuangbei.json.tmp").c_str(), 0755), 0);
+  const std::string before = readSave("myzhuangbei.json");
+  data->addZhuangBei(itemOfKind(305, data->nextItemIndex()));
+  EXPECT_EQ(readSave("myzhuangbei.json"), before);
+  EXPECT_EQ(data->getZhuangbei().size(), 2u);
+}
+
+TEST_F(SaveFilesTest, EverySaveIsTraced) {
+  const std::string tracePath = folder_ + "trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(tracePath));
+  profile()->changeSkillsLevel(profile()->GetSkillInfo()[0]);
+  profile()->saveHero();
+  engine::trace::close();
+  std::ifstream in(tracePath);
+  std::vector<std::string> saved;
+  for (std::string line; std::getline(in, line);) {
+    engine::json::Value event = engine::json::Value::parse(line);
+    if (event["event"] == "save") saved.push_back(event["file"]);
+  }
+  EXPECT_EQ(saved, (std::vector<std::string>{"myskills.json", "myzhuangbei.json", "myskills.json",
+                                             "myhero.json"}));
+}
+
+}  // namespace
