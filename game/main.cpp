@@ -1,1 +1,92 @@
-int main() { return 0; }
+// The hero binary: parses the command line and hands the run to the engine.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/GameApp.h"
+#include "engine/platform/Application.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: hero [options]\n"
+    "  --level N            start straight in battle N (0-63 stage, 100-130 city)\n"
+    "  --headless           no window: off-screen drawing, silent audio\n"
+    "  --frames N           stop after N frames\n"
+    "  --script FILE        scripted input\n"
+    "  --screenshot FILE    PNG of the last frame, 960 x 640\n"
+    "  --trace FILE         event log, one JSON object a line\n"
+    "  --data-dir DIR       writable folder for settings and save files\n"
+    "  --assets DIR         asset root (default: found beside the binary)\n"
+    "  --seed N             seeds both random sources\n"
+    "  --fullscreen\n"
+    "  --window WxH\n";
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "hero: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+bool readNumber(const char* text, long min, long max, long& out) {
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (!*text || *end || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+bool isLevel(long level) { return (level >= 0 && level <= 63) || (level >= 100 && level <= 130); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::RunOptions options;
+  long level = -1;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    long number = 0;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--frames" || arg == "--seed" || arg == "--level") {
+      const char* text = value();
+      long max = arg == "--seed" ? 4294967295L : arg == "--level" ? 130 : 1L << 40;
+      if (!text || !readNumber(text, 0, max, number)) return fail(arg + " needs a number");
+      if (arg == "--frames") options.frames = number;
+      if (arg == "--seed") options.seed = static_cast<uint32_t>(number), options.seeded = true;
+      if (arg == "--level") {
+        if (!isLevel(number)) return fail("--level takes 0 to 63 or 100 to 130");
+        level = number;
+      }
+    } else if (arg == "--window") {
+      const char* text = value();
+      int w = 0, h = 0;
+      if (!text || std::sscanf(text, "%dx%d", &w, &h) != 2 || w < 320 || h < 200 || w > 8192 || h > 8192)
+        return fail("--window needs a size like 1440x960");
+      options.windowWidth = w;
+      options.windowHeight = h;
+    } else if (arg == "--script" || arg == "--screenshot" || arg == "--trace" || arg == "--data-dir" ||
+               arg == "--assets") {
+      const char* text = value();
+      if (!text || !*text) return fail(arg + " needs a file or folder");
+      if (arg == "--script") {
+        std::string error;
+        if (!options.script.load(text, error)) return fail(error);
+      }
+      if (arg == "--screenshot") options.screenshotPath = text;
+      if (arg == "--trace") options.tracePath = text;
+      if (arg == "--data-dir") options.dataDir = text;
+      if (arg == "--assets") options.assetsDir = text;
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else {
+      return fail("unknown option " + arg);
+    }
+  }
+  GameApp app(static_cast<int>(level));
+  return app.run(options);
+}

@@ -17,7 +17,7 @@ void ActionInterval::step(float dt) {
   } else {
     elapsed_ += dt;
   }
-  float t = duration_ > 0 ? std::min(1.0f, std::max(0.0f, elapsed_ / duration_)) : 1.0f;
+  float t = duration_ > 0 ? static_cast<float>(std::min(1.0, std::max(0.0, elapsed_ / duration_))) : 1.0f;
   update(t);
 }
 

@@ -36,12 +36,12 @@ class ActionInterval : public Action {
   void step(float dt) override;
   bool isDone() const override { return elapsed_ >= duration_; }
   float getDuration() const override { return duration_; }
-  float getElapsed() const { return elapsed_; }
+  float getElapsed() const { return static_cast<float>(elapsed_); }
 
  protected:
   explicit ActionInterval(float duration) : duration_(duration > 0 ? duration : 0) {}
   float duration_;
-  float elapsed_ = 0;
+  double elapsed_ = 0;  // summed in double so that long actions end on the frame they should
   bool firstTick_ = true;
 };
 

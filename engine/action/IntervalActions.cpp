@@ -84,7 +84,8 @@ void Animate::update(float t) {
   if (!sprite || !animation_ || animation_->getFrames().empty()) return;
   const auto& frames = animation_->getFrames();
   int shown = static_cast<int>(frames.size() * animation_->getLoops());
-  int step = std::min(static_cast<int>(t * shown), shown - 1);
+  // A hair of tolerance so that a frame boundary reached by summed frame times is not missed.
+  int step = std::min(static_cast<int>(t * shown + 1e-4f), shown - 1);
   int index = step % static_cast<int>(frames.size());
   if (step == shownIndex_) return;
   shownIndex_ = step;

@@ -50,6 +50,7 @@ Director::~Director() {
   AutoreleasePool::getInstance()->clear();
   eventDispatcher_->removeAllEventListeners();
   actionManager_->removeAllActions();
+  renderer_.reset();  // before the view whose surface it draws on
   if (view_) view_->release();
   view_ = nullptr;
 }
@@ -115,6 +116,8 @@ void Director::stepLogic() {
   }
   applyNextScene();
   AutoreleasePool::getInstance()->clear();
+  ++frames_;
+  trace::setFrame(frames_);
 }
 
 void Director::drawFrame() {
@@ -122,8 +125,6 @@ void Director::drawFrame() {
   if (running_) running_->visit(renderer_.get(), AffineTransform::identity(), 255);
   renderer_->endFrame();
   AutoreleasePool::getInstance()->clear();
-  ++frames_;
-  trace::setFrame(frames_);
 }
 
 bool Director::readLastFrame(Image& out) const { return renderer_->device()->readPixels(out); }

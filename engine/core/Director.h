@@ -16,8 +16,8 @@ class Scheduler;
 
 // Owns the frame loop's services and the running scene. One fixed step per frame: the caller
 // delivers input, then stepLogic() runs the per-frame updates, the timers and the actions (none
-// of them while paused), applies a pending scene change and drains the autorelease pool;
-// drawFrame() draws the running scene.
+// of them while paused), applies a pending scene change, drains the autorelease pool and
+// counts the frame; drawFrame() draws the running scene.
 class Director {
  public:
   static Director* getInstance();
@@ -58,6 +58,7 @@ class Director {
   void stepLogic();
   void drawFrame();
   void mainLoopStep() { stepLogic(); drawFrame(); }
+  // Logic steps taken so far; the number of the frame being delivered or stepped.
   long getFrameCount() const { return frames_; }
   bool readLastFrame(Image& out) const;
 

@@ -28,7 +28,9 @@ class RenderDevice {
   virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                              int indexCount) = 0;
   virtual void endFrame() = 0;
-  // The last drawn frame; false when the device keeps no pixels.
+  // Asks the device to keep the pixels of the next frame it finishes, for readPixels.
+  virtual void requestCapture() {}
+  // The captured frame; false when the device keeps no pixels.
   virtual bool readPixels(Image& out) = 0;
 };
 

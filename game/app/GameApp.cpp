@@ -1,1 +1,37 @@
-// placeholder until the application lands
+#include "app/GameApp.h"
+
+#include "app/MenuLayer.h"
+#include "app/SceneGame.h"
+#include "app/SceneTrace.h"
+#include "data/Config.h"
+#include "engine/core/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/resource/Caches.h"
+#include "engine/resource/FileUtils.h"
+
+using namespace engine;
+
+void GameApp::initGLContextAttrs() { setGLContextAttrs(GLContextAttrs{8, 8, 8, 8, 24, 8}); }
+
+bool GameApp::applicationDidFinishLaunching() {
+  Director* director = Director::getInstance();
+  if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("hero"));
+  director->setAnimationInterval(1.0 / 60);
+  director->getOpenGLView()->setDesignResolutionSize(960, 640, GLView::ResolutionPolicy::ExactFit);
+  director->setDesignSize(Size(960, 640));
+  // Textures are never encrypted, so there is no decryption key to hand over.
+  FileUtils::getInstance()->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  Config::sharedConfig();
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
+  if (startLevel_ >= 0) {
+    director->runWithScene(SceneGame::create(startLevel_));
+  } else {
+    director->runWithScene(MenuLayer::scene());
+  }
+  return true;
+}
+
+// Minimised: no frames at all until the window comes back. The music is left alone.
+void GameApp::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
+
+void GameApp::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }

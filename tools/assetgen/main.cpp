@@ -43,15 +43,27 @@ void copyHandWritten(const assetgen::Context& context) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR --src DIR [--only NAME] [--jobs N]\n");
+  std::fprintf(stderr, "usage: assetgen --out DIR --src DIR [--only NAME,...] [--skip NAME,...] [--jobs N]\n");
   return 2;
+}
+
+// Whether `name` is one of the comma-separated names in `list`.
+bool listed(const std::string& list, const std::string& name) {
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    if (list.compare(start, end - start, name) == 0) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   assetgen::Context context;
-  std::string only;
+  std::string only, skip;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -59,6 +71,7 @@ int main(int argc, char** argv) {
     if (arg == "--out") context.outRoot = argv[++i];
     else if (arg == "--src") context.srcRoot = argv[++i];
     else if (arg == "--only") only = argv[++i];
+    else if (arg == "--skip") skip = argv[++i];
     else if (arg == "--jobs") jobs = std::max(1, std::atoi(argv[++i]));
     else return usage();
   }
@@ -71,7 +84,7 @@ int main(int argc, char** argv) {
   std::mutex printing;
   auto worker = [&] {
     for (size_t i; (i = next++) < generators.size();) {
-      if (!only.empty() && generators[i].name != only) continue;
+      if ((!only.empty() && !listed(only, generators[i].name)) || listed(skip, generators[i].name)) continue;
       auto begun = std::chrono::steady_clock::now();
       generators[i].run(context);
       double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();

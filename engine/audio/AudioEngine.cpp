@@ -1,0 +1,63 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "engine/audio/RecordingAudio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/resource/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<AudioEngine>& installed() {
+  static std::unique_ptr<AudioEngine> engine;
+  return engine;
+}
+
+std::string resolve(const std::string& file) {
+  std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+  if (path.empty()) reportMissingAsset(file);
+  return path;
+}
+
+void traceEvent(const char* event, nlohmann::json fields = nlohmann::json::object()) {
+  if (trace::enabled()) trace::emit(event, std::move(fields));
+}
+
+}  // namespace
+
+AudioEngine* AudioEngine::getInstance() {
+  if (!installed()) installed() = std::make_unique<RecordingAudio>();
+  return installed().get();
+}
+
+void AudioEngine::install(std::unique_ptr<AudioEngine> engine) { installed() = std::move(engine); }
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+  traceEvent("music", {{"file", file}, {"loop", loop}});
+  startMusic(file, resolve(file), loop);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+  traceEvent("music-stop");
+  stopMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+  traceEvent("music-pause");
+  pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+  traceEvent("music-resume");
+  resumeMusic();
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+  traceEvent("sound", {{"file", file}});
+  return startEffect(file, resolve(file), loop, pitch, pan, gain);
+}
+
+void AudioEngine::preloadEffect(const std::string& file) { loadEffect(file, resolve(file)); }
+
+}  // namespace engine

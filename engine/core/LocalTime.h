@@ -1,0 +1,18 @@
+#pragma once
+#include <ctime>
+
+// The local calendar clock, as the C library breaks it down (tm_year since 1900, tm_mon 0-11,
+// tm_mday, tm_wday, tm_yday, tm_hour, tm_min, tm_sec).
+namespace engine::local_time {
+
+// The local time now, or the time set by overrideNow.
+std::tm now();
+// Seconds since the epoch for a broken-down local time, read with daylight saving off, so two
+// times a minute apart are always 60 s apart. Out-of-range fields are carried over.
+std::time_t toSeconds(std::tm time);
+
+// Makes now() return `time` until clearOverride() (tests).
+void overrideNow(const std::tm& time);
+void clearOverride();
+
+}  // namespace engine::local_time

@@ -1,0 +1,263 @@
+#include "engine/platform/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/RenderDevice.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/DesktopViews.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+
+namespace {
+
+Application* g_application = nullptr;
+GLContextAttrs g_contextAttrs;
+
+std::string executableFolder() {
+  char path[4096];
+  ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return ".";
+  path[n] = '\0';
+  std::string full(path);
+  return full.substr(0, full.find_last_of('/'));
+}
+
+std::string findAssetRoot(const std::string& given) {
+  if (!given.empty()) return given;
+  std::string folder = executableFolder();
+  for (const std::string& candidate : {folder + "/assets", folder + "/../assets", std::string("assets")}) {
+    if (FileUtils::getInstance()->isFileExist(candidate + "/ui/skillsconfig.json")) return candidate;
+  }
+  return folder + "/assets";
+}
+
+// Everything between launch and exit that talks to SDL: events in, frames out.
+class FrameLoop {
+ public:
+  FrameLoop(Application& app, const RunOptions& options) : app_(app), options_(options) {}
+  int run();
+
+ private:
+  void pollWindowEvents();
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void deliverScript(long frame, std::vector<std::string>& shots);
+  void step();
+  void drawAndSave(const std::vector<std::string>& shots);
+  bool budgetSpent() const {
+    return options_.frames >= 0 && Director::getInstance()->getFrameCount() >= options_.frames;
+  }
+
+  Application& app_;
+  const RunOptions& options_;
+  bool quit_ = false;
+  bool minimised_ = false;
+};
+
+void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  for (const ScriptEvent& event : options_.script.eventsAt(frame)) {
+    switch (event.kind) {
+      case ScriptEvent::Kind::TouchDown: dispatcher->touchBegan(event.point); break;
+      case ScriptEvent::Kind::TouchMove: dispatcher->touchMoved(event.point); break;
+      case ScriptEvent::Kind::TouchUp: dispatcher->touchEnded(event.point); break;
+      case ScriptEvent::Kind::KeyDown: dispatcher->keyPressed(event.text); break;
+      case ScriptEvent::Kind::KeyUp: dispatcher->keyReleased(event.text); break;
+      case ScriptEvent::Kind::Shot: shots.push_back(event.text); break;
+      case ScriptEvent::Kind::Quit: quit_ = true; break;
+    }
+  }
+}
+
+void FrameLoop::step() {
+  Director* director = Director::getInstance();
+  std::vector<std::string> shots;
+  deliverScript(director->getFrameCount(), shots);
+  director->stepLogic();
+  if (!shots.empty()) drawAndSave(shots);
+  if (director->isEnding() || budgetSpent()) quit_ = true;
+}
+
+void FrameLoop::drawAndSave(const std::vector<std::string>& shots) {
+  Director* director = Director::getInstance();
+  if (!shots.empty()) director->getRenderer()->device()->requestCapture();
+  director->drawFrame();
+  Image frame;
+  if (shots.empty() || !director->readLastFrame(frame)) return;
+  for (const std::string& path : shots) savePng(frame, path);
+}
+
+void FrameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      app_.applicationDidEnterBackground();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (minimised_) app_.applicationWillEnterForeground();
+      minimised_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: app_.applicationFocusChanged(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: app_.applicationFocusChanged(true); break;
+    default: break;
+  }
+}
+
+void FrameLoop::pollWindowEvents() {
+  Director* director = Director::getInstance();
+  EventDispatcher* dispatcher = director->getEventDispatcher();
+  auto* view = dynamic_cast<WindowView*>(director->getOpenGLView());
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && view)
+          dispatcher->touchBegan(view->designPointFromWindow(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if ((event.motion.state & SDL_BUTTON_LMASK) && view)
+          dispatcher->touchMoved(view->designPointFromWindow(event.motion.x, event.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && view)
+          dispatcher->touchEnded(view->designPointFromWindow(event.button.x, event.button.y));
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11 && view) {
+          view->toggleFullscreen();
+          break;
+        }
+        dispatcher->keyPressed(SDL_GetKeyName(event.key.keysym.sym));
+        break;
+      case SDL_KEYUP: dispatcher->keyReleased(SDL_GetKeyName(event.key.keysym.sym)); break;
+      case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+        if (name) dispatcher->controllerButton(name, event.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION: {
+        const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis));
+        if (name) dispatcher->controllerAxis(name, event.caxis.value / 32767.0f);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+int FrameLoop::run() {
+  Director* director = Director::getInstance();
+  const double interval = director->getAnimationInterval();
+  if (options_.headless) {
+    while (!quit_) {
+      step();
+      director->drawFrame();
+    }
+  } else {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double pending = 0;
+    while (!quit_) {
+      pollWindowEvents();
+      if (!director->isAnimating()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        last = Clock::now();
+        continue;
+      }
+      auto now = Clock::now();
+      pending = std::min(0.25, pending + std::chrono::duration<double>(now - last).count());
+      last = now;
+      int steps = 0;
+      // Fixed steps keep a seeded run reproducible; vsync paces the drawing.
+      for (; pending >= interval && steps < 4 && !quit_; ++steps) {
+        step();
+        pending -= interval;
+      }
+      if (steps > 0) director->drawFrame();
+      else SDL_Delay(1);
+    }
+  }
+  if (!options_.screenshotPath.empty()) drawAndSave({options_.screenshotPath});
+  return 0;
+}
+
+}  // namespace
+
+Application::Application() {
+  delete g_application;
+  g_application = this;
+}
+
+Application::~Application() {
+  if (g_application == this) g_application = nullptr;
+}
+
+Application* Application::getInstance() { return g_application; }
+
+void Application::setGLContextAttrs(const GLContextAttrs& attrs) { g_contextAttrs = attrs; }
+GLContextAttrs Application::getGLContextAttrs() { return g_contextAttrs; }
+
+int Application::run(const RunOptions& options) {
+  options_ = options;
+  Uint32 subsystems = options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
+  if (SDL_Init(subsystems) != 0) {
+    std::fprintf(stderr, "hero: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  GLView::setBackend(options.headless ? GLView::Backend::OffScreen : GLView::Backend::Window);
+  if (!options.headless) {
+    WindowView::setInitialSize(options.windowWidth, options.windowHeight, options.fullscreen);
+    initGLContextAttrs();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, g_contextAttrs.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, g_contextAttrs.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, g_contextAttrs.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, g_contextAttrs.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, g_contextAttrs.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, g_contextAttrs.stencil);
+    AudioEngine::install(std::make_unique<SdlMixerAudio>());
+  }
+  FileUtils* files = FileUtils::getInstance();
+  files->setAssetRoot(findAssetRoot(options.assetsDir));
+  if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+  seedRandom(options.seeded ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
+  if (!options.tracePath.empty()) trace::open(options.tracePath);
+
+  int status = 1;
+  if (applicationDidFinishLaunching()) status = FrameLoop(*this, options_).run();
+
+  Settings::getInstance()->flushIfDirty();
+  Director::destroy();
+  AudioEngine::install(nullptr);
+  trace::close();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace engine

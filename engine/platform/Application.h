@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/InputScript.h"
+
+namespace engine {
+
+struct GLContextAttrs {
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+// How a run is set up: by the command line of the game's binary.
+struct RunOptions {
+  bool headless = false;         // off-screen drawing, silent audio
+  long frames = -1;              // stop after this many frames (-1: run until quit)
+  InputScript script;            // scripted input, already read
+  std::string screenshotPath;    // PNG of the last frame
+  std::string tracePath;         // event log
+  std::string dataDir;           // writable folder
+  std::string assetsDir;         // asset root ("" = found beside the binary)
+  uint32_t seed = 0;
+  bool seeded = false;
+  bool fullscreen = false;
+  int windowWidth = 960, windowHeight = 640;
+};
+
+// The application delegate: the engine creates the platform, then calls these. run() owns the
+// frame loop until the window closes, the frame budget is spent or the script quits.
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  static Application* getInstance();
+
+  virtual void initGLContextAttrs() {}
+  virtual bool applicationDidFinishLaunching() = 0;
+  virtual void applicationDidEnterBackground() = 0;
+  virtual void applicationWillEnterForeground() = 0;
+  // The window lost or regained the keyboard focus.
+  virtual void applicationFocusChanged(bool focused) {}
+
+  static void setGLContextAttrs(const GLContextAttrs& attrs);
+  static GLContextAttrs getGLContextAttrs();
+
+  // Returns the process exit status.
+  int run(const RunOptions& options);
+  const RunOptions& options() const { return options_; }
+
+ private:
+  RunOptions options_;
+};
+
+}  // namespace engine

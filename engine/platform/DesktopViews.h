@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/platform/GLView.h"
+
+namespace engine {
+
+// A resizable desktop window with a vsync'ed renderer; the picture is stretched over it.
+class WindowView : public GLView {
+ public:
+  static void setInitialSize(int width, int height, bool fullscreen);
+  explicit WindowView(const std::string& name);
+  ~WindowView() override;
+  std::unique_ptr<RenderDevice> createRenderDevice() override;
+  Size getFrameSize() const override;
+  // A point in window coordinates (as mouse events report them) in design points.
+  Vec2 designPointFromWindow(int x, int y) const;
+  void toggleFullscreen();
+  SDL_Window* window() const { return window_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// Software drawing into a picture of the design size, for runs without a display.
+class OffScreenView : public GLView {
+ public:
+  explicit OffScreenView(const std::string& name);
+  ~OffScreenView() override;
+  std::unique_ptr<RenderDevice> createRenderDevice() override;
+  Size getFrameSize() const override;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace engine

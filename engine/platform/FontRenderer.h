@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/resource/Image.h"
+
+namespace engine {
+
+struct TextRequest {
+  enum class HAlign { Left, Center, Right };
+  enum class VAlign { Top, Center, Bottom };
+
+  std::string text;      // UTF-8; "\n" starts a new line
+  std::string fontName;  // a family ("Arial"), a PostScript name ("CourierNewPS-BoldItalicMT") or "" for the default
+  float size = 24;       // pixels
+  Size dimensions;       // (0, 0): fit the text; a width wraps lines at it; a height fixes the box and clips
+  HAlign hAlign = HAlign::Left;
+  VAlign vAlign = VAlign::Top;
+  Color3B color = Color3B::white();
+};
+
+// Renders anti-aliased text into `out`: straight-alpha RGBA, the glyphs in the request's colour
+// on transparent. The image is the text's size, or the box of `dimensions` (a zero height
+// grows with the wrapped lines). Font names resolve through fontconfig; characters the font
+// lacks (Chinese above all) come from WenQuanYi Micro Hei. False, with `out` empty, when
+// there is nothing to draw or no font can be opened. Needs no window.
+bool renderText(const TextRequest& request, Image& out);
+
+}  // namespace engine

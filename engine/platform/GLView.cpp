@@ -1,0 +1,121 @@
+#include "engine/platform/GLView.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/RenderDevice.h"
+#include "engine/platform/DesktopViews.h"
+#include "engine/platform/SdlRenderDevice.h"
+
+namespace engine {
+
+namespace {
+
+GLView::Backend g_backend = GLView::Backend::None;
+int g_windowWidth = 960, g_windowHeight = 640;
+bool g_fullscreen = false;
+
+class NullView : public GLView {
+ public:
+  explicit NullView(const std::string& name) : GLView(name) {}
+  std::unique_ptr<RenderDevice> createRenderDevice() override { return std::make_unique<NullRenderDevice>(); }
+  Size getFrameSize() const override { return getDesignResolutionSize(); }
+};
+
+}  // namespace
+
+void GLView::setBackend(Backend backend) { g_backend = backend; }
+GLView::Backend GLView::backend() { return g_backend; }
+
+GLView* GLView::create(const std::string& name) {
+  GLView* view = nullptr;
+  switch (g_backend) {
+    case Backend::Window: view = new WindowView(name); break;
+    case Backend::OffScreen: view = new OffScreenView(name); break;
+    case Backend::None: view = new NullView(name); break;
+  }
+  view->autorelease();
+  return view;
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) { designSize_ = Size(width, height); }
+
+Vec2 GLView::toDesignPoint(float pixelX, float pixelY) const {
+  Size frame = getFrameSize();
+  if (frame.width <= 0 || frame.height <= 0) return Vec2();
+  return Vec2(pixelX * designSize_.width / frame.width, designSize_.height - pixelY * designSize_.height / frame.height);
+}
+
+// ---- window ---------------------------------------------------------------------------------
+
+void WindowView::setInitialSize(int width, int height, bool fullscreen) {
+  g_windowWidth = width;
+  g_windowHeight = height;
+  g_fullscreen = fullscreen;
+}
+
+WindowView::WindowView(const std::string& name) : GLView(name) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_windowWidth,
+                             g_windowHeight, flags);
+  if (!window_) {
+    log("cannot open a window: %s", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 214);
+}
+
+WindowView::~WindowView() {
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+std::unique_ptr<RenderDevice> WindowView::createRenderDevice() {
+  if (!window_) return std::make_unique<NullRenderDevice>();
+  SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) {
+    log("no accelerated renderer (%s); drawing in software", SDL_GetError());
+    renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) return std::make_unique<NullRenderDevice>();
+  return std::make_unique<SdlRenderDevice>(renderer, nullptr);
+}
+
+Size WindowView::getFrameSize() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+  return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+Vec2 WindowView::designPointFromWindow(int x, int y) const {
+  int w = 1, h = 1;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  Size design = getDesignResolutionSize();
+  return Vec2(x * design.width / std::max(1, w), design.height - y * design.height / std::max(1, h));
+}
+
+void WindowView::toggleFullscreen() {
+  if (!window_) return;
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// ---- off-screen -----------------------------------------------------------------------------
+
+OffScreenView::OffScreenView(const std::string& name) : GLView(name) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+OffScreenView::~OffScreenView() {
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<RenderDevice> OffScreenView::createRenderDevice() {
+  SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (!renderer) {
+    log("cannot draw off screen: %s", SDL_GetError());
+    return std::make_unique<NullRenderDevice>();
+  }
+  return std::make_unique<SdlRenderDevice>(renderer, surface_);
+}
+
+Size OffScreenView::getFrameSize() const { return Size(960, 640); }
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/platform/ImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/resource/TextureCodec.h"
+
+namespace engine {
+
+namespace {
+
+using texture_codec::kMaxSide;
+
+enum class Format { Unknown, Png, Jpeg, Container };
+
+uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+Format formatOf(const std::vector<uint8_t>& bytes) {
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return Format::Png;
+  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Format::Jpeg;
+  if (texture_codec::looksLikeContainer(bytes)) return Format::Container;
+  return Format::Unknown;
+}
+
+// The size a PNG's header announces, so an absurd one is refused before anything is allocated.
+bool pngSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& height) {
+  if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+  width = bigEndian32(bytes.data() + 16);
+  height = bigEndian32(bytes.data() + 20);
+  return true;
+}
+
+// The same for a JPEG: the first start-of-frame segment holds height and width.
+bool jpegSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& height) {
+  size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (bytes[at] != 0xFF) return false;
+    uint8_t marker = bytes[at + 1];
+    size_t length = size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (startOfFrame) {
+      if (at + 9 > bytes.size()) return false;
+      height = uint32_t(bytes[at + 5]) << 8 | bytes[at + 6];
+      width = uint32_t(bytes[at + 7]) << 8 | bytes[at + 8];
+      return true;
+    }
+    if (length < 2) return false;
+    at += 2 + length;
+  }
+  return false;
+}
+
+bool copyPixels(SDL_Surface* surface, Image& out) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.pixels.resize(size_t(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(out.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out, std::string& error) {
+  uint32_t width = 0, height = 0;
+  bool sized = format == Format::Png ? pngSize(bytes, width, height) : jpegSize(bytes, width, height);
+  if (!sized || width == 0 || height == 0) {
+    error = "no readable header";
+    return false;
+  }
+  if (width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide)) {
+    error = "size " + std::to_string(width) + " x " + std::to_string(height) + " is too large";
+    return false;
+  }
+  static const bool initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+  (void)initialised;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = format == Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+  SDL_RWclose(stream);
+  if (!surface) {
+    error = IMG_GetError();
+    return false;
+  }
+  bool copied = copyPixels(surface, out);
+  SDL_FreeSurface(surface);
+  if (!copied) error = SDL_GetError();
+  return copied;
+}
+
+}  // namespace
+
+bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::string& what) {
+  out = Image();
+  Format format = formatOf(bytes);
+  std::string error;
+  bool ok = false;
+  if (bytes.empty()) {
+    error = "empty file";
+  } else if (format == Format::Unknown) {
+    error = "not a PNG, JPEG or texture container";
+  } else if (format == Format::Container) {
+    ok = texture_codec::decode(bytes, out);
+    if (!ok) error = "malformed texture container";
+  } else {
+    ok = decodeWithSdl(bytes, format, out, error);
+  }
+  if (!ok) {
+    out = Image();
+    log("%s: image not decoded: %s", what.c_str(), error.c_str());
+  }
+  return ok;
+}
+
+}  // namespace engine

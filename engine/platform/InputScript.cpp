@@ -1,0 +1,97 @@
+#include "engine/platform/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+bool readPoint(std::istringstream& in, Vec2& point) {
+  float x, y;
+  if (!(in >> x >> y)) return false;
+  point = Vec2(x, y);
+  return true;
+}
+
+bool nothingLeft(std::istringstream& in) {
+  std::string rest;
+  return !(in >> rest);
+}
+
+}  // namespace
+
+bool InputScript::parse(const std::string& text, std::string& error) {
+  events_.clear();
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream in(line);
+    std::string verb;
+    ScriptEvent event;
+    if (!(in >> event.frame)) {
+      if (nothingLeft(in) && line.find_first_not_of(" \t\r") == std::string::npos) continue;
+      error = "script line " + std::to_string(number) + ": expected a frame number";
+      events_.clear();
+      return false;
+    }
+    in >> verb;
+    bool ok = event.frame >= 0;
+    if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
+      ok = ok && readPoint(in, event.point);
+      event.kind = verb == "move" ? ScriptEvent::Kind::TouchMove
+                   : verb == "up" ? ScriptEvent::Kind::TouchUp
+                                  : ScriptEvent::Kind::TouchDown;
+      if (ok && verb == "tap") {
+        ScriptEvent up = event;
+        up.frame = event.frame + 1;
+        up.kind = ScriptEvent::Kind::TouchUp;
+        events_.push_back(event);
+        event = up;
+      }
+    } else if (verb == "key") {
+      std::string state;
+      ok = ok && static_cast<bool>(in >> event.text >> state) && (state == "down" || state == "up");
+      event.kind = state == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+    } else if (verb == "shot") {
+      ok = ok && static_cast<bool>(in >> event.text);
+      event.kind = ScriptEvent::Kind::Shot;
+    } else if (verb == "quit") {
+      event.kind = ScriptEvent::Kind::Quit;
+    } else {
+      ok = false;
+    }
+    if (!ok || !nothingLeft(in)) {
+      error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+      events_.clear();
+      return false;
+    }
+    events_.push_back(event);
+  }
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return true;
+}
+
+bool InputScript::load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + path;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), error);
+}
+
+std::vector<ScriptEvent> InputScript::eventsAt(long frame) const {
+  auto first = std::lower_bound(events_.begin(), events_.end(), frame,
+                                [](const ScriptEvent& e, long f) { return e.frame < f; });
+  std::vector<ScriptEvent> result;
+  for (auto it = first; it != events_.end() && it->frame == frame; ++it) result.push_back(*it);
+  return result;
+}
+
+}  // namespace engine

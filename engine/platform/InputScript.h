@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+// Scripted input for unattended runs, one event a line: "FRAME VERB ARGS", '#' starts a
+// comment. Verbs: down X Y, move X Y, up X Y, tap X Y (down at FRAME, up at FRAME + 1),
+// key NAME down|up, shot FILE, quit. X and Y are design points, origin bottom-left.
+struct ScriptEvent {
+  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Shot, Quit };
+  long frame = 0;
+  Kind kind = Kind::Quit;
+  Vec2 point;
+  std::string text;  // key name or file
+};
+
+class InputScript {
+ public:
+  // False with `error` naming the line when the text is not a valid script.
+  bool parse(const std::string& text, std::string& error);
+  bool load(const std::string& path, std::string& error);
+  // The events of one frame, in file order.
+  std::vector<ScriptEvent> eventsAt(long frame) const;
+  bool empty() const { return events_.empty(); }
+
+ private:
+  std::vector<ScriptEvent> events_;  // sorted by frame, stable
+};
+
+}  // namespace engine

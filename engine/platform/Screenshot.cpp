@@ -1,0 +1,27 @@
+#include "engine/platform/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+bool savePng(const Image& image, const std::string& path) {
+  if (image.empty()) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  std::string temp = path + ".tmp";
+  bool ok = IMG_SavePNG(surface, temp.c_str()) == 0 && std::rename(temp.c_str(), path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!ok) {
+    log("cannot write the picture %s", path.c_str());
+    std::remove(temp.c_str());
+  }
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,403 @@
+#include "engine/resource/TmxParser.h"
+
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/resource/FileUtils.h"
+
+namespace engine::tmx {
+
+// ---- Object and MapInfo ---------------------------------------------------------------------
+
+float Object::number(const std::string& key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const std::string& text = it->second;
+  if (text == "true") return 1;
+  if (text == "false") return 0;
+  char* end = nullptr;
+  float value = std::strtof(text.c_str(), &end);
+  bool whole = end != text.c_str() && *end == '\0';
+  return whole && std::isfinite(value) ? value : fallback;
+}
+
+std::string Object::string(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string() : it->second;
+}
+
+void Object::setNumber(const std::string& key, float value) {
+  char text[32];
+  auto result = std::to_chars(text, text + sizeof(text), value);
+  values_[key] = std::string(text, result.ptr);
+}
+
+const Tileset* MapInfo::tilesetForGid(uint32_t gid) const {
+  uint32_t id = tileGid(gid);
+  if (id == 0) return nullptr;
+  const Tileset* found = nullptr;
+  for (const Tileset& tileset : tilesets) {
+    if (tileset.firstGid <= id) found = &tileset;
+  }
+  if (found && found->tileCount > 0 && id - found->firstGid >= uint32_t(found->tileCount)) return nullptr;
+  return found;
+}
+
+const ObjectGroup* MapInfo::objectGroup(const std::string& name) const {
+  for (const ObjectGroup& group : objectGroups) {
+    if (group.name == name) return &group;
+  }
+  return nullptr;
+}
+
+const TileLayer* MapInfo::layer(const std::string& name) const {
+  for (const TileLayer& layer : layers) {
+    if (layer.name == name) return &layer;
+  }
+  return nullptr;
+}
+
+// ---- reading ----------------------------------------------------------------------------------
+
+namespace {
+
+std::string withSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string folderPart(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+Properties readProperties(pugi::xml_node owner) {
+  Properties properties;
+  for (pugi::xml_node p : owner.child("properties").children("property")) {
+    pugi::xml_attribute value = p.attribute("value");
+    properties[p.attribute("name").value()] = value ? value.value() : p.child_value();
+  }
+  return properties;
+}
+
+// Decoded layer bytes to gids, four little-endian bytes each.
+std::vector<uint32_t> gidsFromBytes(const std::vector<uint8_t>& bytes) {
+  std::vector<uint32_t> gids(bytes.size() / 4);
+  for (size_t i = 0; i < gids.size(); ++i) {
+    const uint8_t* p = &bytes[i * 4];
+    gids[i] = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+  }
+  return gids;
+}
+
+int base64Digit(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+bool decodeBase64(const char* text, std::vector<uint8_t>& out) {
+  uint32_t bits = 0;
+  int bitCount = 0;
+  bool padding = false;
+  for (const char* p = text; *p; ++p) {
+    if (std::strchr(" \t\r\n", *p)) continue;
+    if (*p == '=') {
+      padding = true;
+      continue;
+    }
+    int digit = base64Digit(*p);
+    if (digit < 0 || padding) return false;
+    bits = (bits << 6) | uint32_t(digit);
+    bitCount += 6;
+    if (bitCount >= 8) {
+      bitCount -= 8;
+      out.push_back(static_cast<uint8_t>(bits >> bitCount));
+    }
+  }
+  return true;
+}
+
+// Inflates a zlib or gzip stream that must produce exactly `expected` bytes.
+bool inflateExactly(const std::vector<uint8_t>& packed, size_t expected, std::vector<uint8_t>& out) {
+  out.assign(expected, 0);
+  z_stream stream{};
+  if (inflateInit2(&stream, 15 + 32) != Z_OK) return false;
+  uint8_t spare = 0;
+  stream.next_in = const_cast<uint8_t*>(packed.data());
+  stream.avail_in = static_cast<uInt>(packed.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(expected);
+  int status = inflate(&stream, Z_FINISH);
+  if (status == Z_BUF_ERROR && stream.avail_out == 0) {
+    // The buffer is full; the stream must end without producing one more byte.
+    stream.next_out = &spare;
+    stream.avail_out = 1;
+    status = inflate(&stream, Z_FINISH);
+  }
+  size_t produced = stream.total_out;
+  inflateEnd(&stream);
+  return status == Z_STREAM_END && produced == expected;
+}
+
+bool parseCsv(const char* text, std::vector<uint32_t>& gids) {
+  const char* p = text;
+  while (*p) {
+    if (std::strchr(", \t\r\n", *p)) {
+      ++p;
+      continue;
+    }
+    if (*p < '0' || *p > '9') return false;
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(p, &end, 10);
+    if (value > 0xFFFFFFFFull) return false;
+    gids.push_back(static_cast<uint32_t>(value));
+    p = end;
+  }
+  return true;
+}
+
+// Base64 layer data, inflated when `compressed` (zlib or gzip, told apart by the header).
+bool decodeBase64Gids(const char* text, bool compressed, size_t expected, std::vector<uint32_t>& gids) {
+  std::vector<uint8_t> bytes, raw;
+  if (!decodeBase64(text, bytes)) return false;
+  if (!compressed) {
+    raw = std::move(bytes);
+  } else if (!inflateExactly(bytes, expected * 4, raw)) {
+    return false;
+  }
+  if (raw.size() % 4 != 0) return false;
+  gids = gidsFromBytes(raw);
+  return true;
+}
+
+class Reader {
+ public:
+  Reader(std::string folder, MapInfo& map) : folder_(withSlash(std::move(folder))), map_(map) {}
+  bool read(const std::string& xml);
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(const std::string& message) {
+    error_ = message;
+    return false;
+  }
+  bool readMap(pugi::xml_node node);
+  bool readTileset(pugi::xml_node node);
+  bool readTilesetBody(pugi::xml_node node, const std::string& subFolder, Tileset& tileset);
+  bool readLayer(pugi::xml_node node);
+  bool readLayerData(pugi::xml_node data, TileLayer& layer);
+  bool readObjectGroup(pugi::xml_node node);
+  bool readObject(pugi::xml_node node, Object& object);
+  bool countLayer();
+
+  std::string folder_;
+  MapInfo& map_;
+  std::string error_;
+};
+
+bool Reader::read(const std::string& xml) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+  if (!parsed) return fail(std::string("not well-formed XML (") + parsed.description() + ")");
+  pugi::xml_node root = doc.child("map");
+  if (!root) return fail("no <map> element");
+  if (!readMap(root)) return false;
+  for (pugi::xml_node child : root.children()) {
+    const char* name = child.name();
+    bool ok = !std::strcmp(name, "tileset")       ? readTileset(child)
+              : !std::strcmp(name, "layer")       ? readLayer(child)
+              : !std::strcmp(name, "objectgroup") ? readObjectGroup(child)
+                                                  : true;
+    if (!ok) return false;
+  }
+  std::stable_sort(map_.tilesets.begin(), map_.tilesets.end(),
+                   [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
+  return true;
+}
+
+bool Reader::readMap(pugi::xml_node node) {
+  map_.orientation = node.attribute("orientation").value();
+  if (map_.orientation != "orthogonal") return fail("orientation \"" + map_.orientation + "\" is not supported");
+  if (node.attribute("infinite").as_int() != 0) return fail("infinite maps are not supported");
+  map_.width = node.attribute("width").as_int();
+  map_.height = node.attribute("height").as_int();
+  map_.tileWidth = node.attribute("tilewidth").as_int();
+  map_.tileHeight = node.attribute("tileheight").as_int();
+  if (map_.width <= 0 || map_.height <= 0 || map_.tileWidth <= 0 || map_.tileHeight <= 0) {
+    return fail("map or tile size missing or not positive");
+  }
+  if (long(map_.width) * map_.height > kMaxTilesPerLayer) return fail("map has too many tiles");
+  map_.properties = readProperties(node);
+  return true;
+}
+
+bool Reader::readTileset(pugi::xml_node node) {
+  if (map_.tilesets.size() == kMaxTilesets) return fail("too many tilesets");
+  Tileset tileset;
+  tileset.firstGid = node.attribute("firstgid").as_uint();
+  if (tileset.firstGid == 0 || tileset.firstGid > ~kFlagBits) return fail("tileset without a valid firstgid");
+  pugi::xml_attribute source = node.attribute("source");
+  if (!source) {
+    if (!readTilesetBody(node, "", tileset)) return false;
+    map_.tilesets.push_back(std::move(tileset));
+    return true;
+  }
+  std::string name = source.value();
+  if (!FileUtils::isSafeAssetName(name)) return fail("tileset \"" + name + "\" lies outside the asset tree");
+  std::string text = FileUtils::getInstance()->getStringFromFile(folder_ + name);
+  if (text.empty()) return fail("tileset file \"" + name + "\" is missing or empty");
+  pugi::xml_document doc;
+  if (!doc.load_buffer(text.data(), text.size()) || !doc.child("tileset")) {
+    return fail("tileset file \"" + name + "\" is not a tileset");
+  }
+  if (!readTilesetBody(doc.child("tileset"), folderPart(name), tileset)) return false;
+  map_.tilesets.push_back(std::move(tileset));
+  return true;
+}
+
+// `subFolder` is the tileset file's folder relative to the map's.
+bool Reader::readTilesetBody(pugi::xml_node node, const std::string& subFolder, Tileset& tileset) {
+  tileset.name = node.attribute("name").value();
+  tileset.tileWidth = node.attribute("tilewidth").as_int();
+  tileset.tileHeight = node.attribute("tileheight").as_int();
+  tileset.spacing = node.attribute("spacing").as_int();
+  tileset.margin = node.attribute("margin").as_int();
+  tileset.tileCount = node.attribute("tilecount").as_int();
+  tileset.columns = node.attribute("columns").as_int();
+  std::string label = "tileset \"" + tileset.name + "\"";
+  if (tileset.tileWidth <= 0 || tileset.tileHeight <= 0) return fail(label + " has no tile size");
+  if (tileset.spacing < 0 || tileset.margin < 0 || tileset.tileCount < 0 || tileset.columns < 0) {
+    return fail(label + " has a negative spacing, margin or count");
+  }
+  pugi::xml_node image = node.child("image");
+  std::string source = image.attribute("source").value();
+  if (source.empty()) return fail(label + " has no single image");
+  if (!FileUtils::isSafeAssetName(source)) return fail(label + " image \"" + source + "\" lies outside the asset tree");
+  tileset.imageSource = subFolder + source;
+  tileset.imagePath = folder_ + tileset.imageSource;
+  tileset.imageWidth = image.attribute("width").as_int();
+  tileset.imageHeight = image.attribute("height").as_int();
+  if (tileset.imageWidth < 0 || tileset.imageHeight < 0) return fail(label + " has a negative image size");
+  if (tileset.columns == 0 && tileset.imageWidth > 0) {
+    tileset.columns = (tileset.imageWidth - 2 * tileset.margin + tileset.spacing) / (tileset.tileWidth + tileset.spacing);
+  }
+  return true;
+}
+
+bool Reader::countLayer() {
+  if (map_.layers.size() + map_.objectGroups.size() == kMaxLayers) return fail("too many layers");
+  return true;
+}
+
+bool Reader::readLayer(pugi::xml_node node) {
+  if (!countLayer()) return false;
+  TileLayer layer;
+  layer.name = node.attribute("name").value();
+  layer.width = node.attribute("width").as_int(map_.width);
+  layer.height = node.attribute("height").as_int(map_.height);
+  layer.visible = node.attribute("visible").as_int(1) != 0;
+  layer.opacity = std::clamp(node.attribute("opacity").as_float(1), 0.0f, 1.0f);
+  layer.offset = Vec2(node.attribute("offsetx").as_float(), node.attribute("offsety").as_float());
+  layer.properties = readProperties(node);
+  if (layer.width <= 0 || layer.height <= 0 || long(layer.width) * layer.height > kMaxTilesPerLayer) {
+    return fail("layer \"" + layer.name + "\" has a bad size");
+  }
+  if (!readLayerData(node.child("data"), layer)) return false;
+  map_.layers.push_back(std::move(layer));
+  return true;
+}
+
+bool Reader::readLayerData(pugi::xml_node data, TileLayer& layer) {
+  std::string label = "layer \"" + layer.name + "\"";
+  if (!data) return fail(label + " has no data");
+  size_t expected = size_t(layer.width) * size_t(layer.height);
+  std::string encoding = data.attribute("encoding").value();
+  std::string compression = data.attribute("compression").value();
+  bool ok = true;
+  if (encoding == "base64" && (compression.empty() || compression == "zlib" || compression == "gzip")) {
+    ok = decodeBase64Gids(data.child_value(), !compression.empty(), expected, layer.gids);
+  } else if (encoding == "csv" && compression.empty()) {
+    ok = parseCsv(data.child_value(), layer.gids);
+  } else if (encoding.empty() && compression.empty()) {
+    for (pugi::xml_node tile : data.children("tile")) layer.gids.push_back(tile.attribute("gid").as_uint());
+  } else {
+    return fail(label + " uses unsupported encoding \"" + encoding + "\" / compression \"" + compression + "\"");
+  }
+  if (!ok) return fail(label + " data cannot be decoded or has the wrong size");
+  if (layer.gids.size() != expected) {
+    return fail(label + " holds " + std::to_string(layer.gids.size()) + " tiles where " +
+                std::to_string(layer.width) + " x " + std::to_string(layer.height) + " were expected");
+  }
+  return true;
+}
+
+bool Reader::readObjectGroup(pugi::xml_node node) {
+  if (!countLayer()) return false;
+  ObjectGroup group;
+  group.name = node.attribute("name").value();
+  group.visible = node.attribute("visible").as_int(1) != 0;
+  group.properties = readProperties(node);
+  for (pugi::xml_node child : node.children("object")) {
+    if (group.objects.size() == kMaxObjectsPerGroup) return fail("object group \"" + group.name + "\" is too large");
+    Object object;
+    if (!readObject(child, object)) return false;
+    group.objects.push_back(std::move(object));
+  }
+  map_.objectGroups.push_back(std::move(group));
+  return true;
+}
+
+bool Reader::readObject(pugi::xml_node node, Object& object) {
+  for (const auto& property : readProperties(node)) object.set(property.first, property.second);
+  for (const char* key : {"id", "name", "type", "x", "y", "width", "height", "gid", "rotation", "visible"}) {
+    pugi::xml_attribute attribute = node.attribute(key);
+    if (attribute) object.set(key, attribute.value());
+  }
+  if (!node.attribute("type") && node.attribute("class")) object.set("type", node.attribute("class").value());
+  for (const char* key : {"x", "y", "width", "height"}) {
+    if (object.has(key) && !std::isfinite(object.number(key, NAN))) {
+      return fail("object \"" + object.string("name") + "\" has a non-numeric " + key);
+    }
+  }
+  // Tiled measures y down from the top; a tile object's y is already its bottom edge.
+  float bottom = object.number("y") + (object.has("gid") ? 0 : object.number("height"));
+  object.setNumber("y", map_.pixelHeight() - bottom);
+  return true;
+}
+
+}  // namespace
+
+bool parse(const std::string& xml, const std::string& folderOfFile, MapInfo& out, const std::string& what) {
+  out = MapInfo();
+  MapInfo map;
+  Reader reader(folderOfFile, map);
+  if (!reader.read(xml)) {
+    log("%s: map ignored: %s", what.c_str(), reader.error().c_str());
+    return false;
+  }
+  out = std::move(map);
+  return true;
+}
+
+bool parseFile(const std::string& fullPath, MapInfo& out) {
+  std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
+  if (text.empty()) {
+    out = MapInfo();
+    log("%s: map ignored: missing or empty", fullPath.c_str());
+    return false;
+  }
+  return parse(text, folderPart(fullPath), out, fullPath);
+}
+
+}  // namespace engine::tmx

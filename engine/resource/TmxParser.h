@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+// Tiled maps (TMX): orthogonal, finite maps with embedded or external (TSX) single-image
+// tilesets, tile layers in CSV, base64, base64 + zlib, base64 + gzip or <tile> elements, and
+// object groups. Other layer kinds (image layers, groups) are not read.
+namespace engine::tmx {
+
+// Tiled keeps the flip flags in the top bits of a layer's gids.
+constexpr uint32_t kFlippedHorizontally = 0x80000000u;
+constexpr uint32_t kFlippedVertically = 0x40000000u;
+constexpr uint32_t kFlippedDiagonally = 0x20000000u;
+constexpr uint32_t kFlagBits = 0xF0000000u;  // the three flips and the (hexagonal) rotation bit
+inline uint32_t tileGid(uint32_t gid) { return gid & ~kFlagBits; }
+
+// Limits against hostile files.
+constexpr long kMaxTilesPerLayer = 4000000;
+constexpr size_t kMaxLayers = 256;  // tile layers and object groups together
+constexpr size_t kMaxTilesets = 256;
+constexpr size_t kMaxObjectsPerGroup = 100000;
+
+using Properties = std::map<std::string, std::string>;
+
+// One map object: its attributes ("id", "name", "type", "x", "y", "width", "height", "gid",
+// "rotation", "visible") and its custom properties as one key-value map. "type" falls back to
+// Tiled's newer "class". "y" is the object's bottom edge with the origin at the map's
+// bottom-left. An attribute wins over a custom property of the same name.
+class Object {
+ public:
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+  // The value as a number; `fallback` when absent or not numeric ("true"/"false" read as 1/0).
+  float number(const std::string& key, float fallback = 0) const;
+  // The value as written; "" when absent.
+  std::string string(const std::string& key) const;
+  const std::map<std::string, std::string>& values() const { return values_; }
+
+  void set(const std::string& key, const std::string& value) { values_[key] = value; }
+  void setNumber(const std::string& key, float value);
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+struct ObjectGroup {
+  std::string name;
+  bool visible = true;
+  std::vector<Object> objects;
+  Properties properties;
+};
+
+struct TileLayer {
+  std::string name;
+  int width = 0, height = 0;  // in tiles
+  bool visible = true;
+  float opacity = 1;
+  Vec2 offset;                // Tiled's pixel offset, x right, y down
+  std::vector<uint32_t> gids; // row by row from the top, flip flags kept; 0 is no tile
+  Properties properties;
+};
+
+struct Tileset {
+  uint32_t firstGid = 0;
+  std::string name;
+  int tileWidth = 0, tileHeight = 0;
+  int spacing = 0, margin = 0;
+  int tileCount = 0, columns = 0;
+  std::string imageSource;  // as written in the TMX or TSX file
+  std::string imagePath;    // imageSource resolved against that file's folder
+  int imageWidth = 0, imageHeight = 0;
+};
+
+struct MapInfo {
+  std::string orientation;
+  int width = 0, height = 0;          // in tiles
+  int tileWidth = 0, tileHeight = 0;  // in pixels
+  Properties properties;
+  std::vector<Tileset> tilesets;      // by ascending firstGid
+  std::vector<TileLayer> layers;      // in file order, bottom first
+  std::vector<ObjectGroup> objectGroups;
+
+  float pixelHeight() const { return float(height) * float(tileHeight); }
+  // The tileset a gid (flags allowed) belongs to, or nullptr for 0 or an unknown gid.
+  const Tileset* tilesetForGid(uint32_t gid) const;
+  const ObjectGroup* objectGroup(const std::string& name) const;
+  const TileLayer* layer(const std::string& name) const;
+};
+
+// Reads the map at `fullPath`; external tilesets are looked up beside it.
+bool parseFile(const std::string& fullPath, MapInfo& out);
+// Reads a map from text; `folderOfFile` is where external tilesets and images are looked up.
+// On malformed input logs one line naming `what` and returns false with `out` empty.
+bool parse(const std::string& xml, const std::string& folderOfFile, MapInfo& out, const std::string& what = "tmx");
+
+}  // namespace engine::tmx

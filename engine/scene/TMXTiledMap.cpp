@@ -1,0 +1,133 @@
+#include "engine/scene/TMXTiledMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Renderer.h"
+#include "engine/resource/Caches.h"
+#include "engine/resource/FileUtils.h"
+
+namespace engine {
+
+// ---- layer ----------------------------------------------------------------------------------
+
+TMXLayer* TMXLayer::create(const tmx::MapInfo& map, const tmx::TileLayer& layer) {
+  auto* node = new TMXLayer();
+  node->layer_ = layer;
+  node->tileWidth_ = map.tileWidth;
+  node->tileHeight_ = map.tileHeight;
+  const std::string& root = FileUtils::getInstance()->getAssetRoot();
+  for (const tmx::Tileset& tileset : map.tilesets) {
+    // Tileset pictures live in the asset tree, so they load by their name below its root.
+    std::string name = tileset.imagePath.compare(0, root.size(), root) == 0 ? tileset.imagePath.substr(root.size())
+                                                                             : tileset.imageSource;
+    TilesetImage image;
+    image.tileset = tileset;
+    image.texture = TextureCache::getInstance()->addImage(name);
+    image.texture->retain();
+    node->images_.push_back(image);
+  }
+  node->setContentSize(Size(float(map.width * map.tileWidth), float(map.height * map.tileHeight)));
+  node->setVisible(layer.visible);
+  node->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(layer.opacity, 0.0f, 1.0f) * 255)));
+  node->setPosition(layer.offset.x, -layer.offset.y);
+  node->autorelease();
+  return node;
+}
+
+TMXLayer::~TMXLayer() {
+  for (TilesetImage& image : images_) image.texture->release();
+}
+
+uint32_t TMXLayer::getTileGIDAt(int column, int row) const {
+  if (column < 0 || row < 0 || column >= layer_.width || row >= layer_.height) return 0;
+  return tmx::tileGid(layer_.gids[static_cast<size_t>(row) * layer_.width + column]);
+}
+
+const TMXLayer::TilesetImage* TMXLayer::imageFor(uint32_t gid) const {
+  uint32_t id = tmx::tileGid(gid);
+  const TilesetImage* found = nullptr;
+  for (const TilesetImage& image : images_) {
+    if (image.tileset.firstGid <= id) found = &image;
+  }
+  return found;
+}
+
+void TMXLayer::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) {
+  if (tileWidth_ <= 0 || tileHeight_ <= 0 || layer_.gids.empty()) return;
+  // The window in this layer's space gives the range of columns and rows worth drawing.
+  Size design = renderer->designSize();
+  Rect visible = transform.inverted().applyToRect(Rect(0, 0, design.width, design.height));
+  int firstColumn = std::max(0, static_cast<int>(std::floor(visible.getMinX() / tileWidth_)) - 1);
+  int lastColumn = std::min(layer_.width - 1, static_cast<int>(std::ceil(visible.getMaxX() / tileWidth_)) + 1);
+  int firstRow = std::max(0, layer_.height - 1 - static_cast<int>(std::ceil(visible.getMaxY() / tileHeight_)) - 1);
+  int lastRow = std::min(layer_.height - 1, layer_.height - static_cast<int>(std::floor(visible.getMinY() / tileHeight_)));
+  Color4B color(color_.r, color_.g, color_.b, opacity);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      uint32_t gid = layer_.gids[static_cast<size_t>(row) * layer_.width + column];
+      if (tmx::tileGid(gid) != 0) drawTile(renderer, transform, gid, column, row, color);
+    }
+  }
+}
+
+void TMXLayer::drawTile(Renderer* renderer, const AffineTransform& transform, uint32_t gid, int column, int row,
+                        Color4B color) {
+  const TilesetImage* image = imageFor(gid);
+  if (!image) return;
+  const tmx::Tileset& set = image->tileset;
+  int index = static_cast<int>(tmx::tileGid(gid) - set.firstGid);
+  int columns = set.columns > 0 ? set.columns : 1;
+  float tw = float(set.tileWidth > 0 ? set.tileWidth : tileWidth_);
+  float th = float(set.tileHeight > 0 ? set.tileHeight : tileHeight_);
+  float sx = float(set.margin + (index % columns) * (tw + set.spacing));
+  float sy = float(set.margin + (index / columns) * (th + set.spacing));
+  float texW = float(image->texture->getPixelsWide()), texH = float(image->texture->getPixelsHigh());
+  if (image->texture->isPlaceholder()) sx = sy = 0;
+  // Half a texel inside the tile, so smooth scaling never samples the neighbouring tile.
+  float u0 = (sx + 0.5f) / texW, u1 = (sx + tw - 0.5f) / texW, v0 = (sy + 0.5f) / texH, v1 = (sy + th - 0.5f) / texH;
+  Vec2 uvTopLeft(u0, v0), uvTopRight(u1, v0), uvBottomLeft(u0, v1), uvBottomRight(u1, v1);
+  if (gid & tmx::kFlippedDiagonally) std::swap(uvTopRight, uvBottomLeft);
+  if (gid & tmx::kFlippedHorizontally) {
+    std::swap(uvTopLeft, uvTopRight);
+    std::swap(uvBottomLeft, uvBottomRight);
+  }
+  if (gid & tmx::kFlippedVertically) {
+    std::swap(uvTopLeft, uvBottomLeft);
+    std::swap(uvTopRight, uvBottomRight);
+  }
+  // Tiles taller than the grid stand on their cell's bottom edge.
+  float x = float(column * tileWidth_), y = float((layer_.height - 1 - row) * tileHeight_);
+  Vec2 corners[4] = {transform.apply({x, y}), transform.apply({x + tw, y}), transform.apply({x, y + th}),
+                     transform.apply({x + tw, y + th})};
+  Vec2 uvs[4] = {uvBottomLeft, uvBottomRight, uvTopLeft, uvTopRight};
+  renderer->drawQuad(image->texture->handle(), corners, uvs, color);
+}
+
+// ---- map ------------------------------------------------------------------------------------
+
+TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
+  auto* map = new TMXTiledMap();
+  map->autorelease();
+  std::string path = FileUtils::getInstance()->fullPathForFilename(tmxFile);
+  if (path.empty()) {
+    reportMissingAsset(tmxFile);
+    return map;
+  }
+  if (!tmx::parseFile(path, map->info_)) return map;
+  int z = 0;
+  for (const tmx::TileLayer& layer : map->info_.layers) map->addChild(TMXLayer::create(map->info_, layer), z++);
+  map->setContentSize(Size(float(map->info_.width * map->info_.tileWidth), map->info_.pixelHeight()));
+  return map;
+}
+
+TMXLayer* TMXTiledMap::getLayer(const std::string& name) const {
+  for (Node* child : children_) {
+    auto* layer = dynamic_cast<TMXLayer*>(child);
+    if (layer && layer->getLayerName() == name) return layer;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/resource/TmxParser.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture2D;
+
+// One drawn tile layer of a map; only the tiles inside the window are drawn.
+class TMXLayer : public Node {
+ public:
+  static TMXLayer* create(const tmx::MapInfo& map, const tmx::TileLayer& layer);
+  ~TMXLayer() override;
+  const std::string& getLayerName() const { return layer_.name; }
+  // The global tile id at (column, row), row 0 at the top; 0 outside the layer.
+  uint32_t getTileGIDAt(int column, int row) const;
+  void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) override;
+
+ private:
+  TMXLayer() = default;
+  struct TilesetImage {
+    tmx::Tileset tileset;
+    Texture2D* texture = nullptr;
+  };
+  const TilesetImage* imageFor(uint32_t gid) const;
+  void drawTile(Renderer* renderer, const AffineTransform& transform, uint32_t gid, int column, int row, Color4B color);
+
+  tmx::TileLayer layer_;
+  int tileWidth_ = 0, tileHeight_ = 0;
+  std::vector<TilesetImage> images_;
+};
+
+// A tiled map: its tile layers as children (in file order, bottom first) and its object groups
+// for the game to read. A map that cannot be read logs one line and is empty.
+class TMXTiledMap : public Node {
+ public:
+  static TMXTiledMap* create(const std::string& tmxFile);
+  // Map size in tiles, tile size in pixels.
+  Size getMapSize() const { return Size(static_cast<float>(info_.width), static_cast<float>(info_.height)); }
+  Size getTileSize() const { return Size(static_cast<float>(info_.tileWidth), static_cast<float>(info_.tileHeight)); }
+  const tmx::ObjectGroup* getObjectGroup(const std::string& name) const { return info_.objectGroup(name); }
+  const std::vector<tmx::ObjectGroup>& getObjectGroups() const { return info_.objectGroups; }
+  TMXLayer* getLayer(const std::string& name) const;
+  const tmx::MapInfo& info() const { return info_; }
+
+ private:
+  TMXTiledMap() = default;
+  tmx::MapInfo info_;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/scene/TransitionFade.h"
+
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+
+namespace engine {
+
+TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
+  if (!scene) return nullptr;
+  auto* transition = new TransitionFade();
+  transition->init();
+  transition->duration_ = duration;
+  transition->inScene_ = scene;
+  scene->retain();
+  transition->outScene_ = Director::getInstance()->getRunningScene();
+  if (transition->outScene_) transition->outScene_->retain();
+  transition->overlay_ = LayerColor::create(Color4B(color.r, color.g, color.b, 0));
+  transition->addChild(transition->overlay_, 1);
+  transition->autorelease();
+  return transition;
+}
+
+TransitionFade::~TransitionFade() {
+  if (inScene_) inScene_->release();
+  if (outScene_) outScene_->release();
+}
+
+void TransitionFade::onEnter() {
+  Scene::onEnter();
+  Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  if (outScene_) outScene_->onExitTransitionDidStart();
+  inScene_->onEnter();
+  showingIn_ = outScene_ == nullptr;
+  overlay_->setOpacity(showingIn_ ? 255 : 0);
+  float half = duration_ / 2;
+  overlay_->runAction(Sequence::create({FadeIn::create(half), CallFunc::create([this] { switchScenes(); }),
+                                        FadeOut::create(half), CallFunc::create([this] { finish(); })}));
+}
+
+void TransitionFade::switchScenes() { showingIn_ = true; }
+
+void TransitionFade::finish() {
+  finished_ = true;
+  Director::getInstance()->finishTransition(inScene_);
+}
+
+void TransitionFade::onExit() {
+  Scene::onExit();
+  Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  if (outScene_) {
+    outScene_->onExit();
+    outScene_->cleanup();
+    outScene_->release();
+    outScene_ = nullptr;
+  }
+}
+
+void TransitionFade::cleanup() {
+  Scene::cleanup();
+  // Replaced before it ended: the incoming scene never became the running one.
+  if (!finished_ && inScene_->isRunning()) {
+    inScene_->onExit();
+    inScene_->cleanup();
+  }
+}
+
+void TransitionFade::visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) {
+  Scene* shown = showingIn_ ? inScene_ : outScene_;
+  if (shown) shown->visit(renderer, parentTransform, parentOpacity);
+  Scene::visit(renderer, parentTransform, parentOpacity);
+}
+
+}  // namespace engine

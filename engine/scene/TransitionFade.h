@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class LayerColor;
+
+// Replaces the running scene through a colour: the old scene fades out to the colour in the
+// first half of the duration and the new one fades in from it in the second. The new scene is
+// entered at the start, so it already runs behind the colour. Touches are ignored meanwhile.
+class TransitionFade : public Scene {
+ public:
+  static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::black());
+  ~TransitionFade() override;
+
+  bool isTransition() const override { return true; }
+  void onEnter() override;
+  void onExit() override;
+  void cleanup() override;
+  void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
+
+ private:
+  TransitionFade() = default;
+  void switchScenes();
+  void finish();
+
+  float duration_ = 0;
+  Scene* inScene_ = nullptr;
+  Scene* outScene_ = nullptr;
+  LayerColor* overlay_ = nullptr;
+  bool showingIn_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace engine

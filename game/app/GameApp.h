@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/platform/Application.h"
+
+// The application delegate: configures the engine at launch and runs the title (or, for level
+// designers and tests, a battle straight away).
+class GameApp : public engine::Application {
+ public:
+  // `startLevel` < 0 opens the title; otherwise the battle of that level number.
+  explicit GameApp(int startLevel = -1) : startLevel_(startLevel) {}
+
+  void initGLContextAttrs() override;
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+
+ private:
+  int startLevel_;
+};

@@ -1,0 +1,37 @@
+#include "app/MenuLayer.h"
+
+#include "app/SceneTrace.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "screens/CNFTownScene.h"
+
+using namespace engine;
+
+Scene* MenuLayer::scene() {
+  Scene* scene = Scene::create();
+  scene->addChild(MenuLayer::create());
+  traceScene("title");
+  return scene;
+}
+
+MenuLayer* MenuLayer::create() { return makeAutoreleased<MenuLayer>(); }
+
+bool MenuLayer::init() {
+  if (!Layer::init()) return false;
+  Size win = Director::getInstance()->getWinSize();
+  Sprite* background = Sprite::create("mainbg.png");
+  background->setScale(win.width / 960, win.height / 640);
+  background->setPosition(win.width / 2, win.height / 2);
+  addChild(background, 0);
+
+  MenuItemImage* start = MenuItemImage::create("start_1.png", "start_2.png", [this](Ref* sender) { play(sender); });
+  Menu* menu = Menu::create({start});
+  menu->setPosition(win.width * 0.5f, start->getContentSize().height * 0.5f + 80);
+  addChild(menu, 1);
+  return true;
+}
+
+void MenuLayer::play(Ref*) {
+  if (Scene* town = CNFTownScene::CreateTownScene(1, 1)) Director::getInstance()->replaceScene(town);
+}

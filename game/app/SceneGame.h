@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/scene/Scene.h"
+
+class GameLayer;
+class HudLayer;
+
+// The battle scene of one level number: the battle layer below, the HUD above it.
+class SceneGame : public engine::Scene {
+ public:
+  static SceneGame* create(int level);
+  explicit SceneGame(int level);
+  int getLevel() const { return level; }
+  GameLayer* getGameLayer() const { return gameLayer; }
+  HudLayer* getHudLayer() const { return hudLayer; }
+  void broadcastInput(float dt) {}
+
+ private:
+  int level;
+  GameLayer* gameLayer = nullptr;
+  HudLayer* hudLayer = nullptr;
+};

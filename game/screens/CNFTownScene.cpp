@@ -1,0 +1,40 @@
+#include "screens/CNFTownScene.h"
+
+#include "app/SceneTrace.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+Scene* CNFTownScene::CreateTownScene(int first, int second) {
+  CNFTownScene* layer = CreateLayer(first, second);
+  if (!layer) return nullptr;
+  Scene* scene = Scene::create();
+  scene->addChild(layer);
+  traceScene("town");
+  return scene;
+}
+
+CNFTownScene* CNFTownScene::CreateLayer(int first, int second) {
+  auto* layer = new CNFTownScene();
+  if (!layer->Init(first, second)) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+bool CNFTownScene::Init(int first, int second) {
+  if (!Layer::init()) return false;
+  first_ = first;
+  second_ = second;
+  Size win = Director::getInstance()->getWinSize();
+  Sprite* background = Sprite::create("mainscenebg.png");
+  background->setPosition(win.width / 2, win.height / 2);
+  background->setScale(win.width / 960, win.height / 640);
+  addChild(background, 0);
+  AudioEngine::getInstance()->playBackgroundMusic("music_chapter.mp3", false);
+  return true;
+}

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs the Debian packages the build needs that are not installed yet; safe to run again.
+# Usage: scripts/install-deps.sh [play|test|ci]
+set -eu
+kind=${1:-play}
+
+packages="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libpugixml-dev nlohmann-json3-dev zlib1g-dev libfontconfig-dev fonts-wqy-microhei fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev libmp3lame-dev"
+case "$kind" in
+  play) ;;
+  test) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth" ;;
+  ci) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev" ;;
+  *) echo "usage: $0 [play|test|ci]" >&2; exit 2 ;;
+esac
+
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+  as_root="sudo"
+else
+  echo "These Debian packages are missing and neither root nor sudo is available:$missing" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+$as_root apt-get update -q
+# shellcheck disable=SC2086
+$as_root apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Builds everything and runs every test. With --sanitize: the same tests in a build with the
+# address and undefined-behaviour sanitizers (leak checks on), plus a bounded fuzzing run.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${1:-}" = "--sanitize" ]; then
+  "$root/scripts/install-deps.sh" ci
+  build="$root/build-sanitize"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DHERO_SANITIZE=ON -DHERO_FUZZ=ON -DHERO_BENCH=OFF >/dev/null
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+  "$root/scripts/install-deps.sh" test
+  build="$root/build"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j "$jobs"
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 600

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/HeroRun.h"
+
+TEST(Startup, TitleScreenshotAfterThirtyFrames) {
+  std::string shot = HeroRun::freshFolder() + "/title.png";
+  HeroRun run = HeroRun::start("--frames 30 --screenshot " + shot);
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto scenes = run.events("scene");
+  ASSERT_FALSE(scenes.empty());
+  EXPECT_EQ(scenes[0]["name"], "title");
+  EXPECT_TRUE(run.events("missing-asset").empty()) << run.output;
+  std::ifstream png(shot, std::ios::binary);
+  char magic[8] = {};
+  png.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(Startup, TappingStartOpensTheTown) {
+  std::string script = HeroRun::freshFolder() + "/start.txt";
+  // The start button sits at the bottom centre of the title.
+  std::ofstream(script) << "5 tap 480 120\n20 quit\n";
+  HeroRun run = HeroRun::start("--script " + script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto scenes = run.events("scene");
+  ASSERT_EQ(scenes.size(), 2u) << run.output;
+  EXPECT_EQ(scenes[1]["name"], "town");
+  EXPECT_EQ(scenes[1]["frame"], 6);  // the tap's release at frame 6
+  auto music = run.events("music");
+  ASSERT_FALSE(music.empty());
+  EXPECT_EQ(music[0]["file"], "music_chapter.mp3");
+  EXPECT_EQ(music[0]["loop"], false);
+}
+
+TEST(Startup, BadCommandLinesFailWithUsage) {
+  for (const char* args : {"--frames", "--frames -3", "--bogus", "--level 64", "--window 10x10",
+                           "--script /nonexistent/file"}) {
+    HeroRun run = HeroRun::start(args);
+    EXPECT_NE(run.status, 0) << args;
+    EXPECT_NE(run.output.find("usage: hero"), std::string::npos) << args << "\n" << run.output;
+  }
+}
+
+TEST(Startup, ExactlyTheRequestedNumberOfFrames) {
+  std::string script = HeroRun::freshFolder() + "/late.txt";
+  std::ofstream(script) << "8 tap 480 120\n";  // released at frame 9
+  HeroRun ten = HeroRun::start("--frames 10 --script " + script);
+  HeroRun nine = HeroRun::start("--frames 9 --script " + script);
+  ASSERT_EQ(ten.status, 0) << ten.output;
+  ASSERT_EQ(nine.status, 0) << nine.output;
+  EXPECT_EQ(ten.events("scene").size(), 2u);   // frames 0 to 9: the release came
+  EXPECT_EQ(nine.events("scene").size(), 1u);  // frames 0 to 8: it did not
+}

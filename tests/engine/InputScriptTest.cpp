@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/InputScript.h"
+
+using engine::InputScript;
+using engine::ScriptEvent;
+
+TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse("# walk and swing\n"
+                           "10 down 135 135\n"
+                           "11 move 170 135   # push right\n"
+                           "\n"
+                           "40 up 170 135\n"
+                           "40 tap 900 60\n"
+                           "41 key Right down\n"
+                           "50 shot out.png\n"
+                           "60 quit\n",
+                           error))
+      << error;
+  auto at40 = script.eventsAt(40);
+  ASSERT_EQ(at40.size(), 2u);
+  EXPECT_EQ(at40[0].kind, ScriptEvent::Kind::TouchUp);
+  EXPECT_EQ(at40[1].kind, ScriptEvent::Kind::TouchDown);
+  EXPECT_EQ(at40[1].point.x, 900);
+  auto at41 = script.eventsAt(41);
+  ASSERT_EQ(at41.size(), 2u);  // the tap's release comes first, in line order
+  EXPECT_EQ(at41[0].kind, ScriptEvent::Kind::TouchUp);
+  EXPECT_EQ(at41[1].kind, ScriptEvent::Kind::KeyDown);
+  EXPECT_EQ(at41[1].text, "Right");
+  EXPECT_EQ(script.eventsAt(50)[0].text, "out.png");
+  EXPECT_EQ(script.eventsAt(60)[0].kind, ScriptEvent::Kind::Quit);
+  EXPECT_TRUE(script.eventsAt(12).empty());
+}
+
+TEST(InputScript, RejectsBadLinesNamingTheLine) {
+  const char* bad[] = {"10 jump 1 2", "x down 1 2", "10 down 1", "10 key Right sideways", "10 down 1 2 3",
+                       "-5 quit", "10 shot"};
+  for (const char* text : bad) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.parse(std::string("1 quit\n") + text, error)) << text;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_TRUE(script.empty());
+  }
+  std::string error;
+  EXPECT_FALSE(InputScript().load("/nonexistent/script.txt", error));
+  EXPECT_FALSE(error.empty());
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/resource/FileUtils.h"
+#include "engine/resource/TmxParser.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kFolder = std::string(HERO_FIXTURE_DIR) + "/tmx/";
+
+// The gids every encoding fixture holds: a horizontally flipped tile in row 1 and a
+// vertically and diagonally flipped one at the end.
+const std::vector<uint32_t> kGids = {1, 2, 3, 0, 0x80000001u, 5, 6, 7, 8, 0, 0, 0x60000004u};
+
+tmx::MapInfo load(const std::string& name) {
+  tmx::MapInfo map;
+  EXPECT_TRUE(tmx::parseFile(kFolder + name, map)) << name;
+  return map;
+}
+
+}  // namespace
+
+TEST(TmxParser, EveryLayerEncodingGivesTheSameTiles) {
+  for (const char* name : {"csv.tmx", "base64.tmx", "zlib.tmx", "gzip.tmx", "xml.tmx"}) {
+    SCOPED_TRACE(name);
+    tmx::MapInfo map = load(name);
+    EXPECT_EQ(map.orientation, "orthogonal");
+    EXPECT_EQ(map.width, 4);
+    EXPECT_EQ(map.height, 3);
+    EXPECT_EQ(map.tileWidth, 32);
+    EXPECT_EQ(map.tileHeight, 32);
+    ASSERT_EQ(map.layers.size(), 1u);
+    const tmx::TileLayer& layer = map.layers[0];
+    EXPECT_EQ(layer.name, "Ground");
+    EXPECT_EQ(layer.width, 4);
+    EXPECT_EQ(layer.height, 3);
+    EXPECT_FLOAT_EQ(layer.opacity, 0.5f);
+    EXPECT_EQ(layer.offset, Vec2(3, -2));
+    EXPECT_EQ(layer.properties.at("speed"), "0.25");
+    EXPECT_EQ(layer.gids, kGids);
+    ASSERT_EQ(map.tilesets.size(), 1u);
+    const tmx::Tileset& tiles = map.tilesets[0];
+    EXPECT_EQ(tiles.firstGid, 1u);
+    EXPECT_EQ(tiles.spacing, 2);
+    EXPECT_EQ(tiles.margin, 1);
+    EXPECT_EQ(tiles.tileCount, 8);
+    EXPECT_EQ(tiles.columns, 4);
+    EXPECT_EQ(tiles.imageSource, "ground.png");
+    EXPECT_EQ(tiles.imagePath, kFolder + "ground.png");
+    EXPECT_EQ(tiles.imageWidth, 137);
+  }
+}
+
+TEST(TmxParser, FlagsAndTilesetLookUp) {
+  tmx::MapInfo map = load("external.tmx");
+  uint32_t flipped = map.layers[0].gids[4];
+  EXPECT_TRUE(flipped & tmx::kFlippedHorizontally);
+  EXPECT_FALSE(flipped & tmx::kFlippedVertically);
+  EXPECT_EQ(tmx::tileGid(flipped), 1u);
+  EXPECT_EQ(tmx::tileGid(map.layers[0].gids[11]), 4u);
+  EXPECT_EQ(map.tilesetForGid(flipped)->name, "ground");
+  EXPECT_EQ(map.tilesetForGid(8)->name, "ground");
+  EXPECT_EQ(map.tilesetForGid(9)->name, "extra");
+  EXPECT_EQ(map.tilesetForGid(12)->name, "extra");
+  EXPECT_EQ(map.tilesetForGid(13), nullptr);
+  EXPECT_EQ(map.tilesetForGid(0), nullptr);
+}
+
+// The external tileset lies in a sub-folder; its image is named relative to it.
+TEST(TmxParser, ExternalTilesetIsReadBesideTheMap) {
+  tmx::MapInfo map = load("external.tmx");
+  ASSERT_EQ(map.tilesets.size(), 2u);
+  const tmx::Tileset& ground = map.tilesets[0];
+  EXPECT_EQ(ground.firstGid, 1u);
+  EXPECT_EQ(ground.name, "ground");
+  EXPECT_EQ(ground.tileWidth, 32);
+  EXPECT_EQ(ground.columns, 4);  // computed from the image: (137 - 2 + 2) / 34
+  EXPECT_EQ(ground.imageSource, "tiles/ground.png");
+  EXPECT_EQ(ground.imagePath, kFolder + "tiles/ground.png");
+  EXPECT_EQ(map.tilesets[1].firstGid, 9u);
+  EXPECT_EQ(map.tilesets[1].imageSource, "extra.png");
+}
+
+// Map height 3 x 32 = 96 pixels; "y" is each object's bottom edge measured from the bottom.
+TEST(TmxParser, ObjectsReadAsKeyValueMapsWithYFromTheBottom) {
+  tmx::MapInfo map = load("csv.tmx");
+  EXPECT_EQ(map.properties.at("music"), "gamebg1.mp3");
+  const tmx::ObjectGroup* group = map.objectGroup("Objects");
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->objects.size(), 3u);
+
+  const tmx::Object& area = group->objects[0];
+  EXPECT_EQ(area.string("name"), "enemy");
+  EXPECT_EQ(area.string("type"), "enemy3");
+  EXPECT_FLOAT_EQ(area.number("x"), 10);
+  EXPECT_FLOAT_EQ(area.number("y"), 96 - 20 - 40);
+  EXPECT_FLOAT_EQ(area.number("width"), 30);
+  EXPECT_FLOAT_EQ(area.number("height"), 40);
+
+  const tmx::Object& tile = group->objects[1];  // Tiled's y is already the tile's bottom
+  EXPECT_FLOAT_EQ(tile.number("y"), 96 - 64);
+  EXPECT_FLOAT_EQ(tile.number("gid"), 1);
+
+  const tmx::Object& point = group->objects[2];
+  EXPECT_EQ(point.string("type"), "arrow");  // from "class"
+  EXPECT_FLOAT_EQ(point.number("x"), 100.5f);  // the attribute, not the property of that name
+  EXPECT_FLOAT_EQ(point.number("y"), 96 - 50);
+  EXPECT_FALSE(point.has("width"));
+  EXPECT_FLOAT_EQ(point.number("speed"), 7);
+  EXPECT_FLOAT_EQ(point.number("boss"), 1);
+  EXPECT_EQ(point.string("note"), "two\nlines");
+  EXPECT_FLOAT_EQ(point.number("note", -1), -1);
+  EXPECT_EQ(point.string("missing"), "");
+}
+
+TEST(TmxParser, MalformedOrHostileMapsGiveNothing) {
+  for (const char* name : {"broken-count.tmx", "broken-zlib-count.tmx", "broken-zlib.tmx", "broken-base64.tmx",
+                           "broken-climb.tmx", "broken-absolute.tmx", "broken-image-climb.tmx",
+                           "broken-missing-tsx.tmx", "broken-isometric.tmx", "broken-infinite.tmx",
+                           "broken-huge.tmx", "broken-truncated.tmx", "broken-zstd.tmx", "no-such-map.tmx"}) {
+    SCOPED_TRACE(name);
+    tmx::MapInfo map;
+    map.width = 7;
+    map.layers.resize(2);
+    EXPECT_FALSE(tmx::parseFile(kFolder + name, map));
+    EXPECT_EQ(map.width, 0);
+    EXPECT_TRUE(map.layers.empty());
+    EXPECT_TRUE(map.tilesets.empty());
+    EXPECT_TRUE(map.objectGroups.empty());
+  }
+}
+
+TEST(TmxParser, LayerAndTilesetCountsAreBounded) {
+  auto mapWith = [](size_t count, const std::string& element) {
+    std::string xml = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">";
+    for (size_t i = 0; i < count; ++i) xml += element;
+    tmx::MapInfo map;
+    return tmx::parse(xml + "</map>", kFolder, map);
+  };
+  const std::string group = "<objectgroup name=\"g\"/>";
+  const std::string tileset = "<tileset firstgid=\"1\" tilewidth=\"8\" tileheight=\"8\"><image source=\"a.png\"/></tileset>";
+  EXPECT_TRUE(mapWith(tmx::kMaxLayers, group));
+  EXPECT_FALSE(mapWith(tmx::kMaxLayers + 1, group));
+  EXPECT_TRUE(mapWith(tmx::kMaxTilesets, tileset));
+  EXPECT_FALSE(mapWith(tmx::kMaxTilesets + 1, tileset));
+}

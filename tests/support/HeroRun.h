@@ -1,0 +1,21 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// Runs the real game binary headless in a fresh data folder and reads back what it left: the
+// exit status, the event log and the output.
+struct HeroRun {
+  int status = -1;
+  std::string output;                  // standard output and error
+  std::vector<nlohmann::json> trace;   // one object per line
+  std::string dataDir;                 // the writable folder of the run
+
+  // `args` go after --headless --assets <tree> --data-dir <folder> --trace <file>.
+  static HeroRun start(const std::string& args, const std::string& dataDir = "");
+  static std::string freshFolder();
+  // Events with this "event" name, in order.
+  std::vector<nlohmann::json> events(const std::string& name) const;
+  std::string readData(const std::string& file) const;
+};
