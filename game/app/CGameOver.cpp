@@ -1,0 +1,68 @@
+#include "app/CGameOver.h"
+
+#include "app/AdBridge.h"
+#include "app/SceneGame.h"
+#include "data/GameData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+#include "screens/CNFTownScene.h"
+
+using namespace engine;
+
+CGameOver* CGameOver::create() { return makeAutoreleased<CGameOver>(); }
+
+bool CGameOver::init() {
+  if (!Layer::init()) return false;
+  setTouchEnabled(true);
+  Size win = Director::getInstance()->getWinSize();
+  Sprite* frame = Sprite::create("windows.png");
+  frame->setPosition(win.width * 0.5f, win.height * 0.5f);
+  addChild(frame, 0);
+
+  auto callback = [this](void (CGameOver::*handler)(Ref*)) { return [this, handler](Ref* s) { (this->*handler)(s); }; };
+  MenuItemImage* backButton = MenuItemImage::create("backs_1.png", "backs_2.png", callback(&CGameOver::back));
+  Menu* menu = nullptr;
+  if (GameData::shareGameData()->getstageWon()) {
+    Sprite* hero = Sprite::createWithSpriteFrameName("manrun-4.png");
+    hero->setPosition(win.width * 0.5f, win.height * 0.5f + 100);
+    addChild(hero, 0);
+    menu = Menu::create({backButton});
+  } else {
+    Sprite* hero = Sprite::createWithSpriteFrameName("mandie-10.png");
+    hero->setPosition(win.width * 0.5f, win.height * 0.5f + 40);
+    addChild(hero, 0);
+    MenuItemImage* retry = MenuItemImage::create("retry_1.png", "retry_2.png", callback(&CGameOver::nextCallback));
+    menu = Menu::create({backButton, retry});
+    menu->alignItemsHorizontallyWithPadding(10);
+  }
+  menu->setPosition(win.width * 0.5f, win.height * 0.5f - 120);
+  addChild(menu, 1);
+
+  Director::getInstance()->pause();
+  AudioEngine::getInstance()->pauseBackgroundMusic();
+  AudioEngine::getInstance()->pauseAllEffects();
+  showAdmob();
+  return true;
+}
+
+void CGameOver::close() {
+  Director::getInstance()->resume();
+  AudioEngine::getInstance()->resumeAllEffects();
+  AudioEngine::getInstance()->stopBackgroundMusic();
+  removeFromParent();
+}
+
+void CGameOver::back(Ref*) {
+  close();
+  if (Scene* town = CNFTownScene::CreateTownScene(1, 1)) Director::getInstance()->replaceScene(town);
+}
+
+void CGameOver::nextCallback(Ref*) {
+  close();
+  GameData* profile = GameData::shareGameData();
+  int level = profile->getnModel() > 1 ? profile->getnModel() : profile->getmapLevel();
+  Director::getInstance()->replaceScene(TransitionFade::create(0.5f, SceneGame::create(level)));
+}
