@@ -1,0 +1,130 @@
+// Fuzzes the readers of the save files and the data tables. The first byte of an input picks
+// the file, the rest is its text; the other files hold small valid defaults. Each run builds
+// the tables and the profile from them, works the list operations, saves, and reads the
+// saves back, checking that what the game wrote is what it reads.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+struct File {
+  const char* folder;  // under the asset root, or nullptr for the writable folder
+  const char* name;
+  const char* fallback;
+};
+
+const File kFiles[] = {
+    {nullptr, "myzhuangbei.json",
+     "{\"data\":[{\"index\":0,\"level\":0,\"type\":100,\"user\":-1},"
+     "{\"index\":1,\"level\":40,\"type\":305,\"user\":1},{\"index\":2,\"level\":3,\"type\":502,\"user\":-1}]}\n"},
+    {nullptr, "myskills.json",
+     "{\"data\":[{\"level\":1,\"pos\":1,\"type\":1},{\"level\":0,\"pos\":-1,\"type\":2}]}\n"},
+    {"ui", "cloth.json",
+     "{\"data\":[{\"type\":100,\"picture\":\"eat1.png\"},{\"type\":305,\"ap\":25,\"star\":3},"
+     "{\"type\":502,\"defend\":20,\"hp\":50,\"star\":1}]}"},
+    {"ui", "skillsconfig.json",
+     "{\"data\":[{\"type\":1,\"level\":1,\"ap\":120,\"picture\":\"jn1\"},{\"type\":2,\"ap\":150}]}"},
+    {"map", "map_0.json", "{\"data\":[{\"name\":\"s\",\"xp\":10,\"coin\":5,\"sword\":305,\"card\":-1}]}"},
+    {"map", "map_1.json", "{\"data\":[{\"name\":\"c\",\"xp\":10,\"coin\":5,\"sword\":502,\"card\":0}]}"},
+};
+
+std::string& root() {
+  static std::string folder;
+  return folder;
+}
+
+void setUpFolders() {
+  const char* base = std::getenv("HERO_FUZZ_DIR");
+  std::string pattern = std::string(base ? base : "/dev/shm") + "/hero-fuzz-XXXXXX";
+  if (!::mkdtemp(pattern.data())) std::abort();
+  root() = pattern + "/";
+  for (const char* sub : {"assets", "assets/ui", "assets/map", "save"}) {
+    ::mkdir((root() + sub).c_str(), 0755);
+  }
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setAssetRoot(root() + "assets");
+  files->setSearchPaths({"map", "ui"});
+  files->setWritablePath(root() + "save");
+}
+
+std::string pathOf(const File& file) {
+  if (!file.folder) return root() + "save/" + file.name;
+  return root() + "assets/" + file.folder + "/" + file.name;
+}
+
+void layOutFiles(size_t fuzzed, const std::string& text) {
+  ::unlink((root() + "save/settings.json").c_str());
+  ::unlink((root() + "save/myhero.json").c_str());
+  for (size_t i = 0; i < sizeof kFiles / sizeof kFiles[0]; ++i) {
+    std::ofstream(pathOf(kFiles[i]), std::ios::binary | std::ios::trunc)
+        << (i == fuzzed ? text : std::string(kFiles[i].fallback));
+  }
+}
+
+void dropSingletons() {
+  GameData::destroyForTests();
+  Config::destroyForTests();
+  engine::Settings::reset();
+}
+
+void exercise(GameData* data) {
+  std::vector<ZhuangBeiType> bag = data->getBagZhuangs();
+  if (!bag.empty()) {
+    int slot = slotOfKind(bag.front().type);
+    if (slot >= 0 && data->changeZhuangBei(bag.front(), slot)) {
+      data->updateZhuang(data->getHero().equip[slot]);
+    }
+    data->sellZhuangbei(bag.back());
+  }
+  std::map<int, ZhuangBeiType> cloth = Config::sharedConfig()->getZhuangBei();
+  if (!cloth.empty()) {
+    ZhuangBeiType item = cloth.begin()->second;
+    item.index = data->nextItemIndex();
+    data->addZhuangBei(item);
+  }
+  std::vector<tagServerSkillInfo> skills = data->GetSkillInfo();
+  if (!skills.empty()) {
+    data->changeSkills(skills.front(), skills.back());
+    data->changeSkillsLevel(skills.front());
+  }
+  data->getexp(1.1f, data->getlevel() & 0xff);
+}
+
+// What the game wrote it reads back: the same number of items, numbered 0..n−1.
+void checkRoundTrip(size_t itemsBefore) {
+  GameData* again = GameData::shareGameData();
+  std::vector<ZhuangBeiType> items = again->getZhuangbei();
+  if (items.size() != itemsBefore) __builtin_trap();
+  if (again->nextItemIndex() != static_cast<int>(items.size())) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  if (root().empty()) setUpFolders();
+  if (size == 0) return 0;
+  size_t fuzzed = bytes[0] % (sizeof kFiles / sizeof kFiles[0]);
+  layOutFiles(fuzzed, std::string(reinterpret_cast<const char*>(bytes) + 1, size - 1));
+  dropSingletons();
+  GameData* data = GameData::shareGameData();
+  exercise(data);
+  data->saveZhuangBei();
+  // Entries of kinds the table lacks (a starter item without its row) are dropped on reading.
+  std::map<int, ZhuangBeiType> cloth = Config::sharedConfig()->getZhuangBei();
+  size_t items = 0;
+  for (const ZhuangBeiType& item : data->getZhuangbei()) items += cloth.count(item.type);
+  dropSingletons();
+  checkRoundTrip(items);
+  dropSingletons();
+  return 0;
+}
