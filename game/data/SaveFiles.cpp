@@ -43,8 +43,8 @@ void GameData::writeSaveFile(const char* fileName, const engine::json::Value& en
   // The player's unreadable file is kept, not silently replaced by what little we could read.
   if (unreadableSaveFiles.erase(fileName) > 0) files->preserveBrokenFile(path);
   std::string text = entries.empty() ? "null" : engine::json::writeCompact({{"data", entries}});
-  files->writeStringToFile(text + "\n", path);
-  if (engine::trace::enabled()) engine::trace::emit("save", {{"file", fileName}});
+  bool written = files->writeStringToFile(text + "\n", path);
+  if (written && engine::trace::enabled()) engine::trace::emit("save", {{"file", fileName}});
 }
 
 // Skills.
