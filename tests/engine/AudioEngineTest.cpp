@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/resource/FileUtils.h"
+
+using namespace engine;
+
+namespace {
+
+class Audio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FileUtils* files = FileUtils::getInstance();
+    oldRoot = files->getAssetRoot();
+    oldPaths = files->getSearchPaths();
+    files->setAssetRoot(HERO_FIXTURE_DIR);
+    files->setSearchPaths({"images", "audio"});
+    resetMissingAssetReports();
+  }
+  void TearDown() override {
+    AudioEngine::install(nullptr);
+    trace::close();
+    FileUtils::getInstance()->setAssetRoot(oldRoot);
+    FileUtils::getInstance()->setSearchPaths(oldPaths);
+  }
+  std::string oldRoot;
+  std::vector<std::string> oldPaths;
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream stream(text);
+  for (std::string line; std::getline(stream, line);) out.push_back(line);
+  return out;
+}
+
+void waitSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+}  // namespace
+
+TEST_F(Audio, TheDefaultEngineIsASilentRecorder) {
+  AudioEngine::install(nullptr);
+  auto* recorder = dynamic_cast<RecordingAudio*>(AudioEngine::getInstance());
+  ASSERT_NE(recorder, nullptr);
+  AudioEngine::getInstance()->playEffect("beep.wav");
+  EXPECT_EQ(recorder->calls().size(), 1u);
+}
+
+TEST_F(Audio, RecorderKeepsEveryCallInOrderAndTracesWhatWasAsked) {
+  std::string tracePath = "/tmp/hero-audio-trace-" + std::to_string(::getpid()) + ".jsonl";
+  ASSERT_TRUE(trace::open(tracePath));
+  trace::setFrame(5);
+  auto owned = std::make_unique<RecordingAudio>();
+  RecordingAudio* audio = owned.get();
+  AudioEngine::install(std::move(owned));
+  AudioEngine* engine = AudioEngine::getInstance();
+
+  engine->playBackgroundMusic("tone.mp3", true);
+  unsigned first = engine->playEffect("beep.wav", false, 1.5f, -0.5f, 0.8f);
+  engine->pauseBackgroundMusic();
+  engine->pauseAllEffects();
+  engine->resumeAllEffects();
+  engine->resumeBackgroundMusic();
+  unsigned second = engine->playEffect("beep.wav", true);
+  engine->stopEffect(first);
+  EXPECT_TRUE(engine->isBackgroundMusicPlaying());
+  engine->stopBackgroundMusic();
+  EXPECT_FALSE(engine->isBackgroundMusicPlaying());
+  EXPECT_EQ(engine->playEffect("nope.wav"), 0u);
+  engine->stopAllEffects();
+  trace::close();
+
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(second, first);
+  const std::vector<AudioCall>& calls = audio->calls();
+  std::vector<std::string> methods;
+  for (const AudioCall& call : calls) methods.push_back(call.method);
+  EXPECT_EQ(methods, (std::vector<std::string>{"playBackgroundMusic", "playEffect", "pauseBackgroundMusic",
+                                                "pauseAllEffects", "resumeAllEffects", "resumeBackgroundMusic",
+                                                "playEffect", "stopEffect", "stopBackgroundMusic", "playEffect",
+                                                "stopAllEffects"}));
+  EXPECT_TRUE(calls[0].loop);
+  EXPECT_EQ(calls[1].file, "beep.wav");
+  EXPECT_FLOAT_EQ(calls[1].pitch, 1.5f);
+  EXPECT_FLOAT_EQ(calls[1].pan, -0.5f);
+  EXPECT_FLOAT_EQ(calls[1].gain, 0.8f);
+  EXPECT_TRUE(calls[6].loop);
+  EXPECT_EQ(calls[7].id, first);
+  EXPECT_FALSE(calls[9].found);
+
+  EXPECT_EQ(lines(FileUtils::getInstance()->getStringFromFile(tracePath)),
+            (std::vector<std::string>{
+                R"({"event":"music","file":"tone.mp3","frame":5,"loop":true})",
+                R"({"event":"sound","file":"beep.wav","frame":5})",
+                R"({"event":"music-pause","frame":5})",
+                R"({"event":"music-resume","frame":5})",
+                R"({"event":"sound","file":"beep.wav","frame":5})",
+                R"({"event":"music-stop","frame":5})",
+                R"({"event":"sound","file":"nope.wav","frame":5})",
+                R"({"event":"missing-asset","frame":5,"name":"nope.wav"})",
+            }));
+  std::remove(tracePath.c_str());
+}
+
+// Runs on SDL's dummy driver, which plays in real time without a sound card.
+TEST_F(Audio, MixerPlaysMp3OnceOrLoopingAndEffectsWithPitch) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlMixerAudio audio;
+  ASSERT_TRUE(audio.isOpen());
+
+  audio.playBackgroundMusic("tone.mp3", false);  // 0.3 s long
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  waitSeconds(0.8);
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+
+  audio.playBackgroundMusic("tone.mp3", true);
+  waitSeconds(0.8);
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  audio.pauseBackgroundMusic();
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  audio.resumeBackgroundMusic();
+  audio.stopBackgroundMusic();
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+
+  audio.preloadEffect("beep.wav");
+  unsigned plain = audio.playEffect("beep.wav");
+  unsigned fast = audio.playEffect("beep.wav", false, 2.0f, 1.0f, 0.5f);
+  unsigned slow = audio.playEffect("beep.wav", true, 0.5f, -1.0f);
+  unsigned absurd = audio.playEffect("beep.wav", false, 1e9f, 7.0f, -3.0f);
+  EXPECT_NE(plain, 0u);
+  EXPECT_NE(fast, 0u);
+  EXPECT_NE(slow, 0u);
+  EXPECT_NE(absurd, 0u);
+  EXPECT_NE(plain, fast);
+  audio.stopEffect(slow);
+  EXPECT_EQ(audio.playEffect("nope.wav"), 0u);
+  EXPECT_EQ(audio.playEffect("rgba.png"), 0u);  // not a sound: logged, nothing plays
+  audio.playBackgroundMusic("nope.mp3", true);
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+  audio.stopAllEffects();
+}
+
+TEST_F(Audio, MixerWithoutADeviceStaysSilent) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlMixerAudio audio;
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(audio.isOpen());
+  audio.playBackgroundMusic("tone.mp3", true);
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+  EXPECT_EQ(audio.playEffect("beep.wav"), 0u);
+  audio.pauseAllEffects();
+  audio.stopAllEffects();
+}
