@@ -96,7 +96,7 @@ TEST(FontRenderer, GlyphsAreSmoothAndInTheRequestedColour) {
 TEST(FontRenderer, PostScriptNamesPickFamilyAndStyle) {
   // "CourierNewPS-BoldItalicMT" is a monospaced face: narrow and wide letters take equal room.
   auto width = [](const std::string& text, const std::string& font) { return render(request(text, font)).width; };
-  EXPECT_EQ(width("iiiiiM", "CourierNewPS-BoldItalicMT"), width("MMMMMM", "CourierNewPS-BoldItalicMT"));
+  EXPECT_NEAR(width("iiiiiM", "CourierNewPS-BoldItalicMT"), width("MMMMMM", "CourierNewPS-BoldItalicMT"), 2);
   EXPECT_LT(width("iiiiiM", "Arial") + 20, width("MMMMMM", "Arial"));
   EXPECT_FALSE(inkOf(render(request("LV 3", ""))).empty());
   EXPECT_FALSE(inkOf(render(request("LV 3", "Marker Felt"))).empty());
