@@ -1,0 +1,50 @@
+#include "tools/assetgen/MapBuilder.h"
+
+#include "tools/assetgen/MapGround.h"
+#include "tools/assetgen/MapRules.h"
+#include "tools/assetgen/TileLayout.h"
+#include "tools/assetgen/TileTexture.h"
+#include "tools/assetgen/TileTheme.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kSpawnHeight = 100;   // enemies scatter over 100 points upward from the spawn height
+constexpr int kBlockHeight = 32;    // the block object is only a marker along the band's top
+constexpr int kArrowFromEnd = 220;  // the go-on arrow stands a little before the right edge
+constexpr int kArrowY = 108;        // its 100 × 100 box then spans heights 140 to 240
+
+std::string fileNameOf(int level) {
+  return level < kFirstCityLevel ? "map" + std::to_string(level) + ".tmx"
+                                 : "level" + std::to_string(level - kFirstCityLevel) + ".tmx";
+}
+
+// Adds an object given its bottom edge measured up from the map's bottom, as the game
+// reads it; the file stores the top edge measured down from the map's top.
+void addObject(TiledMap& map, std::string name, std::string type, int x, int gameY, int width, int height) {
+  int id = static_cast<int>(map.objects.size()) + 1;
+  int fileY = map.rows * tile::kSize - gameY - height;
+  map.objects.push_back({id, std::move(name), std::move(type), x, fileY, width, height});
+}
+
+}  // namespace
+
+TiledMap buildMap(const LevelDesign& design) {
+  TiledMap map{fileNameOf(design.level), design.level, design.theme, design.columns, kMapRows, {}, {}};
+  int width = design.columns * tile::kSize;
+  WalkingBand band = walkingBand(design.level, design.block);
+  map.layers = paintGround(design.columns, band.top, groundTheme(design.theme), tileHash(design.level, 0, 0, 4242));
+  // A third of the maps store their decoration compressed, as Tiled can, so that both ways
+  // of reading a layer are exercised by real maps.
+  map.layers[1].compressed = design.level % 3 == 1;
+  if (design.block) addObject(map, "block", "", 0, band.top, width, kBlockHeight);
+  for (const EnemyGroup& group : design.groups) {
+    std::string name = group.type.compare(0, 4, "boss") == 0 ? "boss" : "enemy";
+    addObject(map, name, group.type, group.x, group.y, group.width, kSpawnHeight);
+  }
+  addObject(map, "translate", "", width - kArrowFromEnd, kArrowY, 100, 100);
+  return map;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "tools/assetgen/Map.h"
+
+namespace assetgen {
+
+// The map as a TMX document the Tiled editor opens: orthogonal, with the theme's ground
+// tileset embedded (its picture beside the map), CSV or base64 + zlib tile layers, and the
+// object group "Objects".
+std::string writeTmx(const TiledMap& map);
+
+}  // namespace assetgen
