@@ -2,6 +2,7 @@
 // the file, the rest is its text; the other files hold small valid defaults. Each run builds
 // the tables and the profile from them, works the list operations, saves, and reads the
 // saves back, checking that what the game wrote is what it reads.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,22 @@ std::string& root() {
   return folder;
 }
 
+void emptyFolder(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    if (entry->d_type == DT_REG) ::unlink((folder + entry->d_name).c_str());
+  }
+  ::closedir(dir);
+}
+
+void removeFolders() {
+  for (const char* sub : {"assets/ui/", "assets/map/", "save/"}) emptyFolder(root() + sub);
+  for (const char* sub : {"assets/ui", "assets/map", "assets", "save", ""}) {
+    ::rmdir((root() + sub).c_str());
+  }
+}
+
 void setUpFolders() {
   const char* base = std::getenv("HERO_FUZZ_DIR");
   std::string pattern = std::string(base ? base : "/dev/shm") + "/hero-fuzz-XXXXXX";
@@ -55,6 +72,7 @@ void setUpFolders() {
   files->setAssetRoot(root() + "assets");
   files->setSearchPaths({"map", "ui"});
   files->setWritablePath(root() + "save");
+  std::atexit(removeFolders);
 }
 
 std::string pathOf(const File& file) {
@@ -62,9 +80,9 @@ std::string pathOf(const File& file) {
   return root() + "assets/" + file.folder + "/" + file.name;
 }
 
+// Every run starts from a clean writable folder: no settings, no kept copies of broken files.
 void layOutFiles(size_t fuzzed, const std::string& text) {
-  ::unlink((root() + "save/settings.json").c_str());
-  ::unlink((root() + "save/myhero.json").c_str());
+  emptyFolder(root() + "save/");
   for (size_t i = 0; i < sizeof kFiles / sizeof kFiles[0]; ++i) {
     std::ofstream(pathOf(kFiles[i]), std::ios::binary | std::ios::trunc)
         << (i == fuzzed ? text : std::string(kFiles[i].fallback));
