@@ -1,0 +1,212 @@
+// Lays out every frame of every sprite sheet and a thumbnail of every map of an asset tree on
+// PNG pages, drawn through the engine's own loaders, so the art can be reviewed at a glance.
+// Usage: contactsheet ASSET_ROOT OUT_DIR
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "engine/resource/Caches.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/resource/PlistParser.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TMXTiledMap.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPageWidth = 2048, kPageHeight = 1536;
+
+struct Page {
+  Scene* scene = nullptr;
+  float cursorX = 0, cursorY = 0, rowHeight = 0;
+};
+
+class Book {
+ public:
+  explicit Book(std::string folder) : folder_(std::move(folder)) {}
+  ~Book() { flush(); }
+
+  // Starts a new line headed by a caption.
+  void caption(const std::string& text) {
+    newLine();
+    ensureRoom(48);  // may turn the page, which frees whatever is not on one yet
+    Label* label = Label::createWithSystemFont(text, "", 28);
+    label->setAnchorPoint(Vec2(0, 1));
+    label->setColor(Color3B(255, 230, 150));
+    label->setPosition(16, kPageHeight - page_.cursorY);
+    page_.scene->addChild(label);
+    page_.cursorY += label->getContentSize().height + 8;
+  }
+  // Places a node of the given box size in the flow, with a small name under it.
+  void place(Node* node, Size box, const std::string& name) {
+    const float labelHeight = 18, gap = 10;
+    if (page_.cursorX + box.width > kPageWidth - 16) newLine();
+    node->retain();  // turning the page drains the autorelease pool
+    ensureRoom(box.height + labelHeight + gap);
+    float left = 16 + page_.cursorX, top = kPageHeight - page_.cursorY;
+    node->setPosition(left + box.width / 2, top - box.height / 2);
+    page_.scene->addChild(node);
+    node->release();
+    Label* label = Label::createWithSystemFont(name, "", 13);
+    label->setPosition(left + box.width / 2, top - box.height - labelHeight / 2);
+    page_.scene->addChild(label);
+    page_.cursorX += box.width + gap;
+    page_.rowHeight = std::max(page_.rowHeight, box.height + labelHeight + gap);
+  }
+  void flush() {
+    if (!page_.scene) return;
+    Director* director = Director::getInstance();
+    director->replaceScene(page_.scene);
+    page_.scene->release();
+    page_.scene = nullptr;
+    director->stepLogic();
+    director->getRenderer()->device()->requestCapture();
+    director->drawFrame();
+    Image image;
+    if (director->readLastFrame(image)) {
+      char name[64];
+      std::snprintf(name, sizeof(name), "/page%02d.png", ++pages_);
+      savePng(image, folder_ + name);
+      std::printf("%s%s\n", folder_.c_str(), name);
+    }
+    AutoreleasePool::getInstance()->clear();
+  }
+
+ private:
+  void newLine() {
+    page_.cursorY += page_.rowHeight;
+    page_.cursorX = 0;
+    page_.rowHeight = 0;
+  }
+  void ensureRoom(float height) {
+    if (page_.scene && page_.cursorY + height <= kPageHeight - 16) return;
+    flush();
+    page_ = Page();
+    page_.scene = Scene::create();
+    page_.scene->retain();
+    page_.cursorY = 16;
+    page_.scene->addChild(LayerColor::create(Color4B(40, 36, 44, 255), kPageWidth, kPageHeight), -10);
+  }
+
+  std::string folder_;
+  Page page_;
+  int pages_ = 0;
+};
+
+std::vector<std::string> sheetNames() {
+  std::vector<std::string> names = {"role"};
+  for (int k = 1; k <= 17; ++k) names.push_back("enemy" + std::to_string(k));
+  for (int t = 1; t <= 19; ++t) names.push_back("effect" + std::to_string(t));
+  names.push_back("zhan");
+  return names;
+}
+
+void layOutSheet(Book& book, const std::string& name) {
+  FileUtils* files = FileUtils::getInstance();
+  std::string plistPath = files->fullPathForFilename(name + ".plist");
+  plist::SheetInfo sheet;
+  if (plistPath.empty() || !plist::parseSpriteSheet(files->getStringFromFile(plistPath), sheet, plistPath)) {
+    book.caption(name + ".plist — missing or unreadable");
+    return;
+  }
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + ".plist");
+  book.caption(name + ".plist (" + std::to_string(sheet.frames.size()) + " frames)");
+  std::sort(sheet.frames.begin(), sheet.frames.end(), [](const plist::FrameInfo& a, const plist::FrameInfo& b) {
+    return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
+  });
+  for (const auto& info : sheet.frames) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName(info.name);
+    Size size = sprite->getContentSize();
+    float scale = std::min(1.0f, 180 / std::max(size.width, size.height));
+    sprite->setScale(scale);
+    // The frame's own box, so that trimming and offsets can be judged.
+    LayerColor* box = LayerColor::create(Color4B(70, 70, 90, 255), size.width, size.height);
+    sprite->addChild(box, -1);
+    book.place(sprite, Size(size.width * scale, size.height * scale), info.name);
+  }
+}
+
+void layOutMaps(Book& book) {
+  book.caption("maps: campaign stages map0 … map63, then city battles level0 … level30");
+  for (int i = 0; i < 95; ++i) {
+    std::string file = i < 64 ? "map" + std::to_string(i) + ".tmx" : "level" + std::to_string(i - 64) + ".tmx";
+    int level = i < 64 ? i : 100 + (i - 64);
+    TMXTiledMap* map = TMXTiledMap::create(file);
+    Size size = map->getContentSize();
+    if (size.width <= 0) continue;
+    const float width = 980;
+    float scale = width / size.width;
+    Node* thumbnail = Node::create();
+    thumbnail->setContentSize(Size(width, size.height * scale));
+    thumbnail->setAnchorPoint(Vec2(0.5f, 0.5f));
+    // The background of the level, repeated along the map as the battle does.
+    Texture2D* background = TextureCache::getInstance()->addImage("map" + std::to_string(level % 12) + ".png");
+    for (float x = 0; x < size.width; x += 1920) {
+      float piece = std::min(1920.0f, size.width - x);
+      Sprite* sky = Sprite::createWithTexture(background, Rect(0, 0, piece, 640));
+      sky->setAnchorPoint(Vec2(0, 0));
+      sky->setPosition(x * scale, 0);
+      sky->setScale(scale, size.height * scale / 640);
+      thumbnail->addChild(sky, -1);
+    }
+    map->setScale(scale);
+    thumbnail->addChild(map);
+    // Objects as coloured marks: red enemies, gold bosses, green arrow, blue block.
+    if (const auto* objects = map->getObjectGroup("Objects")) {
+      for (const auto& object : objects->objects) {
+        std::string name = object.string("name");
+        Color4B color = name == "boss" ? Color4B(255, 200, 0, 200)
+                        : name == "enemy" ? Color4B(230, 40, 40, 180)
+                        : name == "translate" ? Color4B(40, 230, 80, 220)
+                                              : Color4B(60, 120, 255, 180);
+        float w = std::max(100.0f, object.number("width")) * scale;
+        LayerColor* mark = LayerColor::create(color, w, 100 * scale);
+        mark->setPosition(object.number("x") * scale, (object.number("y") + 32) * scale);
+        thumbnail->addChild(mark, 5);
+      }
+    }
+    book.place(thumbnail, thumbnail->getContentSize(), file);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: contactsheet ASSET_ROOT OUT_DIR\n");
+    return 2;
+  }
+  SDL_Init(0);
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  FileUtils::getInstance()->setAssetRoot(argv[1]);
+  FileUtils::getInstance()->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPageWidth, kPageHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  Director* director = Director::getInstance();
+  director->setDesignSize(Size(kPageWidth, kPageHeight));
+  director->setRenderDevice(std::make_unique<SdlRenderDevice>(SDL_CreateSoftwareRenderer(surface), surface));
+  {
+    Book book(argv[2]);
+    for (const std::string& name : sheetNames()) layOutSheet(book, name);
+    layOutMaps(book);
+  }
+  Director::destroy();
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}
