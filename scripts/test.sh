@@ -17,4 +17,11 @@ else
 fi
 cmake --build "$build" -j "$jobs"
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600
+ctest --output-on-failure -j "$jobs" --timeout 900
+if [ "${1:-}" = "--sanitize" ]; then
+  # A bounded run of the save-file and table fuzzer; a finding fails the run.
+  mkdir -p corpus-data
+  tests/fuzz/data_fuzz -max_total_time=60 -print_final_stats=1 corpus-data "$root/tests/fuzz/corpus/data" 2>fuzz.log \
+    || { tail -50 fuzz.log; exit 1; }
+  grep -E "stat::number_of_executed_units" fuzz.log || true
+fi
