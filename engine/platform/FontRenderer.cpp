@@ -89,32 +89,60 @@ FontFile matchFont(const std::string& name) {
   return file;
 }
 
-const FontFile& fontFileFor(const std::string& name) {
-  static std::map<std::string, FontFile> files;
-  auto it = files.find(name);
-  if (it == files.end()) {
-    it = files.emplace(name, matchFont(name)).first;
-    if (it->second.path.empty()) log("font \"%s\": fontconfig finds no font file", name.c_str());
+// Font files found and fonts opened stay for the whole run; the library is shut down at exit
+// so nothing it holds outlives it.
+class FontLibrary {
+ public:
+  static FontLibrary& instance() {
+    static FontLibrary library;
+    return library;
   }
-  return it->second;
-}
 
-// Opened fonts stay open for the whole run, one per file, face and size.
-TTF_Font* openFont(const FontFile& file, int size) {
-  static std::map<std::string, TTF_Font*> fonts;
-  if (file.path.empty()) return nullptr;
-  std::string key = file.path + "#" + std::to_string(file.index) + "@" + std::to_string(size);
-  auto it = fonts.find(key);
-  if (it != fonts.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
-  if (font) {
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  } else {
-    log("font %s: %s", file.path.c_str(), TTF_GetError());
+  bool start() {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      log("font rendering unavailable: %s", TTF_GetError());
+      return false;
+    }
+    return true;
   }
-  fonts[key] = font;
-  return font;
-}
+
+  const FontFile& fileFor(const std::string& name) {
+    auto it = files_.find(name);
+    if (it == files_.end()) {
+      it = files_.emplace(name, matchFont(name)).first;
+      if (it->second.path.empty()) log("font \"%s\": fontconfig finds no font file", name.c_str());
+    }
+    return it->second;
+  }
+
+  // One per file, face and size.
+  TTF_Font* open(const FontFile& file, int size) {
+    if (file.path.empty()) return nullptr;
+    std::string key = file.path + "#" + std::to_string(file.index) + "@" + std::to_string(size);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    if (font) {
+      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    } else {
+      log("font %s: %s", file.path.c_str(), TTF_GetError());
+    }
+    fonts_[key] = font;
+    return font;
+  }
+
+  ~FontLibrary() {
+    for (auto& entry : fonts_) {
+      if (entry.second) TTF_CloseFont(entry.second);
+    }
+    if (TTF_WasInit()) TTF_Quit();
+    FcFini();
+  }
+
+ private:
+  std::map<std::string, FontFile> files_;
+  std::map<std::string, TTF_Font*> fonts_;
+};
 
 struct Fonts {
   TTF_Font* primary = nullptr;
@@ -320,16 +348,59 @@ int clampSide(float side, const char* what) {
 }
 
 bool openFonts(const TextRequest& request, Fonts& fonts) {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    log("font rendering unavailable: %s", TTF_GetError());
-    return false;
-  }
+  FontLibrary& library = FontLibrary::instance();
+  if (!library.start()) return false;
   int size = std::clamp(static_cast<int>(std::lround(std::isfinite(request.size) ? request.size : 0)), 1, kMaxFontSize);
-  fonts.primary = openFont(fontFileFor(request.fontName), size);
-  fonts.fallback = openFont(fontFileFor(kFallbackFamily), size);
+  fonts.primary = library.open(library.fileFor(request.fontName), size);
+  fonts.fallback = library.open(library.fileFor(kFallbackFamily), size);
   if (!fonts.primary) fonts.primary = fonts.fallback;
   if (fonts.fallback == fonts.primary) fonts.fallback = nullptr;
   return fonts.primary != nullptr;
+}
+
+float boxSide(float side) { return std::isfinite(side) ? std::max(0.0f, side) : 0; }
+
+// The lines of a request and the picture's size.
+struct Layout {
+  std::vector<Chars> lines;
+  std::vector<int> widths;
+  Metrics metrics;
+  int textHeight = 0;
+  int width = 0, height = 0;
+};
+
+Layout layOut(const Chars& text, const TextRequest& request, const Fonts& fonts) {
+  Layout layout;
+  float boxWidth = boxSide(request.dimensions.width), boxHeight = boxSide(request.dimensions.height);
+  int wrapWidth = boxWidth > 0 ? clampSide(boxWidth, "width") : 0;
+  layout.lines = layoutLines(text, wrapWidth, fonts);
+  layout.metrics = metricsOf(layout.lines, fonts);
+  for (const Chars& line : layout.lines) layout.widths.push_back(widthOf(line, fonts));
+  layout.textHeight = layout.metrics.lineHeight * static_cast<int>(layout.lines.size());
+  int widest = *std::max_element(layout.widths.begin(), layout.widths.end());
+  layout.width = wrapWidth > 0 ? wrapWidth : clampSide(float(widest), "width");
+  layout.height = clampSide(boxHeight > 0 ? boxHeight : float(layout.textHeight), "height");
+  return layout;
+}
+
+Image draw(const Layout& layout, const TextRequest& request, const Fonts& fonts) {
+  Image image;
+  image.width = layout.width;
+  image.height = layout.height;
+  image.pixels.assign(size_t(layout.width) * layout.height * 4, 0);
+  int slack = layout.height - layout.textHeight;
+  int top = request.vAlign == TextRequest::VAlign::Top ? 0 : request.vAlign == TextRequest::VAlign::Center ? slack / 2 : slack;
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    int room = layout.width - layout.widths[i];
+    int left = request.hAlign == TextRequest::HAlign::Left ? 0 : request.hAlign == TextRequest::HAlign::Center ? room / 2 : room;
+    drawLine(layout.lines[i], fonts, left, top + layout.metrics.lineHeight * int(i), layout.metrics.ascent, image);
+  }
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    image.pixels[i] = request.color.r;
+    image.pixels[i + 1] = request.color.g;
+    image.pixels[i + 2] = request.color.b;
+  }
+  return image;
 }
 
 }  // namespace
@@ -339,37 +410,9 @@ bool renderText(const TextRequest& request, Image& out) {
   Fonts fonts;
   Chars text = decodeUtf8(request.text);
   if (text.empty() || !openFonts(request, fonts)) return false;
-  float boxWidth = std::isfinite(request.dimensions.width) ? std::max(0.0f, request.dimensions.width) : 0;
-  float boxHeight = std::isfinite(request.dimensions.height) ? std::max(0.0f, request.dimensions.height) : 0;
-  int wrapWidth = boxWidth > 0 ? clampSide(boxWidth, "width") : 0;
-  std::vector<Chars> lines = layoutLines(text, wrapWidth, fonts);
-  Metrics metrics = metricsOf(lines, fonts);
-  std::vector<int> widths;
-  for (const Chars& line : lines) widths.push_back(widthOf(line, fonts));
-  int textHeight = metrics.lineHeight * static_cast<int>(lines.size());
-  int width = wrapWidth > 0 ? wrapWidth : clampSide(float(*std::max_element(widths.begin(), widths.end())), "width");
-  int height = boxHeight > 0 ? clampSide(boxHeight, "height") : clampSide(float(textHeight), "height");
-  if (width <= 0 || height <= 0) return false;
-
-  Image image;
-  image.width = width;
-  image.height = height;
-  image.pixels.assign(size_t(width) * height * 4, 0);
-  int top = request.vAlign == TextRequest::VAlign::Top      ? 0
-            : request.vAlign == TextRequest::VAlign::Center ? (height - textHeight) / 2
-                                                            : height - textHeight;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    int left = request.hAlign == TextRequest::HAlign::Left     ? 0
-               : request.hAlign == TextRequest::HAlign::Center ? (width - widths[i]) / 2
-                                                               : width - widths[i];
-    drawLine(lines[i], fonts, left, top + metrics.lineHeight * int(i), metrics.ascent, image);
-  }
-  for (size_t i = 0; i < image.pixels.size(); i += 4) {
-    image.pixels[i] = request.color.r;
-    image.pixels[i + 1] = request.color.g;
-    image.pixels[i + 2] = request.color.b;
-  }
-  out = std::move(image);
+  Layout layout = layOut(text, request, fonts);
+  if (layout.width <= 0 || layout.height <= 0) return false;
+  out = draw(layout, request, fonts);
   return true;
 }
 

@@ -145,6 +145,7 @@ TEST_F(Audio, MixerPlaysMp3OnceOrLoopingAndEffectsWithPitch) {
   EXPECT_NE(slow, 0u);
   EXPECT_NE(absurd, 0u);
   EXPECT_NE(plain, fast);
+  EXPECT_NE(audio.playEffect("tone.mp3", false, 1.25f), 0u);  // the game's effects are MP3 files
   audio.stopEffect(slow);
   EXPECT_EQ(audio.playEffect("nope.wav"), 0u);
   EXPECT_EQ(audio.playEffect("rgba.png"), 0u);  // not a sound: logged, nothing plays
