@@ -30,9 +30,7 @@ const Material kAzureCloth{{0.70, 0.84, 1.0}, {0.26, 0.46, 0.80}, {0.10, 0.18, 0
 // Fills the current path with a diagonal sheen of the material and outlines it.
 void fillMaterial(cairo_t* cr, const Material& m, double x0, double y0, double x1, double y1) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  cairo_pattern_add_color_stop_rgb(p, 0, m.light.r, m.light.g, m.light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, m.mid.r, m.mid.g, m.mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, m.dark.r, m.dark.g, m.dark.b);
+  addStops(p, m.light, m.mid, m.dark);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);

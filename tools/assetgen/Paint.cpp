@@ -29,6 +29,12 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
   cairo_close_path(cr);
 }
 
+void addStops(cairo_pattern_t* pattern, Rgb light, Rgb mid, Rgb dark, double midAt) {
+  cairo_pattern_add_color_stop_rgb(pattern, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(pattern, midAt, mid.r, mid.g, mid.b);
+  cairo_pattern_add_color_stop_rgb(pattern, 1, dark.r, dark.g, dark.b);
+}
+
 void setVertical(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom, double alphaTop, double alphaBottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alphaTop);
@@ -66,9 +72,7 @@ void dropShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
 void lacquerFace(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
   Rgb top = shade(base, 1.18), mid = base, foot = shade(base, 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, mid.r, mid.g, mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, foot.r, foot.g, foot.b);
+  addStops(p, top, mid, foot, 0.45);
   roundedRect(cr, x, y, w, h, r);
   cairo_set_source(cr, p);
   cairo_fill(cr);
@@ -85,9 +89,7 @@ void lacquerFace(cairo_t* cr, double x, double y, double w, double h, double r, 
 
 void goldRim(cairo_t* cr, double x, double y, double w, double h, double r, double width) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(p, 0, palette::kGoldLight.r, palette::kGoldLight.g, palette::kGoldLight.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, palette::kGold.r, palette::kGold.g, palette::kGold.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, palette::kGoldDark.r, palette::kGoldDark.g, palette::kGoldDark.b);
+  addStops(p, palette::kGoldLight, palette::kGold, palette::kGoldDark);
   double inset = width / 2;
   roundedRect(cr, x + inset, y + inset, w - width, h - width, std::max(0.0, r - inset));
   cairo_set_source(cr, p);
@@ -274,18 +276,14 @@ void roundButtonBase(cairo_t* cr, double cx, double cy, double radius, bool pres
   Rgb face = pressed ? shade(base, 0.7) : base;
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.4, radius * 0.1, cx, cy, radius);
   Rgb light = shade(face, 1.25), dark = shade(face, 0.5);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, face.r, face.g, face.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  addStops(p, light, face, dark, 0.6);
   cairo_arc(cr, cx, cy, radius * 0.9, 0, 2 * kPi);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   double ring = radius * 0.12;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - radius, 0, cy + radius);
-  cairo_pattern_add_color_stop_rgb(g, 0, palette::kGoldLight.r, palette::kGoldLight.g, palette::kGoldLight.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.5, palette::kGold.r, palette::kGold.g, palette::kGold.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, palette::kGoldDark.r, palette::kGoldDark.g, palette::kGoldDark.b);
+  addStops(g, palette::kGoldLight, palette::kGold, palette::kGoldDark);
   cairo_arc(cr, cx, cy, radius - ring / 2 - radius * 0.02, 0, 2 * kPi);
   cairo_set_source(cr, g);
   cairo_set_line_width(cr, ring);

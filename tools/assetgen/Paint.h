@@ -35,6 +35,8 @@ constexpr double kPi = 3.14159265358979323846;
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points);
 
+// Adds light, mid and dark colour stops at 0, `midAt` and 1 to a gradient.
+void addStops(cairo_pattern_t* pattern, Rgb light, Rgb mid, Rgb dark, double midAt = 0.5);
 // Sets a vertical linear gradient from `top` (at y0) to `bottom` (at y1) as the source.
 void setVertical(cairo_t* cr, double y0, Rgb top, double y1, Rgb bottom, double alphaTop = 1,
                  double alphaBottom = 1);

@@ -80,9 +80,7 @@ void portraitFrame(const Context& context) {
     cairo_arc(cr, 45, 45, 44, 0, 2 * kPi);
     cairo_arc_negative(cr, 45, 45, 40, 2 * kPi, 0);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 1, 0, 89);
-    cairo_pattern_add_color_stop_rgb(g, 0, palette::kGoldLight.r, palette::kGoldLight.g, palette::kGoldLight.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, palette::kGold.r, palette::kGold.g, palette::kGold.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, palette::kGoldDark.r, palette::kGoldDark.g, palette::kGoldDark.b);
+    addStops(g, palette::kGoldLight, palette::kGold, palette::kGoldDark);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);

@@ -21,9 +21,7 @@ void ingot(cairo_t* cr, double cx, double cy, double w, Rgb light, Rgb mid, Rgb 
   cairo_curve_to(cr, w * 0.30, -h * 0.02, -w * 0.30, -h * 0.02, -w * 0.5, -h * 0.18);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, -h * 0.2, 0, h * 0.45);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, mid.r, mid.g, mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  addStops(p, light, mid, dark, 0.45);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
