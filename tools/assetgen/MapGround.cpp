@@ -183,9 +183,10 @@ std::vector<uint32_t> gidsOf(const std::vector<int>& tiles) {
 }  // namespace
 
 int fringeRow(int bandTop) {
-  // The visible edge lies 28 pixels into the fringe row; keep it 42 points or more above
-  // the highest feet so that nobody stands on the sky.
-  constexpr int kEdgeDepth = 28, kHeadroom = 42;
+  // The visible edge lies 28 pixels into the fringe row; keep it 20 points or more above
+  // the highest feet so that nobody stands on the sky, and no higher than it needs to be,
+  // so that the background keeps its scenery.
+  constexpr int kEdgeDepth = 28, kHeadroom = 20;
   return (kMapRows * kSize - kEdgeDepth - kHeadroom - bandTop) / kSize;
 }
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "tools/assetgen/Paint.h"
+
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 constexpr Rgb kWood{0.45, 0.30, 0.17};
 constexpr Rgb kIron{0.55, 0.57, 0.60};
 constexpr Rgb kLacquer{0.66, 0.14, 0.10};
@@ -34,16 +34,6 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, doubl
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   cairo_restore(cr);
-}
-
-void glow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour, double alpha = 1) {
@@ -189,7 +179,7 @@ void drawShrub(cairo_t* cr, const GroundTheme& theme, Dice& dice) {
 void drawFlames(cairo_t* cr, const GroundTheme& theme, Dice& dice) {
   double cx = 32, cy = 46;
   groundShadow(cr, cx, cy, 14, 3.5, 0.6);
-  glow(cr, cx, cy - 8, 22, {1.0, 0.55, 0.15}, 0.45);
+  fillGlow(cr, cx, cy - 8, 22, {1.0, 0.55, 0.15}, 0.45);
   for (int i = 0; i < 3; ++i) {
     double x = cx + (i - 1) * 6 + dice.range(-2, 2), h = dice.range(12, 22) * (i == 1 ? 1.2 : 0.85), w = dice.range(3.5, 5);
     cairo_pattern_t* p = cairo_pattern_create_linear(x, cy, x, cy - h);
@@ -221,27 +211,33 @@ void drawPatchShape(cairo_t* cr, const GroundTheme& theme, Decor kind, double cx
   double cy = 38, rx = width / 2, ry = width > 64 ? 13 : 10;
   switch (kind) {
     case Decor::Puddle: {
-      // An irregular pool: a few overlapping ellipses, a muddy rim, the sky mirrored in it.
-      double blobs[4][3];
-      for (auto& b : blobs) b[0] = cx + dice.range(-rx * 0.45, rx * 0.45), b[1] = cy + dice.range(-2, 2), b[2] = dice.range(0.45, 0.65);
+      // A rain pool with a ragged outline: a muddy rim, dark water, a pale band where it
+      // mirrors the sky, a few ripples.
+      double p1 = dice.range(0, 2 * kPi), p2 = dice.range(0, 2 * kPi);
       auto pool = [&](double grow) {
-        for (auto& b : blobs) ellipsePath(cr, b[0], b[1], rx * b[2] + grow, ry * 0.8 + grow * 0.7);
+        cairo_new_path(cr);
+        for (int i = 0; i <= 48; ++i) {
+          double a = 2 * kPi * i / 48;
+          double k = 1 + 0.16 * std::sin(2 * a + p1) + 0.1 * std::sin(3 * a + p2) + 0.05 * std::sin(5 * a + p1);
+          cairo_line_to(cr, cx + std::cos(a) * (rx * k + grow), cy + std::sin(a) * (ry * k + grow * 0.6));
+        }
+        cairo_close_path(cr);
       };
-      setColor(cr, shade(theme.bodyDark, 0.55), 0.5);
-      pool(3);
+      setColor(cr, shade(theme.bodyDark, 0.5), 0.45);
+      pool(3.5);
       cairo_fill(cr);
       cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - ry, 0, cy + ry);
-      Rgb deep = shade(theme.water, 0.72), sky = shade(theme.water, 1.3);
+      Rgb deep = shade(theme.water, 0.55), sky = shade(theme.water, 1.15);
       cairo_pattern_add_color_stop_rgb(p, 0, deep.r, deep.g, deep.b);
-      cairo_pattern_add_color_stop_rgb(p, 1, sky.r, sky.g, sky.b);
+      cairo_pattern_add_color_stop_rgb(p, 0.55, sky.r, sky.g, sky.b);
+      cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
       cairo_set_source(cr, p);
       pool(0);
       cairo_fill(cr);
       cairo_pattern_destroy(p);
-      for (int i = 0; i < 2; ++i) {
-        setColor(cr, {1, 1, 1}, 0.4);
-        ellipsePath(cr, cx + dice.range(-rx * 0.4, rx * 0.3), cy + dice.range(-ry * 0.3, ry * 0.3), rx * dice.range(0.2, 0.4), 1);
-        cairo_fill(cr);
+      for (int i = 0; i < 3; ++i) {
+        double y = cy + dice.range(-ry * 0.4, ry * 0.4), w = rx * dice.range(0.15, 0.35), x = cx + dice.range(-rx * 0.4, rx * 0.4);
+        line(cr, x - w, y, x + w, y, 0.8, {1, 1, 1}, 0.35);
       }
       break;
     }
@@ -264,11 +260,11 @@ void drawPatchShape(cairo_t* cr, const GroundTheme& theme, Decor kind, double cx
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, 1, 0.4);
-        glow(cr, 0, 0, rx * dice.range(0.45, 0.7), {0.04, 0.03, 0.03}, 0.55);
+        fillGlow(cr, 0, 0, rx * dice.range(0.45, 0.7), {0.04, 0.03, 0.03}, 0.55);
         cairo_restore(cr);
       }
       for (int i = 0; i < 5; ++i) {
-        glow(cr, cx + dice.range(-rx * 0.6, rx * 0.6), cy + dice.range(-ry * 0.4, ry * 0.4), 2.5, {1, 0.5, 0.1}, 0.8);
+        fillGlow(cr, cx + dice.range(-rx * 0.6, rx * 0.6), cy + dice.range(-ry * 0.4, ry * 0.4), 2.5, {1, 0.5, 0.1}, 0.8);
       }
       break;
     }
@@ -421,8 +417,8 @@ void drawEmbers(cairo_t* cr, const GroundTheme& theme, Dice& dice) {
   int count = 6 + dice.below(5);
   for (int i = 0; i < count; ++i) {
     double x = dice.range(14, 50), y = dice.range(34, 46);
-    glow(cr, x, y, dice.range(2.5, 4.5), theme.accents[0], 0.8);
-    glow(cr, x, y, 1.2, theme.accents[1], 1.0);
+    fillGlow(cr, x, y, dice.range(2.5, 4.5), theme.accents[0], 0.8);
+    fillGlow(cr, x, y, 1.2, theme.accents[1], 1.0);
   }
 }
 

@@ -75,7 +75,9 @@ Rgb GroundMaterial::baseBody(double x, double y, int variant) const {
   };
   switch (t.family) {
     case GroundFamily::Grass:
-      return mix(t.bodyDark, t.bodyLight, stretch(0.8 * v + 0.2 * fine(2, 4, 3), 0.9));
+      // Only a fine grain here: the blades carry the texture, and any broader shading
+      // would repeat with the tile and show as stripes.
+      return mix(t.bodyDark, t.bodyLight, 0.42 + 0.3 * (fine(2, 3, 3) - 0.5));
     case GroundFamily::Earth: {
       double grain = fine(2, 2, 5);
       Rgb c = mix(t.bodyDark, t.bodyLight, stretch(0.7 * v + 0.3 * grain, 1.8));
@@ -103,8 +105,8 @@ Rgb GroundMaterial::baseBody(double x, double y, int variant) const {
       double moss = smoothstep(0.55, 0.68, varied(x, y, seed_ + 13, variant,
                                                   [&](uint32_t s) { return fractalNoise(x, y, s, kTile, 8); }));
       c = mix(c, mix(t.patchDark, t.patchLight, fine(2, 3, 17)), 0.8 * moss);
-      double gloss = smoothstep(0.8, 0.9, fine(4, 3, 15));
-      return shade(c, 1 + 0.35 * gloss);
+      double gloss = smoothstep(0.82, 0.92, fine(4, 3, 15));
+      return shade(c, 1 + 0.18 * gloss);
     }
   }
   return t.bodyDark;
@@ -124,7 +126,14 @@ Rgb GroundMaterial::paving(double x, double y, int variant) const {
   int wrapped = ((column % perTile) + perTile) % perTile;
   bool straddles = offset > 0 && wrapped == perTile - 1;
   uint32_t seed = (straddles || variant < 0) ? seed_ : variantSeed(seed_, variant);
-  double tint = hashUnit(wrapped, course, 5, seed);
+  // Some long slabs inside a tile are laid as two square ones, which breaks up the courses.
+  bool split = width > 32 && seed != seed_ && hashUnit(wrapped, course, 7, seed) < 0.45;
+  int half = split && lx >= width / 2 ? 1 : 0;
+  double tint = hashUnit(wrapped * 2 + half, course, 5, seed);
+  if (split) {
+    lx -= half * width / 2;
+    width /= 2;
+  }
   double edge = std::min(std::min(lx, width - lx), std::min(ly, 32 - ly));
   if (edge < 0.9) return shade(t.bodyDark, 0.72);
   double surface = varied(x, y, seed_ + 21, variant, [&](uint32_t s) { return fractalNoise(x, y, s, kTile); });
@@ -141,9 +150,9 @@ Rgb GroundMaterial::baseRoad(double x, double y, int variant) const {
     case RoadPattern::Slush: {
       // Trampled snow, greyer than the drifts, with streaks of slush along the way.
       double v = varied(x, y, seed_ + 41, variant, [&](uint32_t s) { return fractalNoise(x, y, s, kTile, 8); });
-      Rgb c = mix(theme_.roadDark, theme_.roadLight, stretch(v, 1.4));
-      double slush = smoothstep(0.6, 0.75, periodicNoise(x, y, 32, 4, seed_ + 43, kTile));
-      return mix(c, {0.56, 0.52, 0.48}, 0.35 * slush);
+      Rgb c = mix(theme_.roadDark, theme_.roadLight, stretch(v, 0.5));
+      double slush = smoothstep(0.62, 0.8, periodicNoise(x, y, 8, 4, seed_ + 43, kTile));
+      return mix(c, {0.58, 0.55, 0.52}, 0.15 * slush);
     }
     case RoadPattern::Cobbles:
       return cobbles(x, y, variant);
@@ -226,12 +235,10 @@ Rgb GroundMaterial::planks(double x, double y, int variant) const {
   if (variant >= 0) {
     uint32_t seed = variantSeed(seed_, variant);
     double joint = 8 + 48 * hashUnit(board, 1, 13, seed);
-    if (hashUnit(board, 2, 13, seed) < 0.5) {
-      if (std::fabs(x - joint) < 0.9) return shade(theme_.roadDark, 0.5);
+    if (hashUnit(board, 2, 13, seed) < 0.35) {
+      if (std::fabs(x - joint) < 0.8) return shade(theme_.roadDark, 0.55);
       for (double side : {-3.0, 3.0}) {
-        if (std::hypot(x - joint - side, ly - 5) < 1.1 || std::hypot(x - joint - side, ly - 11.5) < 1.1) {
-          return shade(theme_.roadDark, 0.4);
-        }
+        if (std::hypot(x - joint - side, ly - 8) < 0.9) return shade(theme_.roadDark, 0.7);
       }
     }
   }

@@ -140,7 +140,7 @@ Texel patchTexel(const GroundMaterial& m, bool light, int quarter, double x, dou
   double px = x + kSize * (quarter % 2), py = y + kSize * (quarter / 2);
   double radius = 50 + 30 * (fractalNoise(px, py, m.seed() + (light ? 412 : 410), 2 * kSize, 32) - 0.5);
   double r = std::hypot(px - kSize, (py - kSize) * 1.4) / radius;
-  return {m.patch(px, py, light), (light ? 0.5 : 0.6) * (1 - smoothstep(0.35, 1.0, r))};
+  return {m.patch(px, py, light), (light ? 0.55 : 0.7) * (1 - smoothstep(0.35, 1.0, r))};
 }
 
 void paintTextures(const GroundMaterial& m, const Canvas& canvas) {

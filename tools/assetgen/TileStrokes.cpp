@@ -43,20 +43,19 @@ std::vector<Recipe> recipesFor(const GroundTheme& t, StrokeGround ground) {
     if (t.road == RoadPattern::Bricks || t.road == RoadPattern::Planks) return {};
     std::vector<Recipe> road = {
         {Mark::Dab, 10, 4, 8, shade(t.roadDark, 0.9), t.roadLight, 0.18},
-        {Mark::Fleck, 60, 0.5, 1.3, shade(t.roadDark, 0.8), shade(t.roadLight, 1.1), 0.8},
+        {Mark::Fleck, t.road == RoadPattern::Slush ? 15 : 60, 0.5, 1.3, shade(t.roadDark, 0.8), shade(t.roadLight, 1.1), 0.8},
         {Mark::Pebble, 6, 1.2, 2.4, shade(t.roadLight, 0.8), shade(t.roadLight, 1.05), 1},
     };
-    if (t.road == RoadPattern::Slush) road.push_back({Mark::Dab, 14, 2, 5, t.bodyDark, t.bodyLight, 0.6});
+    if (t.road == RoadPattern::Slush) road.push_back({Mark::Dab, 8, 3, 7, t.bodyDark, t.bodyLight, 0.3});
     return road;
   }
   switch (t.family) {
     case GroundFamily::Grass:
-      return {{Mark::Dab, 14, 5, 9, shade(t.bodyDark, 0.85), t.bodyDark, 0.25},
-              {Mark::Blade, 300, 4, 9, t.bodyDark, t.bodyLight, 1},
+      return {{Mark::Blade, 300, 4, 9, t.bodyDark, t.bodyLight, 1},
               {Mark::Blade, 40, 4, 8, t.bodyLight, t.plantLight, 1}};
     case GroundFamily::Earth:
       return {{Mark::Dab, 12, 4, 8, t.bodyDark, t.bodyLight, 0.22},
-              {Mark::Fleck, 70, 0.5, 1.3, shade(t.bodyDark, 0.8), shade(t.bodyLight, 1.1), 0.85},
+              {Mark::Fleck, 70, 0.5, 1.3, shade(t.bodyDark, 0.8), t.bodyLight, 0.8},
               {Mark::Pebble, 8, 1.4, 2.8, shade(stone, 0.85), shade(stone, 1.15), 1},
               {Mark::Blade, 10, 3, 6, t.plantDark, t.plantLight, 1}};
     case GroundFamily::Snow:
@@ -73,7 +72,7 @@ std::vector<Recipe> recipesFor(const GroundTheme& t, StrokeGround ground) {
               {Mark::Blade, 8, 3, 6, t.plantDark, t.plantLight, 1}};
     case GroundFamily::Mud:
       return {{Mark::Dab, 24, 2, 5, t.patchDark, t.patchLight, 0.55},
-              {Mark::Fleck, 30, 0.5, 1.1, shade(t.bodyLight, 1.2), shade(t.bodyLight, 1.4), 0.7},
+              {Mark::Fleck, 24, 0.5, 1.0, t.bodyLight, shade(t.bodyLight, 1.2), 0.6},
               {Mark::Leaf, 8, 2, 4, t.plantDark, t.plantLight, 1}};
     case GroundFamily::Stone:
       return {{Mark::Dab, 8, 6, 11, shade(t.bodyDark, 0.85), t.bodyLight, 0.14},
@@ -162,9 +161,13 @@ void paintSeamlessStrokes(cairo_t* cr, const GroundTheme& theme, StrokeGround gr
   uint32_t base = tileHash(theme.index, ground == StrokeGround::Body ? 1 : 2, 0, 91);
   Dice shared(base), own(base + 1000u * static_cast<uint32_t>(variant + 1));
   for (const Recipe& recipe : recipesFor(theme, ground)) {
+    // Fine marks (blades, flecks, ripples) carry on across the border; marks one would
+    // recognise (pebbles, dabs, leaves) stay inside, or the shared ones would repeat in every
+    // tile and draw a lattice over the ground.
+    bool fine = recipe.mark == Mark::Blade || recipe.mark == Mark::Fleck || recipe.mark == Mark::Ripple;
     for (int i = 0; i < recipe.count; ++i) {
       Stroke border = makeStroke(recipe, shared);
-      if (crossesBorder(border)) drawWrapped(cr, border);
+      if (fine && crossesBorder(border)) drawWrapped(cr, border);
       Stroke inner = makeStroke(recipe, own);
       if (!crossesBorder(inner)) drawStroke(cr, inner, inner.x, inner.y);
     }
