@@ -104,7 +104,9 @@ void paintRoads(Grid& g, int fringe, Dice& dice) {
   int previous = -1;
   for (int x = dice.unit() < 0.5 ? 0 : 1 + dice.below(4); x < g.columns - 3;) {
     int choice = dice.below(static_cast<int>(bands.size()));
-    while (previous >= 0 && bands[choice].top == bands[previous].top) choice = dice.below(static_cast<int>(bands.size()));
+    while (previous >= 0 && bands[choice].top == bands[previous].top) {
+      choice = dice.below(static_cast<int>(bands.size()));
+    }
     previous = choice;
     int length = std::min(8 + dice.below(21), g.columns - x);
     paintRoadSegment(g, bands[choice], x, length, dice);
@@ -130,8 +132,8 @@ struct Weighted {
   double weight;
 };
 const Weighted kGroundDecor[] = {
-    {kTuftA, 4},   {kTuftB, 3},   {kTuftC, 3},   {kPebbles, 3},          {kRock, 1.5},
-    {kPlantA, 3},  {kPlantB, 2},  {kPuddle, 1},  {kPuddleWideLeft, 0.7}, {kRelicA, 0.6},
+    {kTuftA, 4},    {kTuftB, 3},    {kTuftC, 3},    {kPebbles, 3},          {kRock, 1.5},
+    {kPlantA, 3},   {kPlantB, 2},   {kPuddle, 1},   {kPuddleWideLeft, 0.7}, {kRelicA, 0.6},
     {kRelicB, 0.6}, {kRelicC, 0.6}, {kLitter, 3.5},
 };
 
@@ -160,8 +162,11 @@ void placeDecor(Grid& g, const GroundTheme& theme, int fringe, Dice& dice) {
       int cell = g.at(x, y);
       double roll = dice.unit();
       if (g.roles[cell] == Role::RoadMiddle) {
-        if (roll < 0.12) g.decor[cell] = decorTile(kMarks);
-        else if (roll < 0.16 && puddlesOnRoad) g.decor[cell] = decorTile(kPuddle);
+        if (roll < 0.12) {
+          g.decor[cell] = decorTile(kMarks);
+        } else if (roll < 0.16 && puddlesOnRoad) {
+          g.decor[cell] = decorTile(kPuddle);
+        }
       } else if (g.roles[cell] == Role::RoadEdge && g.ground[cell] < kRoadCapLeft) {
         if (roll < 0.08) g.decor[cell] = decorTile(kMarks);
       } else if (g.freeBody(x, y) && roll < theme.decorDensity) {
@@ -176,7 +181,8 @@ void placeDecor(Grid& g, const GroundTheme& theme, int fringe, Dice& dice) {
 
 std::vector<uint32_t> gidsOf(const std::vector<int>& tiles) {
   std::vector<uint32_t> gids(tiles.size());
-  std::transform(tiles.begin(), tiles.end(), gids.begin(), [](int t) { return t < 0 ? 0u : static_cast<uint32_t>(t + 1); });
+  std::transform(tiles.begin(), tiles.end(), gids.begin(),
+                 [](int t) { return t < 0 ? 0u : static_cast<uint32_t>(t + 1); });
   return gids;
 }
 

@@ -10,7 +10,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kBossKinds[] = {8, 9, 10, 11, 17};
-constexpr int kHeroLeft = 60;        // the hero's x never goes below this
+constexpr int kHeroLeft = 60;         // the hero's x never goes below this
 constexpr int kHeroRightMargin = 30;  // nor above map width minus this
 constexpr int kBigEnemyFloor = 150;   // big kinds never walk below this height
 constexpr int kSpawnScatter = 100;    // enemies appear up to 99 points above the spawn height
@@ -64,9 +64,12 @@ void checkArrow(Reader& r, const WalkingBand& band) {
   }
   const MapObject& arrow = *arrows.front();
   int x = arrow.x, y = r.gameY(arrow) + tile::kSize / 2;
-  bool reachable = x < r.width() - kHeroRightMargin && x + kArrowBox > kHeroLeft && y < band.top &&
-                   y + kArrowBox > band.bottom;
-  if (!reachable) r.report("the go-on arrow's box at (" + std::to_string(x) + ", " + std::to_string(y) + ") is out of the hero's reach");
+  bool reachable =
+      x < r.width() - kHeroRightMargin && x + kArrowBox > kHeroLeft && y < band.top && y + kArrowBox > band.bottom;
+  if (!reachable) {
+    r.report("the go-on arrow's box at (" + std::to_string(x) + ", " + std::to_string(y) +
+             ") is out of the hero's reach");
+  }
   if (x < r.width() - kWindowWidth / 2) r.report("the go-on arrow is not at the far end");
 }
 
@@ -128,7 +131,8 @@ int scheduledBoss(int level) {
 std::vector<std::string> checkPlayable(const TiledMap& map) {
   std::vector<std::string> problems;
   Reader reader{map, problems};
-  bool hasBlock = std::any_of(map.objects.begin(), map.objects.end(), [](const MapObject& o) { return o.name == "block"; });
+  bool hasBlock =
+      std::any_of(map.objects.begin(), map.objects.end(), [](const MapObject& o) { return o.name == "block"; });
   WalkingBand band = walkingBand(map.level, hasBlock);
   checkSize(reader);
   checkArrow(reader, band);

@@ -53,17 +53,19 @@ std::string csvData(const std::vector<uint32_t>& gids, int columns) {
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
   }
   return out;
 }
 
 void writeLayer(std::ostringstream& out, const MapLayer& layer, int id, const TiledMap& map) {
-  out << " <layer id=\"" << id << "\" name=\"" << escaped(layer.name) << "\" width=\"" << map.columns
-      << "\" height=\"" << map.rows << "\">\n";
+  out << " <layer id=\"" << id << "\" name=\"" << escaped(layer.name) << "\" width=\"" << map.columns << "\" height=\""
+      << map.rows << "\">\n";
   if (layer.compressed) {
     out << "  <data encoding=\"base64\" compression=\"zlib\">\n   " << compressedData(layer.gids) << "\n  </data>\n";
   } else {
@@ -87,8 +89,8 @@ std::string writeTmx(const TiledMap& map) {
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<map version=\"1.10\" tiledversion=\"1.10.2\" orientation=\"orthogonal\" renderorder=\"right-down\""
       << " width=\"" << map.columns << "\" height=\"" << map.rows << "\" tilewidth=\"" << tile::kSize
-      << "\" tileheight=\"" << tile::kSize << "\" infinite=\"0\" nextlayerid=\"" << layers + 2
-      << "\" nextobjectid=\"" << map.objects.size() + 1 << "\">\n"
+      << "\" tileheight=\"" << tile::kSize << "\" infinite=\"0\" nextlayerid=\"" << layers + 2 << "\" nextobjectid=\""
+      << map.objects.size() + 1 << "\">\n"
       << " <tileset firstgid=\"1\" name=\"ground_" << theme.name << "\" tilewidth=\"" << tile::kSize
       << "\" tileheight=\"" << tile::kSize << "\" tilecount=\"" << tile::kCount << "\" columns=\"" << tile::kColumns
       << "\">\n"

@@ -47,10 +47,14 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 
 Rgb stoneColour(const GroundTheme& theme) {
   switch (theme.family) {
-    case GroundFamily::Snow: return {0.40, 0.40, 0.44};
-    case GroundFamily::Sand: return {0.70, 0.53, 0.35};
-    case GroundFamily::Stone: return shade(theme.bodyDark, 0.95);
-    default: return mix(theme.bodyDark, {0.52, 0.50, 0.47}, 0.65);
+    case GroundFamily::Snow:
+      return {0.40, 0.40, 0.44};
+    case GroundFamily::Sand:
+      return {0.70, 0.53, 0.35};
+    case GroundFamily::Stone:
+      return shade(theme.bodyDark, 0.95);
+    default:
+      return mix(theme.bodyDark, {0.52, 0.50, 0.47}, 0.65);
   }
 }
 
@@ -181,7 +185,8 @@ void drawFlames(cairo_t* cr, const GroundTheme& theme, Dice& dice) {
   groundShadow(cr, cx, cy, 14, 3.5, 0.6);
   fillGlow(cr, cx, cy - 8, 22, {1.0, 0.55, 0.15}, 0.45);
   for (int i = 0; i < 3; ++i) {
-    double x = cx + (i - 1) * 6 + dice.range(-2, 2), h = dice.range(12, 22) * (i == 1 ? 1.2 : 0.85), w = dice.range(3.5, 5);
+    double x = cx + (i - 1) * 6 + dice.range(-2, 2), h = dice.range(12, 22) * (i == 1 ? 1.2 : 0.85),
+           w = dice.range(3.5, 5);
     cairo_pattern_t* p = cairo_pattern_create_linear(x, cy, x, cy - h);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.95, 0.35, 0.08, 0.95);
     cairo_pattern_add_color_stop_rgba(p, 0.6, 1.0, 0.68, 0.2, 0.9);
@@ -236,7 +241,8 @@ void drawPatchShape(cairo_t* cr, const GroundTheme& theme, Decor kind, double cx
       cairo_fill(cr);
       cairo_pattern_destroy(p);
       for (int i = 0; i < 3; ++i) {
-        double y = cy + dice.range(-ry * 0.4, ry * 0.4), w = rx * dice.range(0.15, 0.35), x = cx + dice.range(-rx * 0.4, rx * 0.4);
+        double y = cy + dice.range(-ry * 0.4, ry * 0.4), w = rx * dice.range(0.15, 0.35),
+               x = cx + dice.range(-rx * 0.4, rx * 0.4);
         line(cr, x - w, y, x + w, y, 0.8, {1, 1, 1}, 0.35);
       }
       break;
@@ -264,7 +270,8 @@ void drawPatchShape(cairo_t* cr, const GroundTheme& theme, Decor kind, double cx
         cairo_restore(cr);
       }
       for (int i = 0; i < 5; ++i) {
-        fillGlow(cr, cx + dice.range(-rx * 0.6, rx * 0.6), cy + dice.range(-ry * 0.4, ry * 0.4), 2.5, {1, 0.5, 0.1}, 0.8);
+        fillGlow(cr, cx + dice.range(-rx * 0.6, rx * 0.6), cy + dice.range(-ry * 0.4, ry * 0.4), 2.5, {1, 0.5, 0.1},
+                 0.8);
       }
       break;
     }
@@ -467,35 +474,81 @@ void drawSingle(cairo_t* cr, const GroundTheme& theme, Decor kind, Dice& dice) {
       groundShadow(cr, 32, 47, 14, 3, 0.3);
       drawBlades(cr, 30, 48, dice.range(16, 22), 10, dryDark(theme), dryLight(theme), dice);
       break;
-    case Decor::Twigs: drawTwigs(cr, 32, 46, 22, {0.30, 0.23, 0.18}, dice); break;
-    case Decor::Reeds: drawReeds(cr, 32, 52, 34, theme.plantDark, theme.plantLight, dice); break;
-    case Decor::Fern: drawFern(cr, 32, 50, 24, theme.plantDark, theme.plantLight, dice); break;
-    case Decor::Flowers: drawFlowers(cr, theme, dice); break;
-    case Decor::Mushrooms: drawMushrooms(cr, theme, dice); break;
-    case Decor::BambooShoots: drawBambooShoots(cr, dice); break;
-    case Decor::Shrub: drawShrub(cr, theme, dice); break;
-    case Decor::Flames: drawFlames(cr, theme, dice); break;
-    case Decor::Pebbles: drawPebbles(cr, theme, dice); break;
-    case Decor::Rock: drawRock(cr, theme, dice, {}, 0); break;
-    case Decor::SnowRock: drawRock(cr, theme, dice, theme.bodyLight, 0.35); break;
-    case Decor::MossRock: drawRock(cr, theme, dice, mix(theme.plantDark, theme.plantLight, 0.4), 0.2); break;
+    case Decor::Twigs:
+      drawTwigs(cr, 32, 46, 22, {0.30, 0.23, 0.18}, dice);
+      break;
+    case Decor::Reeds:
+      drawReeds(cr, 32, 52, 34, theme.plantDark, theme.plantLight, dice);
+      break;
+    case Decor::Fern:
+      drawFern(cr, 32, 50, 24, theme.plantDark, theme.plantLight, dice);
+      break;
+    case Decor::Flowers:
+      drawFlowers(cr, theme, dice);
+      break;
+    case Decor::Mushrooms:
+      drawMushrooms(cr, theme, dice);
+      break;
+    case Decor::BambooShoots:
+      drawBambooShoots(cr, dice);
+      break;
+    case Decor::Shrub:
+      drawShrub(cr, theme, dice);
+      break;
+    case Decor::Flames:
+      drawFlames(cr, theme, dice);
+      break;
+    case Decor::Pebbles:
+      drawPebbles(cr, theme, dice);
+      break;
+    case Decor::Rock:
+      drawRock(cr, theme, dice, {}, 0);
+      break;
+    case Decor::SnowRock:
+      drawRock(cr, theme, dice, theme.bodyLight, 0.35);
+      break;
+    case Decor::MossRock:
+      drawRock(cr, theme, dice, mix(theme.plantDark, theme.plantLight, 0.4), 0.2);
+      break;
     case Decor::Puddle:
     case Decor::Ice:
-    case Decor::Scorch: drawPatchShape(cr, theme, kind, 32, dice.range(28, 40), dice); break;
-    case Decor::Cracks: drawCracks(cr, theme, dice); break;
-    case Decor::Arrows: drawArrows(cr, theme, dice); break;
-    case Decor::Spear: drawSpear(cr, dice); break;
-    case Decor::Shield: drawShield(cr, dice); break;
-    case Decor::Helmet: drawHelmet(cr, dice); break;
+    case Decor::Scorch:
+      drawPatchShape(cr, theme, kind, 32, dice.range(28, 40), dice);
+      break;
+    case Decor::Cracks:
+      drawCracks(cr, theme, dice);
+      break;
+    case Decor::Arrows:
+      drawArrows(cr, theme, dice);
+      break;
+    case Decor::Spear:
+      drawSpear(cr, dice);
+      break;
+    case Decor::Shield:
+      drawShield(cr, dice);
+      break;
+    case Decor::Helmet:
+      drawHelmet(cr, dice);
+      break;
     case Decor::Bones:
       drawBone(cr, 16, 46, 36, 38);
       drawBone(cr, 30, 48, 50, 46);
       break;
-    case Decor::Rope: drawRope(cr, dice); break;
-    case Decor::Leaves: drawLeaves(cr, theme, dice); break;
-    case Decor::Embers: drawEmbers(cr, theme, dice); break;
-    case Decor::Footprints: drawFootprints(cr, theme, dice); break;
-    case Decor::Straw: drawStraw(cr, dice); break;
+    case Decor::Rope:
+      drawRope(cr, dice);
+      break;
+    case Decor::Leaves:
+      drawLeaves(cr, theme, dice);
+      break;
+    case Decor::Embers:
+      drawEmbers(cr, theme, dice);
+      break;
+    case Decor::Footprints:
+      drawFootprints(cr, theme, dice);
+      break;
+    case Decor::Straw:
+      drawStraw(cr, dice);
+      break;
   }
 }
 

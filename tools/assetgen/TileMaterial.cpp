@@ -42,7 +42,8 @@ engine::Image texture(const GroundTheme& theme, StrokeGround ground, int variant
 
 Rgb sample(const std::vector<engine::Image>& textures, double x, double y, int variant) {
   const engine::Image& image = textures[variant < 0 ? 0 : variant];
-  int px = std::min(kTile - 1, std::max(0, static_cast<int>(x))), py = std::min(kTile - 1, std::max(0, static_cast<int>(y)));
+  int px = std::min(kTile - 1, std::max(0, static_cast<int>(x))),
+      py = std::min(kTile - 1, std::max(0, static_cast<int>(y)));
   const uint8_t* p = image.at(px, py);
   return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0};
 }
@@ -52,10 +53,12 @@ Rgb sample(const std::vector<engine::Image>& textures, double x, double y, int v
 GroundMaterial::GroundMaterial(const GroundTheme& theme)
     : theme_(theme), seed_(7919u * static_cast<uint32_t>(theme.index + 1)) {
   for (int v = 0; v < tile::kBodyVariants; ++v) {
-    bodyTextures_.push_back(texture(theme, StrokeGround::Body, v, [&](double x, double y) { return baseBody(x, y, v); }));
+    bodyTextures_.push_back(
+        texture(theme, StrokeGround::Body, v, [&](double x, double y) { return baseBody(x, y, v); }));
   }
   for (int v = 0; v < tile::kRoadVariants; ++v) {
-    roadTextures_.push_back(texture(theme, StrokeGround::Road, v, [&](double x, double y) { return baseRoad(x, y, v); }));
+    roadTextures_.push_back(
+        texture(theme, StrokeGround::Road, v, [&](double x, double y) { return baseRoad(x, y, v); }));
   }
 }
 
@@ -91,8 +94,8 @@ Rgb GroundMaterial::baseBody(double x, double y, int variant) const {
     }
     case GroundFamily::Sand: {
       double base = fractalNoise(x, y, seed_, kTile, 16);
-      double ripple = 0.5 + 0.5 * std::sin(kTwoPi * (y / 16 + 0.35 * std::sin(kTwoPi * x / kTile + 0.7) +
-                                                     0.5 * (base - 0.5)));
+      double ripple =
+          0.5 + 0.5 * std::sin(kTwoPi * (y / 16 + 0.35 * std::sin(kTwoPi * x / kTile + 0.7) + 0.5 * (base - 0.5)));
       return mix(t.bodyDark, t.bodyLight, stretch(0.85 * v + 0.15 * ripple, 1.6));
     }
     case GroundFamily::Bank: {
@@ -102,8 +105,8 @@ Rgb GroundMaterial::baseBody(double x, double y, int variant) const {
     }
     case GroundFamily::Mud: {
       Rgb c = mix(t.bodyDark, t.bodyLight, stretch(0.7 * v + 0.3 * fine(2, 2, 5), 1.8));
-      double moss = smoothstep(0.55, 0.68, varied(x, y, seed_ + 13, variant,
-                                                  [&](uint32_t s) { return fractalNoise(x, y, s, kTile, 8); }));
+      double moss = smoothstep(
+          0.55, 0.68, varied(x, y, seed_ + 13, variant, [&](uint32_t s) { return fractalNoise(x, y, s, kTile, 8); }));
       c = mix(c, mix(t.patchDark, t.patchLight, fine(2, 3, 17)), 0.8 * moss);
       double gloss = smoothstep(0.82, 0.92, fine(4, 3, 15));
       return shade(c, 1 + 0.18 * gloss);
@@ -242,7 +245,8 @@ Rgb GroundMaterial::planks(double x, double y, int variant) const {
       }
     }
   }
-  double grain = 0.6 * periodicNoise(x, y, 16, 2, seed_ + 43, kTile) + 0.4 * periodicNoise(x, y, 4, 1, seed_ + 45, kTile);
+  double grain =
+      0.6 * periodicNoise(x, y, 16, 2, seed_ + 43, kTile) + 0.4 * periodicNoise(x, y, 4, 1, seed_ + 45, kTile);
   Rgb c = mix(theme_.roadDark, theme_.roadLight, clamp01(0.25 + 0.5 * tint + 0.5 * (grain - 0.5)));
   if (ly > 14) c = shade(c, 0.82);
   if (ly < 3) c = shade(c, 1.06);
@@ -268,7 +272,8 @@ Rgb GroundMaterial::patch(double x, double y, bool light) const {
 double GroundMaterial::wave(double x, int variant, double amplitude, uint32_t salt, int cell) const {
   double p1 = kTwoPi * hashUnit(1, 0, static_cast<int>(salt), seed_);
   double p2 = kTwoPi * hashUnit(2, 0, static_cast<int>(salt), seed_);
-  double shared = 0.4 * amplitude * (0.6 * std::sin(kTwoPi * x / kTile + p1) + 0.4 * std::sin(2 * kTwoPi * x / kTile + p2));
+  double shared =
+      0.4 * amplitude * (0.6 * std::sin(kTwoPi * x / kTile + p1) + 0.4 * std::sin(2 * kTwoPi * x / kTile + p2));
   if (variant < 0) return shared;
   double window = smoothstep(0, 14, std::min(x, kTile - x));
   double own = periodicNoise(x, 0, cell, cell, variantSeed(seed_ + salt, variant), kTile) - 0.5;

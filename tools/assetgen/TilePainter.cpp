@@ -108,7 +108,8 @@ Rgb kerbStone(const GroundMaterial& m, int variant, double x, double depth) {
   if (x < 1.5 || x > kSize - 1.5 || std::fabs(x - joint) < 1.2) return shade(t.bodyDark, 0.6);
   // Dressed like the paving where the ground is paved, like the road's stones elsewhere.
   bool paved = t.family == GroundFamily::Stone;
-  Rgb stone = paved ? mix(t.bodyLight, {0.95, 0.93, 0.88}, 0.3 * tint) : mix(shade(t.roadDark, 1.1), t.roadLight, 0.35 + 0.45 * tint);
+  Rgb stone = paved ? mix(t.bodyLight, {0.95, 0.93, 0.88}, 0.3 * tint)
+                    : mix(shade(t.roadDark, 1.1), t.roadLight, 0.35 + 0.45 * tint);
   double grain = periodicNoise(x, depth, 2, 2, m.seed() + 25, kSize);
   stone = shade(stone, 0.92 + 0.16 * grain);
   if (depth < 3) return shade(stone, 1.12);
@@ -122,12 +123,18 @@ Texel fringeTexel(const GroundMaterial& m, int variant, double x, double y) {
   Rgb c = m.body(x, y, variant % kBodyVariants);
   switch (t.fringe) {
     case FringeStyle::SnowLip:
-      if (d < 2.5) c = shade(t.bodyLight, 1.04);
-      else if (d < 11) c = mix(c, t.patchDark, 0.32 * (1 - (d - 3) / 8));
+      if (d < 2.5) {
+        c = shade(t.bodyLight, 1.04);
+      } else if (d < 11) {
+        c = mix(c, t.patchDark, 0.32 * (1 - (d - 3) / 8));  // the lip's blue shadow
+      }
       break;
     case FringeStyle::Kerb:
-      if (d >= 0 && d < 16) c = kerbStone(m, variant, x, d);
-      else if (d >= 16 && d < 20) c = shade(c, 0.7 + 0.3 * (d - 16) / 4);  // the kerb's shadow
+      if (d >= 0 && d < 16) {
+        c = kerbStone(m, variant, x, d);
+      } else if (d >= 16 && d < 20) {
+        c = shade(c, 0.7 + 0.3 * (d - 16) / 4);  // the kerb's shadow
+      }
       break;
     default:
       if (d < 4) c = shade(c, 0.86);
@@ -157,7 +164,8 @@ void paintTextures(const GroundMaterial& m, const Canvas& canvas) {
       paintPixels(painter, roadTile(r, v), [&](double x, double y) { return roadTexel(m, r, v, End::None, x, y); });
     }
     paintPixels(painter, kRoadCapLeft + row, [&](double x, double y) { return roadTexel(m, r, -1, End::Left, x, y); });
-    paintPixels(painter, kRoadCapRight + row, [&](double x, double y) { return roadTexel(m, r, -1, End::Right, x, y); });
+    paintPixels(painter, kRoadCapRight + row,
+                [&](double x, double y) { return roadTexel(m, r, -1, End::Right, x, y); });
   }
   for (int v = 0; v < kShoreVariants; ++v) {
     paintPixels(painter, kShore + v, [&](double x, double y) { return shoreTexel(m, v, End::None, x, y); });
@@ -178,7 +186,9 @@ void dressFringe(cairo_t* cr, const GroundMaterial& m, int variant, Dice& dice) 
       if (variant % 2) drawTwigs(cr, dice.range(16, 48), m.fringeEdge(32, variant) + 5, 16, {0.30, 0.23, 0.18}, dice);
       return;
     case FringeStyle::Kerb:
-      if (variant % 2) drawBlades(cr, dice.range(10, 54), m.fringeEdge(32, variant) + 18, 8, 5, t.plantDark, t.plantLight, dice);
+      if (variant % 2) {
+        drawBlades(cr, dice.range(10, 54), m.fringeEdge(32, variant) + 18, 8, 5, t.plantDark, t.plantLight, dice);
+      }
       return;
     default:
       break;

@@ -32,8 +32,13 @@ struct Stroke {
 };
 
 Stroke makeStroke(const Recipe& r, Dice& dice) {
-  Stroke s{r.mark, dice.range(0, kTile), dice.range(0, kTile), dice.range(r.minSize, r.maxSize),
-           dice.range(-1, 1), mix(r.from, r.to, dice.unit()), r.alpha};
+  Stroke s{r.mark,
+           dice.range(0, kTile),
+           dice.range(0, kTile),
+           dice.range(r.minSize, r.maxSize),
+           dice.range(-1, 1),
+           mix(r.from, r.to, dice.unit()),
+           r.alpha};
   return s;
 }
 
@@ -43,7 +48,8 @@ std::vector<Recipe> recipesFor(const GroundTheme& t, StrokeGround ground) {
     if (t.road == RoadPattern::Bricks || t.road == RoadPattern::Planks) return {};
     std::vector<Recipe> road = {
         {Mark::Dab, 10, 4, 8, shade(t.roadDark, 0.9), t.roadLight, 0.18},
-        {Mark::Fleck, t.road == RoadPattern::Slush ? 15 : 60, 0.5, 1.3, shade(t.roadDark, 0.8), shade(t.roadLight, 1.1), 0.8},
+        {Mark::Fleck, t.road == RoadPattern::Slush ? 15 : 60, 0.5, 1.3, shade(t.roadDark, 0.8), shade(t.roadLight, 1.1),
+         0.8},
         {Mark::Pebble, 6, 1.2, 2.4, shade(t.roadLight, 0.8), shade(t.roadLight, 1.05), 1},
     };
     if (t.road == RoadPattern::Slush) road.push_back({Mark::Dab, 8, 3, 7, t.bodyDark, t.bodyLight, 0.3});
