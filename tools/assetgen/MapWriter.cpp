@@ -50,21 +50,8 @@ std::string csvData(const std::vector<uint32_t>& gids, int columns) {
   return out.str();
 }
 
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 void writeLayer(std::ostringstream& out, const MapLayer& layer, int id, const TiledMap& map) {
-  out << " <layer id=\"" << id << "\" name=\"" << escaped(layer.name) << "\" width=\"" << map.columns << "\" height=\""
+  out << " <layer id=\"" << id << "\" name=\"" << layer.name << "\" width=\"" << map.columns << "\" height=\""
       << map.rows << "\">\n";
   if (layer.compressed) {
     out << "  <data encoding=\"base64\" compression=\"zlib\">\n   " << compressedData(layer.gids) << "\n  </data>\n";
@@ -75,8 +62,8 @@ void writeLayer(std::ostringstream& out, const MapLayer& layer, int id, const Ti
 }
 
 void writeObject(std::ostringstream& out, const MapObject& o) {
-  out << "  <object id=\"" << o.id << "\" name=\"" << escaped(o.name) << "\"";
-  if (!o.type.empty()) out << " type=\"" << escaped(o.type) << "\"";
+  out << "  <object id=\"" << o.id << "\" name=\"" << o.name << "\"";
+  if (!o.type.empty()) out << " type=\"" << o.type << "\"";
   out << " x=\"" << o.x << "\" y=\"" << o.y << "\" width=\"" << o.width << "\" height=\"" << o.height << "\"/>\n";
 }
 
