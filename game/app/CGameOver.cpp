@@ -48,20 +48,22 @@ bool CGameOver::init() {
   return true;
 }
 
-void CGameOver::close() {
+void CGameOver::close(Node* panel) {
   Director::getInstance()->resume();
   AudioEngine::getInstance()->resumeAllEffects();
   AudioEngine::getInstance()->stopBackgroundMusic();
-  removeFromParent();
+  panel->removeFromParent();
 }
 
-void CGameOver::back(Ref*) {
-  close();
+void CGameOver::leaveBattleForTown(Node* panel) {
+  close(panel);
   if (Scene* town = CNFTownScene::CreateTownScene(1, 1)) Director::getInstance()->replaceScene(town);
 }
 
+void CGameOver::back(Ref*) { leaveBattleForTown(this); }
+
 void CGameOver::nextCallback(Ref*) {
-  close();
+  close(this);
   GameData* profile = GameData::shareGameData();
   int level = profile->getnModel() > 1 ? profile->getnModel() : profile->getmapLevel();
   Director::getInstance()->replaceScene(TransitionFade::create(0.5f, SceneGame::create(level)));

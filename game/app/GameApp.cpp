@@ -3,6 +3,7 @@
 #include "app/MenuLayer.h"
 #include "app/SceneGame.h"
 #include "app/SceneTrace.h"
+#include "controls/PauseLayer.h"
 #include "data/Config.h"
 #include "engine/core/Director.h"
 #include "engine/platform/GLView.h"
@@ -35,3 +36,8 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
 
 void GameApp::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+
+void GameApp::applicationFocusChanged(bool focused) {
+  if (focused) return;
+  if (auto* battle = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene())) PauseLayer::pauseBattle(battle);
+}

@@ -12,6 +12,8 @@ class GameApp : public engine::Application {
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+  // A battle pauses when the window loses the focus; the player continues it by hand.
+  void applicationFocusChanged(bool focused) override;
 
  private:
   int startLevel_;

@@ -1,0 +1,151 @@
+#include "controls/DesktopControls.h"
+
+#include <cmath>
+
+#include "controls/HudLayer.h"
+#include "controls/Joystick.h"
+#include "controls/PauseLayer.h"
+#include "controls/SkillButton.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/scene/Menu.h"
+
+using namespace engine;
+
+namespace {
+
+// Commands: 1 to 4 tap the skill button of that slot.
+constexpr int kNoCommand = 0, kAttack = 10, kPotion = 11, kPause = 12;
+
+// Keys by SDL's names, game pad buttons by SDL's controller names.
+const std::map<std::string, int> kKeyCommands = {{"J", kAttack}, {"K", kPotion}, {"1", 1},      {"2", 2},
+                                                 {"3", 3},       {"4", 4},       {"Escape", kPause}};
+const std::map<std::string, int> kPadCommands = {{"a", kAttack},      {"b", kPotion},        {"x", 1},
+                                                 {"y", 2},            {"leftshoulder", 3},   {"rightshoulder", 4},
+                                                 {"start", kPause}};
+const std::map<std::string, Vec2> kDirections = {
+    {"Right", {1, 0}},   {"D", {1, 0}},      {"Left", {-1, 0}},  {"A", {-1, 0}},
+    {"Up", {0, 1}},      {"W", {0, 1}},      {"Down", {0, -1}},  {"S", {0, -1}},
+    {"dpright", {1, 0}}, {"dpleft", {-1, 0}}, {"dpup", {0, 1}},   {"dpdown", {0, -1}}};
+
+// A held direction pushes the knob past its limit, as a finger well beyond it would.
+constexpr float kFullPush = 2;
+// Tilts of the left stick below this are the stick resting, not steering.
+constexpr float kDeadZone = 0.25f;
+
+}  // namespace
+
+DesktopControls* DesktopControls::create(HudLayer* hud) { return makeAutoreleased<DesktopControls>(hud); }
+
+bool DesktopControls::init() {
+  if (!Node::init()) return false;
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  auto* keyboard = EventListenerKeyboard::create();
+  keyboard->onKeyPressed = [this](const std::string& key) { keyPressed(key); };
+  keyboard->onKeyReleased = [this](const std::string& key) { keyReleased(key); };
+  dispatcher->addEventListenerWithSceneGraphPriority(keyboard, this);
+  auto* pad = EventListenerController::create();
+  pad->onButton = [this](const std::string& button, bool pressed) { controllerButton(button, pressed); };
+  pad->onAxis = [this](const std::string& axis, float value) { controllerAxis(axis, value); };
+  dispatcher->addEventListenerWithSceneGraphPriority(pad, this);
+  return true;
+}
+
+// ---- input ----------------------------------------------------------------------------------
+
+namespace {
+
+bool isPaused() { return Director::getInstance()->isPaused(); }
+
+}  // namespace
+
+void DesktopControls::keyPressed(const std::string& key) { press(key, kKeyCommands); }
+
+// Releases count even while paused, so that a stick held when the pause came lets go.
+void DesktopControls::keyReleased(const std::string& key) { releaseDirection(key); }
+
+void DesktopControls::controllerButton(const std::string& button, bool pressed) {
+  if (pressed) {
+    press(button, kPadCommands);
+  } else {
+    releaseDirection(button);
+  }
+}
+
+void DesktopControls::press(const std::string& name, const std::map<std::string, int>& commands) {
+  auto found = commands.find(name);
+  int command = found == commands.end() ? kNoCommand : found->second;
+  if (command == kPause) {
+    togglePause();
+    return;
+  }
+  if (isPaused() || pressDirection(name)) return;
+  if (command == kAttack) tapAttack();
+  if (command == kPotion) tapPotion();
+  if (command >= 1 && command <= HudLayer::kSkillSlots) tapSkill(command);
+}
+
+void DesktopControls::controllerAxis(const std::string& axis, float value) {
+  // SDL's axes grow rightward and downward; the stick's up is positive.
+  if (axis == "leftx") tilt.x = value;
+  else if (axis == "lefty") tilt.y = -value;
+  else return;
+  if (!isPaused() || tilt.length() < kDeadZone) steer();
+}
+
+bool DesktopControls::pressDirection(const std::string& name) {
+  auto direction = kDirections.find(name);
+  if (direction == kDirections.end()) return false;
+  heldDirections[name] = direction->second;
+  steer();
+  return true;
+}
+
+bool DesktopControls::releaseDirection(const std::string& name) {
+  if (heldDirections.erase(name) == 0) return false;
+  steer();
+  return true;
+}
+
+void DesktopControls::steer() {
+  Joystick* stick = hud->getJoystick();
+  Vec2 sum;
+  for (const auto& [name, direction] : heldDirections) sum += direction;
+  if (sum.length() > 0) {
+    stick->steer(sum.normalized() * kFullPush);
+  } else if (tilt.length() >= kDeadZone) {
+    stick->steer(tilt);
+  } else {
+    stick->releaseSteering();
+  }
+}
+
+void DesktopControls::releaseAll() {
+  heldDirections.clear();
+  tilt = Vec2();
+  hud->getJoystick()->releaseSteering();
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void DesktopControls::tapAttack() { hud->getAttackItem()->activate(); }
+
+void DesktopControls::tapPotion() { hud->getPotionItem()->activate(); }
+
+// A press and release on the button's centre: it fires and cools down, or refuses while cooling.
+void DesktopControls::tapSkill(int slot) {
+  SkillButton* button = hud->getSkillButton(slot);
+  if (!button) return;
+  Vec2 centre = button->getPosition();
+  if (button->doSkillTouchBegin(centre)) button->doSkillTouchEnd(centre);
+}
+
+void DesktopControls::togglePause() {
+  auto* battle = dynamic_cast<Scene*>(hud->getParent());
+  if (!battle) return;
+  if (PauseLayer* overlay = PauseLayer::find(battle)) {
+    overlay->resumeBattle(nullptr);
+    return;
+  }
+  if (PauseLayer::pauseBattle(battle)) releaseAll();
+}

@@ -1,0 +1,277 @@
+#include "controls/HudLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "battle/GameLayer.h"
+#include "combatants/Enemy.h"
+#include "combatants/Hero.h"
+#include "controls/DesktopControls.h"
+#include "controls/Joystick.h"
+#include "controls/ScreenMetrics.h"
+#include "controls/SkillButton.h"
+#include "data/GameData.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPanelZ = 1000;
+constexpr int kPanelTag = 5;
+constexpr int kBossNameTag = 6;
+const char kStatusFont[] = "CourierNewPS-BoldItalicMT";
+const Color3B kBlue(0, 0, 255);
+
+// Where the buttons of skill-bar slots 1 to 4 sit, from the right edge of the window.
+constexpr float kSlotFromRight[HudLayer::kSkillSlots][2] = {{192, 36}, {160, 104}, {104, 152}, {32, 168}};
+
+Size winSize() { return Director::getInstance()->getWinSize(); }
+
+Label* centredLabel(const std::string& text, const std::string& font, float size) {
+  Label* label = Label::createWithSystemFont(text, font, size, Size(), TextHAlignment::Center, TextVAlignment::Center);
+  label->setColor(kBlue);
+  return label;
+}
+
+// A hit-point bar of "HeroState3.png" that empties toward its left end.
+ProgressTimer* hitPointBar() {
+  ProgressTimer* bar = ProgressTimer::create(Sprite::create("HeroState3.png"));
+  bar->setType(ProgressTimer::Type::Bar);
+  bar->setMidpoint(Vec2(0, 0.5f));
+  bar->setBarChangeRate(Vec2(1, 0));
+  bar->setPercentage(100);
+  return bar;
+}
+
+// A menu holding one picture button, scaled by the window's horizontal correction.
+Menu* singleButtonMenu(MenuItem* item) {
+  item->setScale(horizontalCorrection(), 1);
+  return Menu::create({item});
+}
+
+}  // namespace
+
+HudLayer* HudLayer::create(GameLayer* battle) { return makeAutoreleased<HudLayer>(battle); }
+
+bool HudLayer::init() {
+  if (!Layer::init()) return false;
+  potions = 2;
+  jinengban();
+  addHeroPanel();
+  if (battle->getbHasBoss()) addBossPanel();
+  levelLabel = centredLabel("", kStatusFont, 24);
+  levelLabel->setPosition(150, winSize().height - 15);
+  // Above the panel it is written on.
+  addChild(levelLabel, kPanelZ);
+  levelup();
+  schedule([this](float dt) { healthBarLogic(dt); }, "healthBarLogic");
+  addJoystick();
+  addChild(DesktopControls::create(this));
+  return true;
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+void HudLayer::jinengban() {
+  Size win = winSize();
+  potionItem = MenuItemImage::create("eat1.png", "eat2.png", [this](Ref* sender) { addHp(sender); });
+  Menu* potionMenu = singleButtonMenu(potionItem);
+  potionMenu->setPosition(win.width / 2, 40);
+  addChild(potionMenu, 4);
+
+  potionLabel = centredLabel(std::to_string(potions), "", 32);
+  potionLabel->setPosition(win.width / 2 - 5, 30);
+  addChild(potionLabel, 5);
+
+  attackItem = MenuItemImage::create("attackicon.png", "attackicon2.png", [this](Ref* sender) { attack(sender); });
+  attackItem->setTag(0);
+  Size attackSize = attackItem->getContentSize();
+  Menu* attackMenu = singleButtonMenu(attackItem);
+  attackMenu->setPosition(win.width - attackSize.width / 2 + 5, attackSize.height / 2);
+  addChild(attackMenu, 2);
+
+  addSkillButtons();
+}
+
+void HudLayer::addSkillButtons() {
+  Size win = winSize();
+  const std::vector<tagServerSkillInfo> skills = GameData::shareGameData()->GetSkillInfo();
+  int* slotTypes[kSkillSlots] = {&skillType1, &skillType2, &skillType3, &skillType4};
+  void (HudLayer::*attacks[kSkillSlots])(float) = {&HudLayer::skillattack1, &HudLayer::skillattack2,
+                                                   &HudLayer::skillattack3, &HudLayer::skillattack4};
+  for (int slot = 1; slot <= kSkillSlots; ++slot) {
+    auto skill = std::find_if(skills.begin(), skills.end(), [slot](const tagServerSkillInfo& s) { return s.pos == slot; });
+    if (skill == skills.end()) continue;
+    SkillButton* button = SkillButton::create(skill->picture + "_1.png", skill->picture + "_3.png",
+                                              static_cast<float>(skill->skillscd));
+    const float* from = kSlotFromRight[slot - 1];
+    button->setPosition(win.width - from[0], from[1]);
+    button->setTag(skill->type);
+    button->setScaleX(horizontalCorrection());
+    addChild(button, 0);
+    *slotTypes[slot - 1] = skill->type;
+    auto handler = attacks[slot - 1];
+    button->addClickCallback([this, handler](float pressTime) { (this->*handler)(pressTime); });
+    skillButtons[slot - 1] = button;
+  }
+}
+
+void HudLayer::addHeroPanel() {
+  float top = winSize().height;
+  float z = horizontalCorrection();
+  Sprite* background = Sprite::create("HeroState2.png");
+  background->setPosition(165, top - 30);
+  addChild(background, kPanelZ, kPanelTag);
+
+  heroBar = hitPointBar();
+  heroBar->setPosition(165, top - 48);
+  addChild(heroBar, kPanelZ);
+
+  Sprite* frame = Sprite::create("HeroState4.png");
+  Size frameSize = frame->getContentSize();
+  frame->setPosition(frameSize.width / 2 + 10, top - frameSize.height / 2);
+  addChild(frame, kPanelZ, kPanelTag);
+
+  Sprite* portrait = Sprite::create("head0.png");
+  Size portraitSize = portrait->getContentSize();
+  portrait->setScaleX(z);
+  portrait->setPosition(portraitSize.width / 2 - 5, top - portraitSize.height / 2 + 10);
+  addChild(portrait, kPanelZ, kPanelTag);
+}
+
+void HudLayer::addBossPanel() {
+  Size win = winSize();
+  float z = horizontalCorrection();
+  GameResult row = battle->getResult();
+  Sprite* background = Sprite::create("HeroState2.png");
+  background->setPosition(win.width - 160, win.height - 30);
+  addChild(background, kPanelZ, kPanelTag);
+
+  bossBar = hitPointBar();
+  bossBar->setPosition(win.width - 160, win.height - 48);
+  addChild(bossBar, kPanelZ);
+
+  Sprite* frame = Sprite::create("HeroState4.png");
+  Size frameSize = frame->getContentSize();
+  frame->setScaleX(-1);
+  frame->setPosition(win.width - frameSize.width / 2 - 10, win.height - frameSize.height / 2);
+  addChild(frame, kPanelZ, kPanelTag);
+
+  Sprite* portrait = Sprite::create(row.picture.empty() ? "head0.png" : row.picture);
+  Size portraitSize = portrait->getContentSize();
+  portrait->setScaleX(z);
+  portrait->setPosition(win.width - portraitSize.width / 2 + 10, win.height - portraitSize.height / 2 + 10);
+  addChild(portrait, kPanelZ, kPanelTag);
+
+  Label* name = centredLabel(row.boss, kStatusFont, 24);
+  name->setPosition(win.width - 150, win.height - 15);
+  addChild(name, kPanelZ, kBossNameTag);
+}
+
+void HudLayer::addJoystick() {
+  joystick = Joystick::create(25, 60, false, true, false, true);
+  joystick->setBallTexture("buttonup.png");
+  joystick->setStickTexture("buttonup.png");
+  joystick->setDockTexture("buttonbg.png");
+  joystick->setPosition(135, 135);
+  joystick->delegate = this;
+  addChild(joystick, 20);
+}
+
+SkillButton* HudLayer::getSkillButton(int slot) const {
+  return slot >= 1 && slot <= kSkillSlots ? skillButtons[slot - 1] : nullptr;
+}
+
+int HudLayer::getSkillType(int slot) const {
+  const int types[kSkillSlots] = {skillType1, skillType2, skillType3, skillType4};
+  return slot >= 1 && slot <= kSkillSlots ? types[slot - 1] : 0;
+}
+
+// ---- the stick ------------------------------------------------------------------------------
+
+void HudLayer::onJoystickUpdate(Node* stick, float angle, Vec2 direction, float power) {
+  battle->onJoystickUpdate(stick, angle, direction, power);
+}
+
+void HudLayer::resetStickImages() {
+  joystick->setBallTexture("buttonup.png");
+  joystick->setDockTexture("buttonbg.png");
+}
+
+void HudLayer::onJoystickActivated(Node* stick) {
+  if (stick == joystick) resetStickImages();
+}
+
+void HudLayer::onJoystickDeactivated(Node* stick) {
+  if (stick != joystick) return;
+  resetStickImages();
+  battle->onJoystickDeactivated(stick);
+}
+
+// ---- buttons --------------------------------------------------------------------------------
+
+void HudLayer::command(int type) {
+  switch (type) {
+    case 0: battle->attack(); break;
+    case 1: battle->attack1(); break;
+    case 2: battle->attack2(); break;
+    case 3: battle->attack3(); break;
+    case 4: battle->attack4(); break;
+    case 5: battle->attack5(); break;
+    case 6: battle->attack6(); break;
+    case 7: battle->attack7(); break;
+    case 8: battle->attack8(); break;
+    case 9: battle->attack9(); break;
+    default: break;
+  }
+}
+
+void HudLayer::attack(Ref* sender) {
+  if (auto* node = dynamic_cast<Node*>(sender)) command(node->getTag());
+}
+
+// A skill slot holds a type from 1 to 9; anything else (an empty slot) does nothing.
+void HudLayer::skillattack1(float) { if (skillType1 > 0) command(skillType1); }
+void HudLayer::skillattack2(float) { if (skillType2 > 0) command(skillType2); }
+void HudLayer::skillattack3(float) { if (skillType3 > 0) command(skillType3); }
+void HudLayer::skillattack4(float) { if (skillType4 > 0) command(skillType4); }
+
+void HudLayer::addHp(Ref*) {
+  if (potions <= 0) return;
+  battle->addHeroHP();
+  --potions;
+  potionLabel->setString(std::to_string(potions));
+}
+
+// ---- per frame ------------------------------------------------------------------------------
+
+void HudLayer::healthBarLogic(float) {
+  if (!battle) return;
+  updateEnemyHp();
+  levelup();
+  Hero* hero = battle->getHero();
+  if (hero) heroBar->setPercentage(static_cast<float>(hero->gethp()) / hero->getmaxhp() * 100);
+}
+
+void HudLayer::updateEnemyHp() {
+  if (!battle->getbHasBoss()) return;
+  Enemy* boss = battle->getBossEnemy();
+  // Some boss objects raise the flag without naming a boss; there is no bar to fill then.
+  if (!boss || !bossBar) return;
+  int hp = boss->gethp();
+  if (hp < 1) battle->setbHasBoss(false);
+  bossBar->setPercentage(static_cast<float>(hp) / boss->getmaxhp() * 100);
+}
+
+void HudLayer::levelup() {
+  char text[32];
+  std::snprintf(text, sizeof(text), "LV %d", g_level);
+  levelLabel->setString(text);
+}

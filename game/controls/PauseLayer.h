@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/scene/Scene.h"
+
+// The pause over a battle: the engine stops (the battle, its timers and cooldowns freeze), the
+// music and sounds pause, and a small panel offers to continue or to go back to the town. It
+// takes every touch, so nothing of the battle below can be pressed meanwhile.
+class PauseLayer : public engine::Layer {
+ public:
+  static constexpr int kTag = 7100;
+  static constexpr int kZOrder = 1000;
+
+  // Opens the overlay over `battle` and returns it; nullptr when there is nothing to pause: the
+  // engine is already paused (an overlay or the game-over panel is open) or `battle` is not the
+  // running scene (a scene change is under way).
+  static PauseLayer* pauseBattle(engine::Scene* battle);
+  static PauseLayer* find(const engine::Scene* battle);
+
+  // Continue: the battle runs on where it stopped.
+  void resumeBattle(engine::Ref* sender);
+  void backToTown(engine::Ref* sender);
+  bool onTouchBegan(engine::Touch*) override { return true; }
+
+ private:
+  template <class T, class... Args>
+  friend T* engine::makeAutoreleased(Args&&... args);
+  PauseLayer() = default;
+  bool init() override;
+};
