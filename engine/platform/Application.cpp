@@ -101,6 +101,9 @@ void FrameLoop::drawAndSave(const std::vector<std::string>& shots) {
   director->drawFrame();
   Image frame;
   if (shots.empty() || !director->readLastFrame(frame)) return;
+  // Pictures are of the design size, whatever the window's size.
+  Size design = director->getWinSize();
+  frame = scaledImage(frame, static_cast<int>(design.width), static_cast<int>(design.height));
   for (const std::string& path : shots) savePng(frame, path);
 }
 

@@ -24,4 +24,20 @@ bool savePng(const Image& image, const std::string& path) {
   return ok;
 }
 
+Image scaledImage(const Image& image, int width, int height) {
+  if (image.width == width && image.height == height) return image;
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.pixels.resize(static_cast<size_t>(width) * height * 4);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to =
+      SDL_CreateRGBSurfaceWithFormatFrom(out.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (from && to) SDL_SoftStretchLinear(from, nullptr, to, nullptr);
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  return out;
+}
+
 }  // namespace engine
