@@ -122,7 +122,7 @@ void playSustained(const Part& part, Performance& performance, StereoTrack& bus)
     for (size_t i = first; i < end; ++i) {
       const ScoreNote& note = part.notes[i];
       line.push_back({performance.seconds(note.beat - origin), performance.seconds(note.beats),
-                      static_cast<double>(note.midi), performance.humanize(note.velocity), note.slide});
+                      static_cast<double>(note.midi), performance.humanize(note.velocity), note.slide, note.fade});
     }
     std::vector<float> sound = part.instrument == Instrument::Erhu
                                    ? renderErhu(line, part.expression, performance.seed())
@@ -235,7 +235,7 @@ StereoTrack performTune(const Tune& tune) {
 
 void writeTune(const Context& context, const Tune& tune) {
   StereoTrack track = performTune(tune);
-  masterTrack(track, tune.crestDb, -3.0, tune.loops ? 0.0 : 3.0);
+  masterTrack(track, tune.crestDb, -3.0, tune.loops ? 0.0 : 2.0);
   std::vector<uint8_t> mp3 = encodeMp3(track.left(), &track.right(), 128);
   if (mp3.empty()) {
     std::fprintf(stderr, "assetgen: could not encode %s\n", tune.file.c_str());

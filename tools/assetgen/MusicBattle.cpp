@@ -47,7 +47,7 @@ Tune riverPlain() {
   tune.parts = {
       part(Instrument::Erhu, sheet.melody("f " + a1 + a2 + under + "f " + a1 + a2Head + turn, gong, "erhu"), 0, -0.15),
       part(Instrument::Dizi, sheet.melody(rests(16) + "mf " + a1 + a2Head + turn, gong + 12, "dizi"), -2, 0.3, 0.3),
-      part(Instrument::Pipa, sheet.melody(rests(8) + solo + rests(8), gong + 12, "pipa"), 8, 0.2, 0.2),
+      part(Instrument::Pipa, sheet.melody(rests(8) + solo + rests(8), gong + 12, "pipa"), 1, 0.2, 0.2),
       part(Instrument::Pipa, arpeggiate(strum, {0, 3, 5, 3}, 0.5, gong - 12), -8, -0.35, 0.2),
   };
 
@@ -63,7 +63,7 @@ Tune riverPlain() {
                         "snare"),
            -1, 0.25, 0.15),
       beat(Percussion::Cymbals,
-           sheet.rhythm(repeat(kDownbeat + silence(3), 4) + repeat(kDownbeat + silence(1), 3) + silence(2), "cymbals"), -4,
+           sheet.rhythm(repeat(kDownbeat + silence(3), 4) + repeat(kDownbeat + silence(1), 3) + silence(2), "cymbals"), -2,
            0.35, 0.3),
       beat(Percussion::Cymbals, sheet.rhythm(silence(8) + repeat("....r.......r...|", 8) + silence(8), "choked"), -8,
            -0.4, 0.15),
@@ -105,7 +105,7 @@ Tune mountainPass() {
   tune.parts = {
       part(Instrument::Dizi, sheet.melody("mf " + a + "mp " + calls + "f " + c, gong + 12, "dizi"), 0, 0.2, 0.35),
       part(Instrument::Erhu, sheet.melody(rests(8) + "f " + b + "f " + c, gong, "erhu"), -1, -0.25, 0.3),
-      part(Instrument::Guzheng, zheng, -4, 0, 0.3),
+      part(Instrument::Guzheng, zheng, -8, 0, 0.3),
   };
 
   tune.beats = {
@@ -117,11 +117,11 @@ Tune mountainPass() {
       beat(Percussion::Woodblock,
            sheet.rhythm(repeat("x...x...x...x...|", 8) + repeat("x.o.x.o.x.o.x.o.|", 8) + repeat("x.x.x.x.x.x.x.x.|", 4),
                         "woodblock"),
-           -12, 0.4, 0.2),
+           -5, 0.4, 0.2),
       beat(Percussion::SmallGong,
            sheet.rhythm(repeat("........X.......|", 16) + repeat("....X.......X...|", 4), "small gong"), -10, -0.35, 0.3),
       beat(Percussion::Cymbals, sheet.rhythm(kDownbeat + silence(7) + kDownbeat + silence(7) + kDownbeat + silence(1) + kDownbeat + silence(1), "cymbals"),
-           -5, 0.3, 0.35),
+           -3, 0.3, 0.35),
       beat(Percussion::BigGong, sheet.rhythm(kDownbeat + silence(7) + kDownbeat + silence(7) + kDownbeat + silence(3), "gong"), -3,
            -0.2, 0.4, 0.9),
   };
@@ -158,7 +158,7 @@ Tune stormingTheFort() {
       {0, 0, 2, 0, 3, 0, 2, 0}, 0.25, gong - 12);
 
   tune.parts = {
-      part(Instrument::Pipa, lead, 6, 0.15, 0.2),
+      part(Instrument::Pipa, lead, -1, 0.15, 0.2),
       part(Instrument::Pipa, gallop, -9, -0.3, 0.15),
       part(Instrument::Erhu, sheet.melody(rests(12) + "f " + b + "f " + c + rests(2), gong, "erhu"), 0, -0.2),
       part(Instrument::Dizi, sheet.melody(rests(20) + "f " + c + rests(2), gong + 12, "dizi"), -2, 0.3, 0.3),
@@ -179,9 +179,9 @@ Tune stormingTheFort() {
       beat(Percussion::SmallGong, sheet.rhythm(repeat(luogu, 4) + silence(16) + repeat(luogu, 6) + silence(2), "small gong"), -9,
            -0.35, 0.25),
       beat(Percussion::Cymbals,
-           sheet.rhythm(repeat(clash, 4) + repeat(kDownbeat + silence(3), 4) + repeat(clash, 6) + silence(2), "cymbals"), -7, 0.35,
+           sheet.rhythm(repeat(clash, 4) + repeat(kDownbeat + silence(3), 4) + repeat(clash, 6) + silence(2), "cymbals"), -5, 0.35,
            0.25),
-      beat(Percussion::Woodblock, sheet.rhythm(silence(4) + repeat("x...x...x...x...|", 16) + silence(8), "woodblock"), -11, 0.45),
+      beat(Percussion::Woodblock, sheet.rhythm(silence(4) + repeat("x...x...x...x...|", 16) + silence(8), "woodblock"), -4, 0.45),
       beat(Percussion::BigGong, sheet.rhythm(kDownbeat + silence(11) + kDownbeat + silence(7) + kDownbeat + silence(7), "gong"),
            -4, -0.25, 0.35),
   };
@@ -219,7 +219,7 @@ Tune nightCamp() {
   tune.parts = {
       part(Instrument::Erhu, sheet.melody("mf " + a + "mp " + counter + "mf " + climb, gong, "erhu"), 0, -0.1, 0.3),
       part(Instrument::Dizi, sheet.melody(rests(8) + "mp " + flute + rests(2), gong - 12, "dizi"), -2, 0.35, 0.45),
-      part(Instrument::Guzheng, zheng, -5, 0.05, 0.35),
+      part(Instrument::Guzheng, zheng, -7, 0.05, 0.35),
       part(Instrument::Guzheng, bass, -7, -0.3, 0.3),
   };
 
@@ -228,10 +228,10 @@ Tune nightCamp() {
            sheet.rhythm(repeat("X..x............|", 8) + repeat("X..x......X..x..|", 6) + "X..x....X..x....|X.x.x.x.xxxxXXXX|",
                         "drum"),
            -3, 0, 0.3, 0.9),
-      beat(Percussion::Woodblock, sheet.rhythm(repeat("o.......o.......|", 14) + silence(2), "watch clapper"), -12, 0.5, 0.35),
+      beat(Percussion::Woodblock, sheet.rhythm(repeat("o.......o.......|", 14) + silence(2), "watch clapper"), -6, 0.5, 0.35),
       beat(Percussion::BigGong, sheet.rhythm(kDownbeat + silence(7) + kDownbeat + silence(7), "gong"), -4, -0.3, 0.45, 0.85),
       beat(Percussion::SmallGong,
-           sheet.rhythm(silence(4) + "........o.......|" + silence(7) + "........o.......|" + silence(3), "small gong"), -10, 0.3,
+           sheet.rhythm(silence(4) + "........o.......|" + silence(7) + "........o.......|" + silence(3), "small gong"), -4, 0.3,
            0.4),
   };
   return tune;

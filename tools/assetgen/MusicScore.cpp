@@ -1,5 +1,6 @@
 #include "tools/assetgen/MusicScore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -77,7 +78,7 @@ std::vector<ScoreNote> parseJianpu(const std::string& text, int gongMidi, int be
   std::istringstream in(spaced);
   std::string token;
   double beat = 0, velocity = 0.75;
-  bool lastWasRest = true;
+  bool lastWasRest = true, dying = false;
   while (in >> token) {
     if (token == "|") {
       bars.barLine(beat);
@@ -89,6 +90,10 @@ std::vector<ScoreNote> parseJianpu(const std::string& text, int gongMidi, int be
       continue;
     }
     if (loudnessMark(token, velocity)) continue;
+    if (token == "dim") {
+      dying = true;
+      continue;
+    }
     size_t i = 0;
     int accidental = 0;
     if (token[i] == '#' || token[i] == 'b') accidental = token[i++] == '#' ? 1 : -1;
@@ -119,6 +124,8 @@ std::vector<ScoreNote> parseJianpu(const std::string& text, int gongMidi, int be
       note.beats = beats;
       note.midi = gongMidi + kMajorSemitones[degree - 1] + accidental + 12 * octave;
       note.velocity = std::min(1.0, velocity * accent);
+      note.fade = dying;
+      dying = false;
       notes.push_back(note);
     }
     lastWasRest = degree == 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 // The written side of the music: melodies in numbered notation, figures on the pentatonic
@@ -12,6 +13,7 @@ struct ScoreNote {
   double velocity = 0.75;
   bool slide = false;    // glide into the note (bowed and blown voices)
   bool tremolo = false;  // rapid re-plucks for its whole length (plucked voices)
+  bool fade = false;     // dies away over its length (bowed and blown voices)
 };
 
 // Parses numbered notation (jianpu), the notation Chinese players read. Tokens, by spaces:
@@ -21,7 +23,7 @@ struct ScoreNote {
 //   _ .    after the digit: each _ halves the one-beat length, a dot adds half of it
 //   ~ > *  after the digit: slide into the note, accent it, play it as a tremolo
 //   -      on its own: holds the previous note one beat longer
-//   pp p mp mf f ff   loudness of the notes that follow
+//   pp p mp mf f ff   loudness of the notes that follow; dim: the next note dies away
 //   |      bar line: the bar must add up to `beatsPerBar` beats, and the piece to `bars` bars;
 //          a slip is logged with `label`
 std::vector<ScoreNote> parseJianpu(const std::string& text, int gongMidi, int beatsPerBar, int bars,

@@ -26,9 +26,9 @@ Tune homeAmongTheWillows() {
   const std::string a = "3 5_ 6_ 1' 6_ 5_ | 3 - 2 - | 1 2_ 3_ 5 3_ 2_ | 2 - - - |";
   const std::string a2 = "3 5_ 6_ 1' 2'_ 1'_ | 6 - 5 - | 3 5_ 6_ 5 3_ 2_ | 1 - - - |";
   const std::string echo = "0 6_ 1'_ 2' 1'_ 6_ |";
-  const std::string last = "3 5_ 6_ 1' 2'_ 1'_ | 6 5_ 6_ 5 3_ 2_ | 1~ - - - | - - 0 0 |";
+  const std::string last = "3 5_ 6_ 1' 2'_ 1'_ | 6 5_ 6_ 5 3_ 2_ | dim 1~ - - - | - - 0 0 |";
   const std::string b = "6 - 1' 2' | 3'~ - 2'_ 1'_ 6 | 5 6_ 1'_ 6 5_ 3_ | 5 - - - |";
-  const std::string under = "5 - 3' - | 1' - 2' - | 3' - 5 - | 1' - 0 0 |";
+  const std::string under = "5 - 3' - | 1' - 2' - | 3' - 5 - | dim 1' - 0 0 |";
 
   const std::string roots = "1 - - - | 5, - - - |"
                             "1 - 6, - | 1 - 5, - | 6, - 1 - | 5, - - - |"
@@ -46,8 +46,8 @@ Tune homeAmongTheWillows() {
       part(Instrument::Dizi, sheet.melody(Sheet::rests(2) + "mp " + a + "mf " + a2 + Sheet::rests(3) + "p " + echo + "mf " + last,
                                           gong, "dizi"),
            0, 0.25, 0.4),
-      part(Instrument::Erhu, sheet.melody(Sheet::rests(10) + "mf " + b + "mp " + under, strings, "erhu"), -1, -0.25, 0.35),
-      part(Instrument::Guzheng, zheng, -3, 0, 0.35),
+      part(Instrument::Erhu, sheet.melody(Sheet::rests(10) + "mf " + b + "mp " + under, strings, "erhu"), 3, -0.25, 0.35),
+      part(Instrument::Guzheng, zheng, -4, 0, 0.35),
       // The same roots on the low strings, left to ring under the figures.
       part(Instrument::Guzheng, sheet.melody("p " + roots + Sheet::rests(2), strings - 12, "guzheng bass"), -5, -0.15, 0.3),
   };
@@ -56,9 +56,9 @@ Tune homeAmongTheWillows() {
   const std::string softDownbeat = "o...............|";
   tune.beats = {
       beat(Percussion::Woodblock, sheet.rhythm(Sheet::silence(10) + repeat("o.......o.......|", 4) + Sheet::silence(4), "muyu"),
-           -14, 0.35, 0.3, 0.8),
+           -8, 0.35, 0.3, 0.8),
       beat(Percussion::SmallGong, sheet.rhythm(Sheet::silence(2) + softDownbeat + Sheet::silence(7) + softDownbeat + Sheet::silence(7), "small gong"),
-           -14, -0.3, 0.45),
+           -9, -0.3, 0.45),
       beat(Percussion::BigDrum,
            sheet.rhythm(Sheet::silence(6) + softDownbeat + Sheet::silence(7) + softDownbeat + Sheet::silence(3), "drum"), -9, 0,
            0.35),

@@ -55,6 +55,13 @@ void StereoTrack::extend(double seconds) {
   right_.resize(left_.size(), 0.0f);
 }
 
+void StereoTrack::trimSilence(float threshold) {
+  size_t end = frames();
+  while (end > 0 && std::fabs(left_[end - 1]) < threshold && std::fabs(right_[end - 1]) < threshold) --end;
+  left_.resize(end);
+  right_.resize(end);
+}
+
 float StereoTrack::peak() const {
   float highest = 0;
   for (size_t i = 0; i < frames(); ++i) highest = std::max({highest, std::fabs(left_[i]), std::fabs(right_[i])});
@@ -105,12 +112,13 @@ void masterTrack(StereoTrack& track, double crestDb, double peakDb, double fadeS
     r = dcRight.highPass(r);
   });
   limitPeaks(track, crestDb);
+  float peak = track.peak();
+  if (peak > 0) track.scale(static_cast<float>(dbToGain(peakDb) / peak));
   if (!track.looping()) {
+    track.trimSilence(static_cast<float>(dbToGain(-66)));
     fadeEdges(track.left(), 0.002, fadeSeconds);
     fadeEdges(track.right(), 0.002, fadeSeconds);
   }
-  float peak = track.peak();
-  if (peak > 0) track.scale(static_cast<float>(dbToGain(peakDb) / peak));
 }
 
 void masterEffect(std::vector<float>& samples, double peakDb) {

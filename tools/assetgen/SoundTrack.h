@@ -43,6 +43,8 @@ class StereoTrack {
 
   // Grows an open take by silence (room for a reverb tail).
   void extend(double seconds);
+  // Drops the end of the take from where it stays below `threshold`.
+  void trimSilence(float threshold);
   float peak() const;
   void scale(float gain);
 
@@ -57,7 +59,7 @@ class StereoTrack {
 // after it, so drum hits do not dictate how loud the rest may be. Circular on a looping take.
 void limitPeaks(StereoTrack& track, double crestDb);
 // Final touches of a music take: no DC, peaks limited to `crestDb` above the mean and set at
-// `peakDb` dBFS. An open take also ends in a fade over its last `fadeSeconds`.
+// `peakDb` dBFS. An open take also loses its silent end and fades out over its last `fadeSeconds`.
 void masterTrack(StereoTrack& track, double crestDb, double peakDb, double fadeSeconds);
 // Final touches of a mono effect: no DC, silent first and last samples, peaks at `peakDb`.
 void masterEffect(std::vector<float>& samples, double peakDb);

@@ -134,7 +134,8 @@ LineCurves shapeLine(const std::vector<LineNote>& line, const Expression& e, Rng
       depth[f] = static_cast<float>(fullDepth * smoothstep((t - e.vibratoDelay) / 0.3));
       if (f < soundEnd) {
         double dip = (joined && !note.slide && t < 0.06) ? e.articulationDip * (1 - t / 0.06) : 0.0;
-        gate[f] = static_cast<float>(note.velocity * (1 - dip));
+        double dying = note.fade ? std::pow(1 - t / note.length, 2.0) : 1.0;
+        gate[f] = static_cast<float>(note.velocity * (1 - dip) * dying);
       }
     }
     if (!note.slide || !joined) {

@@ -28,6 +28,7 @@ std::vector<float> renderPluck(const PluckTone& tone);
 struct LineNote {
   double start = 0, length = 0, midi = 60, velocity = 1;
   bool slide = false;  // glide into this note from the one before
+  bool fade = false;   // die away over the note's length
 };
 
 // How a sustained voice shapes its line.
