@@ -144,12 +144,12 @@ std::vector<float> bowVolley(uint64_t seed) {
 
 // attack2: a quick sword slash: the swish of the blade and its light ring.
 std::vector<float> swordSlash(uint64_t seed) {
-  Strip strip(0.4);
+  Strip strip(0.36);
   Rng rng(seed);
-  strip.add(whoosh(0.22, 650, 3800, 0.6, 1.4, rng.next()), 0.0, 1.0);
-  strip.add(whoosh(0.18, 2500, 7000, 0.65, 2.0, rng.next()), 0.02, 0.35);
-  strip.add(metalRing(2350, 0.26, rng.next()), 0.12, 0.5);
-  strip.add(metalRing(3900, 0.18, rng.next()), 0.122, 0.3);
+  strip.add(whoosh(0.2, 700, 4200, 0.45, 1.4, rng.next()), 0.0, 1.0);
+  strip.add(whoosh(0.16, 2500, 7000, 0.5, 2.0, rng.next()), 0.015, 0.35);
+  strip.add(metalRing(2350, 0.26, rng.next()), 0.085, 0.5);
+  strip.add(metalRing(3900, 0.18, rng.next()), 0.087, 0.3);
   return strip.samples();
 }
 
