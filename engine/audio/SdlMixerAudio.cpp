@@ -120,7 +120,9 @@ void SdlMixerAudio::startMusic(const std::string& file, const std::string& path,
   if (!device_ || path.empty()) return;
   device_->freeMusic();
   device_->music = Mix_LoadMUS(path.c_str());
-  if (!device_->music || Mix_PlayMusic(device_->music, loop ? -1 : 1) != 0) {
+  // A short fade-in: a looping piece starts mid-phrase, so its first sample is not silent.
+  const int kFadeInMs = 150;
+  if (!device_->music || Mix_FadeInMusic(device_->music, loop ? -1 : 1, kFadeInMs) != 0) {
     log("music %s cannot be played: %s", file.c_str(), Mix_GetError());
   }
 }
