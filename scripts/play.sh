@@ -3,6 +3,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" play
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHERO_TESTS=OFF -DHERO_BENCH=OFF >/dev/null
-cmake --build "$root/build" --target hero
-exec "$root/build/game/hero" "$@"
+build="$root/build-play"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHERO_TESTS=OFF -DHERO_BENCH=OFF >/dev/null
+cmake --build "$build" --target hero assets
+exec "$build/game/hero" "$@"
