@@ -36,6 +36,7 @@ TipWindows* TipWindows::create(const std::string& text1, const std::string& pict
 }
 
 Vec2 TipWindows::buildFrame() {
+  setTouchEnabled(true);
   Size win = Director::getInstance()->getWinSize();
   Vec2 centre(win.width * 0.5f, win.height * 0.5f);
   Sprite* frame = Sprite::create("windows.png");

@@ -5,7 +5,8 @@
 #include "engine/scene/Scene.h"
 
 // A small framed message over a screen: one line with a picture, or two lines with a picture
-// each, and a close button in the frame's top-right corner. It closes itself.
+// each, and a close button in the frame's top-right corner. It closes itself, and until then
+// it takes every touch, so the screen below cannot be pressed through it.
 class TipWindows : public engine::Layer {
  public:
   static TipWindows* create(const std::string& text, const std::string& picture);
@@ -13,6 +14,7 @@ class TipWindows : public engine::Layer {
                             const std::string& picture2);
   void nextCallback(engine::Ref* sender);
   engine::Label* getLabel() const { return label; }
+  bool onTouchBegan(engine::Touch*) override { return true; }
 
  private:
   TipWindows() = default;

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "app/CGameOver.h"
+#include "app/SceneGame.h"
+#include "game/app/AppFixture.h"
+#include "game/app/PictureMatch.h"
+#include "screens/CNFTownScene.h"
+
+using engine::Vec2;
+
+namespace {
+
+const std::vector<std::string> kButtons = {"backs_1.png", "backs_2.png", "retry_1.png", "retry_2.png"};
+
+class GameOverTest : public AppFixture {
+ protected:
+  CGameOver* open(bool won, int zOrder) {
+    profile()->setstageWon(won);
+    CGameOver* panel = CGameOver::create();
+    scene->addChild(panel, zOrder);
+    return panel;
+  }
+  engine::Menu* menuOf(CGameOver* panel) {
+    auto menus = childrenOfKind<engine::Menu>(panel);
+    return menus.size() == 1 ? menus[0] : nullptr;
+  }
+  engine::Director* director() { return engine::Director::getInstance(); }
+  // Runs frames until a scene change (and its fade) has finished.
+  void settle() { step(45); }
+};
+
+TEST_F(GameOverTest, LostFormShowsTheFallenHeroWithBackAndRetry) {
+  CGameOver* panel = open(false, 100);
+  auto frames = childrenShowing(panel, "windows.png");
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0]->getPosition(), Vec2(480, 320));
+  auto heroes = childrenShowing(panel, "mandie-10.png");
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0]->getPosition(), Vec2(480, 360));
+  EXPECT_TRUE(childrenShowing(panel, "manrun-4.png").empty());
+
+  engine::Menu* menu = menuOf(panel);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getPosition(), Vec2(480, 200));
+  EXPECT_EQ(menu->getLocalZOrder(), 1);
+  EXPECT_EQ(buttonPictures(menu, kButtons), kButtons);
+  auto items = childrenOfKind<engine::MenuItem>(menu);
+  ASSERT_EQ(items.size(), 2u);
+  float gap = (items[1]->getPositionX() - items[1]->getContentSize().width / 2) -
+              (items[0]->getPositionX() + items[0]->getContentSize().width / 2);
+  EXPECT_FLOAT_EQ(gap, 10);
+  EXPECT_FLOAT_EQ(items[0]->getPositionX(), -items[1]->getPositionX());  // centred on the menu
+}
+
+TEST_F(GameOverTest, WonFormShowsTheRunningHeroAndOnlyBack) {
+  CGameOver* panel = open(true, 10);
+  auto heroes = childrenShowing(panel, "manrun-4.png");
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0]->getPosition(), Vec2(480, 420));
+  EXPECT_TRUE(childrenShowing(panel, "mandie-10.png").empty());
+  engine::Menu* menu = menuOf(panel);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(buttonPictures(menu, kButtons), (std::vector<std::string>{"backs_1.png", "backs_2.png"}));
+  EXPECT_EQ(childrenOfKind<engine::MenuItem>(menu)[0]->getPosition(), Vec2(0, 0));
+}
+
+TEST_F(GameOverTest, OpeningFreezesTheEngineAndTheSoundAndShowsOneAd) {
+  struct Ticker : engine::Node {
+    int ticks = 0;
+  };
+  auto* ticker = new Ticker();
+  ticker->autorelease();
+  scene->addChild(ticker);
+  ticker->schedule([ticker](float) { ++ticker->ticks; }, "tick");
+  audio()->clear();
+  open(false, 100);
+  EXPECT_TRUE(director()->isPaused());
+  step(10);
+  EXPECT_EQ(ticker->ticks, 0);
+  EXPECT_EQ(audioCalls(), (std::vector<std::string>{"pauseBackgroundMusic", "pauseAllEffects"}));
+  EXPECT_EQ(adsShown, 1);
+}
+
+TEST_F(GameOverTest, NothingBelowThePanelCanBePressed) {
+  struct Below : engine::Layer {
+    int presses = 0;
+    bool onTouchBegan(engine::Touch*) override { return ++presses, true; }
+  };
+  auto* below = new Below();
+  below->init();
+  below->autorelease();
+  below->setTouchEnabled(true);
+  scene->addChild(below, 20);  // even above the panel's own z-order: the panel is added later
+  open(false, 100);
+  tap({100, 100});
+  tap({900, 600});
+  EXPECT_EQ(below->presses, 0);
+}
+
+TEST_F(GameOverTest, BackResumesStopsTheMusicAndGoesToTown) {
+  CGameOver* panel = open(false, 100);
+  audio()->clear();
+  panel->back(nullptr);
+  EXPECT_FALSE(director()->isPaused());
+  EXPECT_EQ(audioCalls().at(0), "resumeAllEffects");
+  EXPECT_EQ(audioCalls().at(1), "stopBackgroundMusic");
+  EXPECT_TRUE(childrenOfKind<CGameOver>(scene).empty());
+  settle();
+  engine::Scene* town = director()->getRunningScene();
+  ASSERT_NE(town, scene);
+  EXPECT_EQ(childrenOfKind<CNFTownScene>(town).size(), 1u);
+}
+
+TEST_F(GameOverTest, RetryStartsTheCityBattleLastStartedOrElseTheCurrentStage) {
+  struct Case {
+    int nModel, mapLevel, expected;
+  };
+  for (const Case& c : {Case{1, 12, 12}, Case{104, 12, 104}, Case{1, 0, 0}}) {
+    profile()->setnModel(c.nModel);
+    profile()->setmapLevel(c.mapLevel);
+    CGameOver* panel = open(false, 100);
+    panel->nextCallback(nullptr);
+    EXPECT_FALSE(director()->isPaused());
+    settle();
+    auto* battle = dynamic_cast<SceneGame*>(director()->getRunningScene());
+    ASSERT_NE(battle, nullptr) << c.nModel << " " << c.mapLevel;
+    EXPECT_EQ(battle->getLevel(), c.expected);
+    scene = battle;
+  }
+}
+
+}  // namespace

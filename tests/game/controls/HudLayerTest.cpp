@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "combatants/Enemy.h"
+#include "controls/Joystick.h"
+#include "controls/SkillButton.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "game/app/PictureMatch.h"
+#include "game/controls/HudFixture.h"
+
+using engine::Vec2;
+
+namespace {
+
+// Campaign stage 0 has no boss; stage 3 ends in a kind-8 general.
+constexpr int kPlainStage = 0;
+constexpr int kBossStage = 3;
+
+class HudLayerTest : public HudFixture {
+ protected:
+  // A battle whose hero is past the half second in which it refuses a first swing.
+  void startReadyBattle(int level) {
+    startBattle(level);
+    step(31);
+  }
+  // A sender carrying a tag, as a menu item does.
+  engine::Node* sender(int tag) {
+    engine::Node* node = engine::Node::create();
+    node->setTag(tag);
+    return node;
+  }
+};
+
+TEST_F(HudLayerTest, SkillButtonsTakeTheirSlotsFromTheSkillPositions) {
+  placeSkills({{1, 1}, {3, 3}});
+  startBattle(kPlainStage);
+  SkillButton* first = hud->getSkillButton(1);
+  SkillButton* third = hud->getSkillButton(3);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(hud->getSkillButton(2), nullptr);
+  EXPECT_EQ(hud->getSkillButton(4), nullptr);
+  EXPECT_EQ(childrenOfKind<SkillButton>(hud).size(), 2u);
+  EXPECT_EQ(first->getPosition(), Vec2(960 - 192, 36));
+  EXPECT_EQ(third->getPosition(), Vec2(960 - 104, 152));
+  EXPECT_EQ(first->getTag(), 1);
+  EXPECT_EQ(third->getTag(), 3);
+  EXPECT_EQ(hud->getSkillType(1), 1);
+  EXPECT_EQ(hud->getSkillType(2), 0);
+  EXPECT_EQ(hud->getSkillType(3), 3);
+  // The third skill of the table: picture "jn3", a 6 s cooldown.
+  EXPECT_EQ(third->getNormalImageName(), "jn3_1.png");
+  EXPECT_EQ(third->getCoolImageName(), "jn3_3.png");
+  EXPECT_EQ(third->getSkillCoolTime(), 6);
+  EXPECT_EQ(third->getScaleX(), 1);  // a 3:2 screen needs no correction
+}
+
+TEST_F(HudLayerTest, AllFourSlotsAndTheFirstSkillOfASlotWins) {
+  placeSkills({{5, 4}, {2, 2}, {4, 1}, {6, 3}, {7, 3}, {8, 5}});
+  startBattle(kPlainStage);
+  const Vec2 slots[] = {{768, 36}, {800, 104}, {856, 152}, {928, 168}};
+  const int types[] = {4, 2, 6, 5};
+  for (int slot = 1; slot <= 4; ++slot) {
+    ASSERT_NE(hud->getSkillButton(slot), nullptr) << slot;
+    EXPECT_EQ(hud->getSkillButton(slot)->getPosition(), slots[slot - 1]);
+    EXPECT_EQ(hud->getSkillType(slot), types[slot - 1]);
+  }
+  EXPECT_EQ(childrenOfKind<SkillButton>(hud).size(), 4u);  // slot 5 gets no button
+}
+
+TEST_F(HudLayerTest, ReleasingASkillButtonCommandsTheBattleAndCoolsDownRegardless) {
+  placeSkills({{2, 1}});
+  startBattle(kPlainStage);
+  SkillButton* button = hud->getSkillButton(1);
+  clearSounds();
+  tap(button->getPosition());
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"attack3.mp3"}));  // skill 2
+  EXPECT_TRUE(button->isSkillCD());
+  button->resetSkillCDAction();
+  // The hero is still in that attack: no second one, but the button cools down all the same.
+  tap(button->getPosition());
+  EXPECT_EQ(sounds().size(), 1u);
+  EXPECT_TRUE(button->isSkillCD());
+}
+
+TEST_F(HudLayerTest, AttackTagsSelectTheCommand) {
+  startReadyBattle(kPlainStage);
+  clearSounds();
+  for (int tag = 0; tag <= 9; ++tag) hud->attack(sender(tag));
+  hud->attack(sender(10));
+  hud->attack(sender(-1));
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"attack2.mp3", "attack2.mp3", "attack3.mp3", "attack4.mp3",
+                                                "attack4.mp3", "attack5.mp3", "attack6.mp3", "attack7.mp3",
+                                                "attack6.mp3", "attack7.mp3"}));
+  EXPECT_EQ(hud->getAttackItem()->getTag(), 0);
+}
+
+TEST_F(HudLayerTest, AttackButtonSitsInTheCornerAndSwings) {
+  startReadyBattle(kPlainStage);
+  engine::MenuItem* item = hud->getAttackItem();
+  engine::Size size = item->getContentSize();
+  Vec2 centre = item->getParent()->getPosition();
+  EXPECT_EQ(centre, Vec2(960 - size.width / 2 + 5, size.height / 2));
+  clearSounds();
+  tap(centre);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"attack2.mp3"}));
+  EXPECT_EQ(hero()->getactionState(), Hero::kBasicAttack);
+}
+
+TEST_F(HudLayerTest, ThreePotionsHealTwiceAndTheCounterStopsAtZero) {
+  startBattle(kPlainStage);
+  int max = hero()->getmaxhp();
+  EXPECT_EQ(hud->getPotionLabel()->getString(), "2");
+  const char* counts[] = {"1", "0", "0"};
+  for (const char* count : counts) {
+    hero()->sethp(1);
+    tap({480, 40});
+    EXPECT_EQ(hud->getPotionLabel()->getString(), count);
+  }
+  EXPECT_EQ(hero()->gethp(), 1);  // the third press healed nothing
+  hero()->sethp(max / 4);
+  EXPECT_EQ(hud->getPotions(), 0);
+  hud->addHp(nullptr);
+  EXPECT_EQ(hero()->gethp(), max / 4);
+}
+
+TEST_F(HudLayerTest, PotionHealsHalfTheMaximum) {
+  startBattle(kPlainStage);
+  int max = hero()->getmaxhp();
+  hero()->sethp(max / 10);
+  hud->addHp(nullptr);
+  EXPECT_EQ(hero()->gethp(), max / 10 + max / 2);
+}
+
+TEST_F(HudLayerTest, HeroBarAndLevelFollowEveryFrame) {
+  startBattle(kPlainStage);
+  engine::ProgressTimer* bar = hud->getHeroBar();
+  EXPECT_EQ(bar->getPercentage(), 100);
+  EXPECT_EQ(bar->getPosition(), Vec2(165, 640 - 48));
+  EXPECT_EQ(bar->getMidpoint(), Vec2(0, 0.5f));
+  int max = hero()->getmaxhp();
+  hero()->sethp(max / 4);
+  step();
+  EXPECT_NEAR(bar->getPercentage(), 25, 0.01);
+  hero()->sethp(-50);
+  step();
+  EXPECT_EQ(bar->getPercentage(), 0);
+
+  EXPECT_EQ(hud->getLevelLabel()->getString(), "LV " + std::to_string(g_level));
+  g_level += 3;
+  step();
+  EXPECT_EQ(hud->getLevelLabel()->getString(), "LV " + std::to_string(g_level));
+  EXPECT_EQ(hud->getLevelLabel()->getPosition(), Vec2(150, 625));
+}
+
+TEST_F(HudLayerTest, HeroPanelPieces) {
+  startBattle(kPlainStage);
+  auto panel = childrenShowing(hud, "HeroState2.png");
+  ASSERT_EQ(panel.size(), 1u);
+  EXPECT_EQ(panel[0]->getPosition(), Vec2(165, 610));
+  EXPECT_EQ(panel[0]->getTag(), 5);
+  EXPECT_EQ(panel[0]->getLocalZOrder(), 1000);
+  auto frames = childrenShowing(hud, "HeroState4.png");
+  ASSERT_EQ(frames.size(), 1u);
+  engine::Size frame = frames[0]->getContentSize();
+  EXPECT_EQ(frames[0]->getPosition(), Vec2(frame.width / 2 + 10, 640 - frame.height / 2));
+  auto portraits = childrenShowing(hud, "head0.png");
+  ASSERT_EQ(portraits.size(), 1u);
+  engine::Size head = portraits[0]->getContentSize();
+  EXPECT_EQ(portraits[0]->getPosition(), Vec2(head.width / 2 - 5, 640 - head.height / 2 + 10));
+  EXPECT_EQ(hud->getBossBar(), nullptr);
+  EXPECT_TRUE(childrenShowing(hud, "HeroState2.png").size() == 1u);  // no boss panel
+}
+
+TEST_F(HudLayerTest, BossBarFollowsTheBossUntilItFalls) {
+  startBattle(kBossStage);
+  ASSERT_TRUE(battle->getbHasBoss());
+  Enemy* boss = battle->getBossEnemy();
+  ASSERT_NE(boss, nullptr);
+  engine::ProgressTimer* bar = hud->getBossBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->getPosition(), Vec2(800, 592));
+  EXPECT_EQ(childrenShowing(hud, "HeroState2.png").size(), 2u);
+  auto frames = childrenShowing(hud, "HeroState4.png");
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1]->getScaleX(), -1);
+  GameResult row = battle->getResult();
+  auto* name = dynamic_cast<engine::Label*>(hud->getChildByTag(6));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), row.boss);
+  EXPECT_EQ(name->getPosition(), Vec2(810, 625));
+  EXPECT_EQ(name->getColor(), engine::Color3B(0, 0, 255));
+
+  boss->sethp(boss->getmaxhp() / 2);
+  step();
+  EXPECT_NEAR(bar->getPercentage(), 50, 0.1);
+  boss->sethp(0);
+  step();
+  EXPECT_FALSE(battle->getbHasBoss());
+  EXPECT_EQ(bar->getPercentage(), 0);
+  // No longer read: the panel stays with its empty bar.
+  boss->sethp(boss->getmaxhp());
+  step();
+  EXPECT_EQ(bar->getPercentage(), 0);
+}
+
+TEST_F(HudLayerTest, BossFlagWithoutABossIsHarmless) {
+  // A boss object of kinds 12 to 16 raises the flag but names no boss.
+  startBattle(kPlainStage);
+  battle->setbHasBoss(true);
+  step(3);
+  EXPECT_TRUE(battle->getbHasBoss());
+  EXPECT_EQ(hud->getBossBar(), nullptr);
+}
+
+TEST_F(HudLayerTest, StickDrivesTheHeroAndLettingGoStandsItStill) {
+  startBattle(kPlainStage);
+  Joystick* stick = hud->getJoystick();
+  EXPECT_EQ(stick->getPosition(), Vec2(135, 135));
+  EXPECT_EQ(stick->delegate, hud);
+  float x = hero()->getPositionX();
+  input()->touchBegan({235, 135});
+  step(10);
+  EXPECT_NEAR(hero()->getPositionX(), x + 80, 0.01);  // 8 points a frame at full push
+  EXPECT_TRUE(hero()->isFlippedX());                    // facing right
+  EXPECT_EQ(hero()->getactionState(), Hero::kRunning);
+  input()->touchEnded({235, 135});
+  step();
+  EXPECT_EQ(hero()->getactionState(), Hero::kIdle);
+  float stopped = hero()->getPositionX();
+  step(10);
+  EXPECT_EQ(hero()->getPositionX(), stopped);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "app/CGameOver.h"
+#include "app/GameApp.h"
+#include "app/SceneGame.h"
+#include "controls/Joystick.h"
+#include "controls/PauseLayer.h"
+#include "controls/SkillButton.h"
+#include "engine/scene/ProgressTimer.h"
+#include "game/app/PictureMatch.h"
+#include "game/controls/HudFixture.h"
+#include "screens/CNFTownScene.h"
+
+using engine::Vec2;
+
+namespace {
+
+class PauseLayerTest : public HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    placeSkills({{1, 1}});
+    startBattle(0);
+    step(31);
+  }
+  PauseLayer* overlay() { return PauseLayer::find(scene); }
+  engine::Director* director() { return engine::Director::getInstance(); }
+  // The overlay's buttons, top to bottom: continue, back to town.
+  Vec2 buttonCentre(int index) {
+    auto menus = childrenOfKind<engine::Menu>(overlay());
+    auto items = childrenOfKind<engine::MenuItem>(menus.at(0));
+    return menus[0]->convertToWorldSpace(items.at(index)->getPosition());
+  }
+};
+
+TEST_F(PauseLayerTest, EscapeFreezesTheBattleBehindThePanelAndEscapeGoesOn) {
+  SkillButton* skill = hud->getSkillButton(1);
+  tap(skill->getPosition());
+  step(30);
+  float mask = skill->getCoolMask()->getPercentage();
+  Vec2 heroAt = hero()->getPosition();
+  audio()->clear();
+
+  input()->keyPressed("Escape");
+  ASSERT_NE(overlay(), nullptr);
+  EXPECT_TRUE(director()->isPaused());
+  EXPECT_EQ(overlay()->getLocalZOrder(), PauseLayer::kZOrder);
+  EXPECT_EQ(childrenShowing(overlay(), "pause_bg.png").size(), 1u);
+  auto menus = childrenOfKind<engine::Menu>(overlay());
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(buttonPictures(menus[0], {"continue_1.png", "continue_2.png", "totown_1.png", "totown_2.png"}),
+            (std::vector<std::string>{"continue_1.png", "continue_2.png", "totown_1.png", "totown_2.png"}));
+  EXPECT_EQ(audioCalls(), (std::vector<std::string>{"pauseBackgroundMusic", "pauseAllEffects"}));
+  step(120);
+  EXPECT_EQ(skill->getCoolMask()->getPercentage(), mask);
+  EXPECT_EQ(hero()->getPosition(), heroAt);
+
+  audio()->clear();
+  input()->keyPressed("Escape");
+  EXPECT_EQ(overlay(), nullptr);
+  EXPECT_FALSE(director()->isPaused());
+  EXPECT_EQ(audioCalls(), (std::vector<std::string>{"resumeBackgroundMusic", "resumeAllEffects"}));
+  step(30);
+  EXPECT_LT(skill->getCoolMask()->getPercentage(), mask);
+}
+
+TEST_F(PauseLayerTest, ThePanelTakesEveryTouchButItsButtons) {
+  input()->keyPressed("Escape");
+  clearSounds();
+  tap(hud->getAttackItem()->getParent()->getPosition());
+  input()->touchBegan({135, 135});
+  EXPECT_FALSE(hud->getJoystick()->isActive());
+  input()->touchEnded({135, 135});
+  EXPECT_TRUE(sounds().empty());
+  tap(buttonCentre(0));  // continue
+  EXPECT_EQ(overlay(), nullptr);
+  EXPECT_FALSE(director()->isPaused());
+}
+
+TEST_F(PauseLayerTest, BackToTownLeavesTheBattle) {
+  input()->controllerButton("start", true);
+  ASSERT_NE(overlay(), nullptr);
+  audio()->clear();
+  tap(buttonCentre(1));
+  EXPECT_FALSE(director()->isPaused());
+  EXPECT_EQ(audioCalls().at(0), "resumeAllEffects");
+  EXPECT_EQ(audioCalls().at(1), "stopBackgroundMusic");
+  step(2);
+  engine::Scene* town = director()->getRunningScene();
+  ASSERT_NE(town, scene);
+  EXPECT_EQ(childrenOfKind<CNFTownScene>(town).size(), 1u);
+}
+
+TEST_F(PauseLayerTest, AStickHeldByKeysLetsGoAtThePause) {
+  input()->keyPressed("Right");
+  step(5);
+  input()->keyPressed("Escape");
+  EXPECT_FALSE(hud->getJoystick()->isActive());
+  input()->keyReleased("Right");
+  input()->keyPressed("Escape");
+  Vec2 heroAt = hero()->getPosition();
+  step(10);
+  EXPECT_EQ(hero()->getPosition(), heroAt);
+}
+
+TEST_F(PauseLayerTest, NeverOverTheGameOverPanel) {
+  profile()->setstageWon(false);
+  scene->addChild(CGameOver::create(), 100);
+  input()->keyPressed("Escape");
+  EXPECT_EQ(overlay(), nullptr);
+  EXPECT_EQ(PauseLayer::pauseBattle(scene), nullptr);
+  EXPECT_TRUE(director()->isPaused());  // still the panel's pause
+}
+
+TEST_F(PauseLayerTest, NotWhileTheBattleIsNotTheRunningScene) {
+  engine::Scene* elsewhere = engine::Scene::create();
+  director()->replaceScene(elsewhere);
+  step();
+  EXPECT_EQ(PauseLayer::pauseBattle(scene), nullptr);
+  EXPECT_FALSE(director()->isPaused());
+}
+
+TEST_F(PauseLayerTest, LosingTheWindowFocusPausesARunningBattle) {
+  GameApp app;
+  app.applicationFocusChanged(false);  // the fixture's scene is no battle scene
+  EXPECT_FALSE(director()->isPaused());
+
+  director()->replaceScene(SceneGame::create(0));
+  step();
+  auto* battleScene = dynamic_cast<SceneGame*>(director()->getRunningScene());
+  ASSERT_NE(battleScene, nullptr);
+  app.applicationFocusChanged(true);
+  EXPECT_FALSE(director()->isPaused());
+  app.applicationFocusChanged(false);
+  EXPECT_TRUE(director()->isPaused());
+  EXPECT_NE(PauseLayer::find(battleScene), nullptr);
+  // Coming back leaves the choice to the player.
+  app.applicationFocusChanged(true);
+  EXPECT_TRUE(director()->isPaused());
+}
+
+}  // namespace
