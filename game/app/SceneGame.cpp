@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/SceneTrace.h"
+#include "battle/GameLayer.h"
+#include "controls/HudLayer.h"
 
 using namespace engine;
 
@@ -15,8 +17,12 @@ SceneGame* SceneGame::create(int level) {
 SceneGame::SceneGame(int level) : level(level) {
   if (!Scene::init()) std::puts("scene faild");
   traceScene("battle", level);
-  // The battle layer and the HUD join here as the battle lands.
-  addChild(Layer::create(), 10);
-  addChild(Layer::create(), 20);
+  gameLayer = GameLayer::create(level);
+  if (gameLayer) {
+    gameLayer->setPosition(0, 0);
+    addChild(gameLayer, 10);
+  }
+  hudLayer = HudLayer::create(gameLayer);
+  if (hudLayer) addChild(hudLayer, 20);
   schedule([this](float dt) { broadcastInput(dt); }, "broadcastInput");
 }

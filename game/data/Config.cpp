@@ -1,5 +1,6 @@
 #include "data/Config.h"
 
+#include "battle/Bullet.h"
 #include "data/AssetTable.h"
 
 namespace {
@@ -42,6 +43,7 @@ Config* Config::sharedConfig() {
     instance() = new Config();
     instance()->readSkills();
     instance()->ReadZhuangBei();
+    createProjectileArrays();
   }
   return instance();
 }

@@ -1,0 +1,58 @@
+#include "battle/Bullet.h"
+
+#include <cmath>
+
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+
+using namespace engine;
+
+RefArray<Bullet>* play_bullet = nullptr;
+RefArray<Bullet>* enemy_bullet = nullptr;
+
+void createProjectileArrays() {
+  for (RefArray<Bullet>** array : {&play_bullet, &enemy_bullet}) {
+    if (*array) continue;
+    *array = RefArray<Bullet>::create();
+    (*array)->retain();
+  }
+}
+
+Bullet::Bullet(bool multiAttack, float life, float scale, int ap, const Rect& hitRect, DirectState direction)
+    : hitRect(hitRect), multiAttack(multiAttack), life(life), ap(ap), direction(direction) {}
+
+Bullet::Bullet(Vec2 from, Vec2 to, const std::string& picture, int kind, int ap)
+    : multiAttack(false), life(0.3f), ap(ap), kind(kind) {
+  initWithFile(picture);
+  setMove(from, to, 0.5f);
+}
+
+void Bullet::setMove(Vec2 from, Vec2 to, float duration) {
+  setRotation(CalDirection(from, to) - 90);
+  runAction(Sequence::create({MoveTo::create(duration, to), CallFuncN::create([this](Node*) { destroy(this); })}));
+}
+
+float Bullet::CalDirection(Vec2 from, Vec2 to) {
+  const double halfPi = static_cast<float>(M_PI / 2);
+  const double threeHalfPi = static_cast<float>(3 * M_PI / 2);
+  const double pi = static_cast<float>(M_PI);
+  double dx = static_cast<double>(to.x) - from.x;
+  double dy = static_cast<double>(to.y) - from.y;
+  if (std::fabs(dx) < 0.00001) return dy < 0 ? 180.0f : 0.0f;
+  double base = dx >= 0 ? halfPi : threeHalfPi;
+  return static_cast<float>((base - std::atan(dy / dx)) * 180 / pi);
+}
+
+void Bullet::update(float dt) {
+  if (life >= 0) life -= dt;
+}
+
+void Bullet::destroy(Ref*) {
+  // The arrays may hold the last reference; keep this alive until the frame ends.
+  retain();
+  active = false;
+  removeFromParent();
+  if (play_bullet) play_bullet->removeObject(this);
+  if (enemy_bullet) enemy_bullet->removeObject(this);
+  autorelease();
+}

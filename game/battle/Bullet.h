@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "combatants/DirectState.h"
+#include "engine/base/RefArray.h"
+#include "engine/scene/Sprite.h"
+
+// Everything that hurts apart from bodies: the hero's invisible melee hit boxes, which live for
+// the one combat pass that tests them, and the flying projectiles of the hero's sixth skill and
+// of the ranged enemies. The battle's loops step bullets themselves; the engine never does.
+class Bullet : public engine::Sprite {
+ public:
+  // A melee hit box in battle-layer coordinates. It has no picture and never joins the scene;
+  // whoever keeps it releases it when it dies. `scale` is kept for the callers' sake only.
+  Bullet(bool multiAttack, float life, float scale, int ap, const engine::Rect& hitRect, DirectState direction);
+  // A projectile that flies from `from` to `to` in 0.5 s and then destroys itself.
+  Bullet(engine::Vec2 from, engine::Vec2 to, const std::string& picture, int kind, int ap);
+
+  void setMove(engine::Vec2 from, engine::Vec2 to, float duration);
+  // Compass bearing from `from` to `to` in degrees: 0 up, 90 right, 180 down, 270 left.
+  static float CalDirection(engine::Vec2 from, engine::Vec2 to);
+
+  // Counts the life down; a life already below zero stays where it is.
+  void update(float dt) override;
+  bool isDie() const { return life <= 0; }
+  void setDie() { life = -1; }
+  bool isMultiAttack() const { return multiAttack; }
+  int getAP() const { return ap; }
+  float getLife() const { return life; }
+  const engine::Rect& getHitRect() const { return hitRect; }
+  DirectState getDirection() const { return direction; }
+  int getKind() const { return kind; }
+  int getZOrder() const { return zOrder; }
+  bool isActive() const { return active; }
+  // Takes the projectile off the stage and out of both projectile arrays.
+  void destroy(engine::Ref* sender);
+
+ private:
+  engine::Rect hitRect;
+  bool multiAttack = true;
+  float life = 0;
+  int ap = 0;
+  DirectState direction = kFacingLeft;
+  int kind = 0;
+  int zOrder = 3000;
+  bool active = true;
+};
+
+// Projectiles in flight, kept for the whole run so that one still flying when its battle ends
+// is handled by the next battle: the hero's (tested against enemies) and the enemies' (tested
+// against the hero).
+extern engine::RefArray<Bullet>* play_bullet;
+extern engine::RefArray<Bullet>* enemy_bullet;
+
+// Creates and retains the two arrays; later calls keep the arrays already made.
+void createProjectileArrays();

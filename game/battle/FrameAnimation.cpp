@@ -1,0 +1,31 @@
+#include "battle/FrameAnimation.h"
+
+#include <vector>
+
+#include "engine/action/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/resource/Caches.h"
+
+using namespace engine;
+
+Animation* cacheFrameAnimation(const std::string& name, const std::string& prefix, int first, int last,
+                               float delay) {
+  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  std::vector<SpriteFrame*> found;
+  for (int n = first; n <= last; ++n) {
+    std::string frameName = prefix + std::to_string(n) + ".png";
+    SpriteFrame* frame = frames->getSpriteFrameByName(frameName);
+    if (frame) {
+      found.push_back(frame);
+    } else {
+      reportMissingAsset(frameName);
+    }
+  }
+  Animation* animation = Animation::create(found, delay, 1);
+  AnimationCache::getInstance()->addAnimation(animation, name);
+  return animation;
+}
+
+Animate* animateCached(const std::string& name) {
+  return Animate::create(AnimationCache::getInstance()->getAnimation(name));
+}

@@ -1,0 +1,209 @@
+// The battle layer: loading a stage, moving the hero by the joystick, scrolling the view.
+#include "battle/GameLayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/Bullet.h"
+#include "battle/FrameAnimation.h"
+#include "combatants/Enemy.h"
+#include "combatants/Hero.h"
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/resource/Caches.h"
+#include "engine/scene/TMXTiledMap.h"
+
+using namespace engine;
+
+int g_level = 0;
+
+namespace {
+
+constexpr float kBackgroundWidth = 1920;
+
+std::string numbered(const char* format, int n) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, n);
+  return name;
+}
+
+}  // namespace
+
+GameLayer* GameLayer::create(int level) {
+  auto* layer = new GameLayer();
+  if (!layer->init(level)) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+GameLayer::~GameLayer() {
+  if (enemies) enemies->release();
+  if (pickups) pickups->release();
+  for (Bullet* bullet : heroBullets) bullet->release();
+}
+
+bool GameLayer::init(int L) {
+  if (!Layer::init()) return false;
+  GameData* profile = GameData::shareGameData();
+  level = L;
+  g_level = profile->getlevel();
+  loadBackground(L);
+  if (L > 99) {
+    tileMap = TMXTiledMap::create(numbered("level%d.tmx", L - 100));
+    nModel = 2;
+  } else {
+    tileMap = TMXTiledMap::create(numbered("map%d.tmx", L));
+    nModel = 1;
+  }
+  addChild(tileMap, 0);
+  Size win = Director::getInstance()->getWinSize();
+  mapSize = Size(static_cast<float>(getMapWidth()), win.height * 0.5f);
+  enemies = RefArray<Enemy>::create();
+  enemies->retain();
+  pickups = RefArray<Sprite>::create();
+  pickups->retain();
+  battleStopped = false;
+  restartRun = true;
+  stageCleared = false;
+  bHasBoss = false;
+  bossEnemy = nullptr;
+  xpProgress = static_cast<float>(profile->getxp());
+  hero = Hero::initHero(1);
+  hero->setPosition(180, 300);
+  hero->runAction(RepeatForever::create(animateCached("idle")));
+  addChild(hero, 20);
+  enemyTypes = Config::sharedConfig()->getEnemyType();
+  initPosY(L);
+  initObjects();
+  AudioEngine::getInstance()->playBackgroundMusic(numbered("gamebg%d.mp3", std::rand() % 4 + 1), true);
+  schedule([this](float dt) { gameLogic(dt); }, "gameLogic");
+  schedule([this](float dt) { spawnUpdate(dt); }, 0.1f, "spawnUpdate");
+  return true;
+}
+
+void GameLayer::loadBackground(int L) {
+  Texture2D* texture = TextureCache::getInstance()->addImage(numbered("map%d.png", L % 12));
+  Size win = Director::getInstance()->getWinSize();
+  Sprite* backgrounds[2] = {Sprite::createWithTexture(texture), Sprite::createWithTexture(texture)};
+  for (int i = 0; i < 2; ++i) {
+    backgrounds[i]->setScale(win.width * 2 / kBackgroundWidth, win.height / 640);
+    backgrounds[i]->setAnchorPoint(Vec2(0, 0));
+    backgrounds[i]->setPosition(i * kBackgroundWidth, 0);
+    addChild(backgrounds[i], -1, i + 1);
+  }
+  background1 = backgrounds[0];
+  background2 = backgrounds[1];
+}
+
+void GameLayer::initPosY(int L) {
+  switch (L % 10) {
+    case 0: case 2: case 5: case 6: posY = 400; break;
+    case 8: posY = 450; break;
+    default: posY = 420; break;
+  }
+}
+
+int GameLayer::getMapWidth() const {
+  Size tiles = tileMap->getMapSize();
+  return static_cast<int>(tiles.width * tileMap->getTileSize().width);
+}
+
+GameResult GameLayer::getResult() const {
+  GameData* profile = GameData::shareGameData();
+  bool city = nModel == 2;
+  std::vector<GameResult> rows = city ? profile->getCountryInfo() : profile->getResult();
+  int index = city ? profile->getnCountryId() : profile->getmapLevel();
+  if (index >= 0 && static_cast<size_t>(index) < rows.size()) return rows[static_cast<size_t>(index)];
+  static bool reported = false;
+  if (!reported) {
+    engine::log("%s has no row %d; the battle gives no rewards", city ? "map_1.json" : "map_0.json", index);
+    reported = true;
+  }
+  return GameResult();
+}
+
+// ---- the joystick ----------------------------------------------------------------------------
+
+void GameLayer::onJoystickUpdate(Node*, float angle, Vec2 direction, float power) {
+  if (hero->getactionState() == Hero::kDead) return;  // a fallen hero stays down
+  if (restartRun) {
+    restartRun = false;
+    run();
+  }
+  if (angle >= -90 && angle <= 90) {
+    hero->setFlippedX(true);
+  } else if ((angle > 90 && angle <= 180) || (angle > -180 && angle < -90)) {
+    hero->setFlippedX(false);
+  }
+  Vec2 at = hero->getPosition();
+  float x = at.x + direction.x * power * 8;
+  float y = at.y + direction.y * power * 4;
+  y = std::min(y, static_cast<float>(walkingBandTop()));
+  y = std::max(y, 80.0f);
+  x = std::max(x, 60.0f);
+  x = std::min(x, mapSize.width - 30);
+  hero->setPosition(x, y);
+  setViewpointCenter(hero->getPosition());
+}
+
+void GameLayer::onJoystickActivated(Node*) {}
+
+void GameLayer::onJoystickDeactivated(Node*) {
+  if (hero->getactionState() == Hero::kDead) return;
+  hero->stopAllActions();
+  hero->setactionState(Hero::kIdle);
+  restartRun = true;
+  hero->runAction(RepeatForever::create(animateCached("idle")));
+}
+
+int GameLayer::walkingBandTop() const {
+  if (const tmx::ObjectGroup* group = tileMap->getObjectGroup("Objects")) {
+    for (const tmx::Object& object : group->objects) {
+      if (object.string("name") == "block") return posY - 50;
+    }
+  }
+  return 300;
+}
+
+void GameLayer::run() {
+  hero->stopAllActions();
+  int state = hero->getactionState();
+  if (state != Hero::kRunning && state != Hero::kBasicAttack) AudioEngine::getInstance()->playEffect("run.mp3");
+  hero->setdirection(hero->isFlippedX() ? kFacingRight : kFacingLeft);
+  hero->setactionState(Hero::kRunning);
+  hero->runAction(Sequence::create({animateCached("run"),
+                                    CallFuncN::create([this](Node* n) { runyes(n); })}));
+}
+
+void GameLayer::runyes(Node*) { restartRun = true; }
+
+// ---- the view --------------------------------------------------------------------------------
+
+void GameLayer::setViewpointCenter(Vec2 point) {
+  float half = Director::getInstance()->getWinSize().width * 0.5f;
+  int halfPoints = static_cast<int>(half);
+  int c = static_cast<int>(point.x);
+  if (c < halfPoints) c = halfPoints;
+  int right = static_cast<int>(mapSize.width - half);
+  if (c > right) c = right;
+  setPosition(half - c, 0);
+  if (hero->getPositionX() < half) return;
+  scrollBackground(hero->getPositionX());
+}
+
+// Two copies of the background leapfrog each other so the view around the hero stays covered.
+void GameLayer::scrollBackground(float heroX) {
+  float w1 = background1->getContentSize().width, w2 = background2->getContentSize().width;
+  if (heroX >= background1->getPositionX() + 1.5f * w1) background1->setPositionX(background1->getPositionX() + 2 * w1);
+  if (heroX >= background2->getPositionX() + 1.5f * w2) background2->setPositionX(background2->getPositionX() + 2 * w2);
+  if (heroX <= background1->getPositionX() - 0.5f * w1) background1->setPositionX(background1->getPositionX() - 2 * w1);
+  if (heroX <= background2->getPositionX() - 0.5f * w2) background2->setPositionX(background2->getPositionX() - 2 * w2);
+}

@@ -1,0 +1,134 @@
+#pragma once
+#include <vector>
+
+#include "data/Records.h"
+#include "engine/base/RefArray.h"
+#include "engine/resource/TmxParser.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class TMXTiledMap;
+}
+class Bullet;
+class Enemy;
+class Hero;
+
+// The hero's level during a battle.
+extern int g_level;
+
+// The battle's world: the stage's background and tiled map, the hero, the enemies, the loot
+// and the hero's hit boxes. It loads the stage, moves the hero by the joystick, scrolls the
+// view with it, and runs the combat loops: gameLogic every frame, spawnUpdate every 0.1 s.
+// The HUD above it forwards the joystick and sends the attack and potion commands.
+class GameLayer : public engine::Layer {
+ public:
+  static GameLayer* create(int level);
+  ~GameLayer() override;
+  bool init(int level);
+
+  virtual bool getbHasBoss() { return bHasBoss; }
+  virtual void setbHasBoss(bool v) { bHasBoss = v; }
+  virtual int getnModel() { return nModel; }
+  virtual void setnModel(int v) { nModel = v; }
+
+  // Joystick events, forwarded unchanged by the HUD.
+  void onJoystickUpdate(engine::Node* joystick, float angle, engine::Vec2 direction, float power);
+  void onJoystickActivated(engine::Node* joystick);
+  void onJoystickDeactivated(engine::Node* joystick);
+
+  // Commands of the HUD.
+  void attack();
+  void attack1();
+  void attack2();
+  void attack3();
+  void attack4();
+  void attack5();
+  void attack6();
+  void attack7();
+  void attack8();
+  void attack9();
+  void addHeroHP();
+
+  // Queries.
+  // The stage's row of the stage table, or of the city table in a city battle.
+  GameResult getResult() const;
+  Hero* getHero() const { return hero; }
+  // The boss whose bar the HUD shows; nullptr when the stage's boss is not one that is
+  // tracked, or once the tracked boss has left the stage.
+  Enemy* getBossEnemy() const { return bossEnemy; }
+  int getMapWidth() const;
+  int getLevel() const { return level; }
+
+  // State, for the HUD, the enemies and tests.
+  int getPosY() const { return posY; }
+  float getxpProgress() const { return xpProgress; }
+  bool isBattleStopped() const { return battleStopped; }
+  bool isStageCleared() const { return stageCleared; }
+  bool getRestartRun() const { return restartRun; }
+  engine::TMXTiledMap* getTileMap() const { return tileMap; }
+  engine::RefArray<Enemy>* getEnemies() const { return enemies; }
+  engine::RefArray<engine::Sprite>* getPickups() const { return pickups; }
+  engine::Sprite* getFlow() const { return flow; }
+  engine::Sprite* getBackground1() const { return background1; }
+  engine::Sprite* getBackground2() const { return background2; }
+  engine::Size getMapSize() const { return mapSize; }
+  const std::vector<Bullet*>& getHeroBullets() const { return heroBullets; }
+
+  // Loading, movement and camera.
+  void initPosY(int level);
+  void run();
+  void runyes(engine::Node* sender);
+  void setViewpointCenter(engine::Vec2 point);
+
+  // Map objects and spawning.
+  void initObjects();
+  void addFlow(int x, int y);
+
+  // Combat, loot and scoring.
+  void gameLogic(float dt);
+  void spawnUpdate(float dt);
+  void bulletUpdate(float dt);
+  void enemyUpdate(float dt);
+  void addObjects(engine::Vec2 position);
+  void addScore(int xp);
+  int getexp(float factor, int n) const;
+  void Herodie();
+  void showAdmob();
+
+ private:
+  GameLayer() = default;
+  void loadBackground(int level);
+  int walkingBandTop() const;
+  void scrollBackground(float heroX);
+  void spawnGroup(const engine::tmx::Object& object, int x, int y);
+  Enemy* spawnEnemy(int kind, int enemyLevel, int x, int y, int width, bool raiseByHalfHeight);
+  void collectPickup();
+  void collect(engine::Sprite* pickup);
+  void hurtOverlapping(const engine::Rect& box, int ap);
+  void enemyProjectiles();
+  void kill(Enemy* enemy);
+  void clearStage();
+  void checkGoOnArrow();
+  void heroStrikes(Bullet* (Hero::*attackOf)(), const char* sound);
+
+  bool bHasBoss = false;
+  int nModel = 1;
+  Enemy* bossEnemy = nullptr;
+  Hero* hero = nullptr;
+  float xpProgress = 0;
+  bool battleStopped = false;
+  bool restartRun = true;
+  engine::TMXTiledMap* tileMap = nullptr;
+  engine::RefArray<Enemy>* enemies = nullptr;
+  engine::RefArray<engine::Sprite>* pickups = nullptr;
+  engine::Sprite* flow = nullptr;
+  int posY = 420;
+  int level = 0;
+  bool stageCleared = false;
+  engine::Sprite* background1 = nullptr;
+  engine::Sprite* background2 = nullptr;
+  std::vector<EnemyType> enemyTypes;
+  engine::Size mapSize;
+  std::vector<Bullet*> heroBullets;
+};

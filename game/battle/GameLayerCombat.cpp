@@ -1,0 +1,276 @@
+// The battle layer's rulebook: hits, kills, loot, experience, the stage clear, the way on,
+// the hero's death, and the HUD's commands.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/AdBridge.h"
+#include "app/CGameOver.h"
+#include "app/SceneGame.h"
+#include "battle/Bullet.h"
+#include "battle/GameLayer.h"
+#include "combatants/Enemy.h"
+#include "combatants/Hero.h"
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kIngotTag = 888;
+constexpr int kGoldTag = 889;
+constexpr int kLastStage = 63;
+
+// 80 % to 119 % of an attack, drawn anew for every blow.
+int randomShare(int ap) { return clampToInt(int64_t{ap} * (80 + std::rand() % 40) / 100); }
+
+}  // namespace
+
+// ---- the HUD's commands ----------------------------------------------------------------------
+
+void GameLayer::heroStrikes(Bullet* (Hero::*attackOf)(), const char* sound) {
+  restartRun = true;
+  Bullet* hitBox = (hero->*attackOf)();
+  if (!hitBox) return;
+  heroBullets.push_back(hitBox);
+  AudioEngine::getInstance()->playEffect(sound, false, 1, 0, 1);
+}
+
+void GameLayer::attack() { heroStrikes(&Hero::attack, "attack2.mp3"); }
+void GameLayer::attack1() { heroStrikes(&Hero::attack1, "attack2.mp3"); }
+void GameLayer::attack2() { heroStrikes(&Hero::attack2, "attack3.mp3"); }
+void GameLayer::attack3() { heroStrikes(&Hero::attack3, "attack4.mp3"); }
+void GameLayer::attack4() { heroStrikes(&Hero::attack4, "attack4.mp3"); }
+void GameLayer::attack5() { heroStrikes(&Hero::attack5, "attack5.mp3"); }
+void GameLayer::attack6() { heroStrikes(&Hero::attack6, "attack6.mp3"); }
+void GameLayer::attack7() { heroStrikes(&Hero::attack7, "attack7.mp3"); }
+void GameLayer::attack8() { heroStrikes(&Hero::attack8, "attack6.mp3"); }
+void GameLayer::attack9() { heroStrikes(&Hero::attack9, "attack7.mp3"); }
+
+void GameLayer::addHeroHP() { hero->addHP(hero->getmaxhp() / 2); }
+
+// ---- the loops -------------------------------------------------------------------------------
+
+void GameLayer::gameLogic(float dt) {
+  if (battleStopped) return;
+  hero->update(dt);
+  collectPickup();
+  if (hero->getactionState() == Hero::kDead) {
+    battleStopped = true;
+    GameData::shareGameData()->setstageWon(false);
+    if (trace::enabled()) trace::emit("hero-died");
+    runAction(Sequence::create({DelayTime::create(1), CallFunc::create([this] { Herodie(); })}));
+    // The fall ends the fight: no last kill can clear the stage for a fallen hero.
+    return;
+  }
+  bulletUpdate(dt);
+  enemyUpdate(dt);
+}
+
+void GameLayer::spawnUpdate(float dt) {
+  for (Bullet* arrow : play_bullet->snapshot()) {
+    arrow->update(dt);
+    hurtOverlapping(arrow->getBoundingBox(), arrow->getAP());
+  }
+  for (Bullet* arrow : play_bullet->snapshot()) {
+    if (arrow->isDie()) play_bullet->removeObject(arrow);
+  }
+}
+
+void GameLayer::bulletUpdate(float dt) {
+  for (Bullet* hitBox : heroBullets) {
+    hitBox->update(dt);
+    hurtOverlapping(hitBox->getHitRect(), hitBox->getAP());
+  }
+  auto dead = std::remove_if(heroBullets.begin(), heroBullets.end(), [](Bullet* hitBox) {
+    if (hitBox->isMultiAttack()) hitBox->setDie();
+    if (!hitBox->isDie()) return false;
+    hitBox->release();
+    return true;
+  });
+  heroBullets.erase(dead, heroBullets.end());
+  enemyProjectiles();
+}
+
+void GameLayer::hurtOverlapping(const Rect& box, int ap) {
+  for (Enemy* enemy : enemies->snapshot()) {
+    if (enemy->getBoundingBox().intersectsRect(box)) enemy->hurt(randomShare(ap), 50);
+  }
+}
+
+// At most one enemy projectile goes per frame: the first that left the band around the hero
+// or hit it.
+void GameLayer::enemyProjectiles() {
+  Size win = Director::getInstance()->getWinSize();
+  Vec2 at = hero->getPosition();
+  Rect band(at.x - win.width, at.y - win.height * 0.5f, 2 * win.width, win.height);
+  Rect body = hero->getBoundingBox();
+  for (Bullet* shot : enemy_bullet->snapshot()) {
+    Vec2 p = shot->getPosition();
+    if (!band.containsPoint(p)) {
+      shot->destroy(shot);
+      return;
+    }
+    if (body.containsPoint(p)) {
+      int ap = shot->getAP();
+      shot->destroy(shot);
+      hero->hurt(3, ap, 20);
+      return;
+    }
+  }
+}
+
+void GameLayer::enemyUpdate(float) {
+  // Enemies run their own brains; here only the fallen are taken off, one a frame.
+  for (Enemy* enemy : *enemies) {
+    if (enemy->getactionState() == Enemy::kDead && !enemy->isVisible()) {
+      kill(enemy);
+      break;
+    }
+  }
+  if (!enemies->empty()) return;
+  if (!stageCleared) clearStage();
+  checkGoOnArrow();
+}
+
+// ---- kills, loot and experience --------------------------------------------------------------
+
+void GameLayer::kill(Enemy* enemy) {
+  enemy->retain();
+  EnemyType row = enemy->getEnemyType();
+  enemies->removeObject(enemy);
+  xpProgress += static_cast<float>(row.xp);
+  enemy->stopAllActions();
+  addObjects(Vec2(enemy->getPositionX(), enemy->getPositionY() - 100));
+  enemy->removeFromParent();
+  if (enemy == bossEnemy) bossEnemy = nullptr;  // no reference to an enemy that is gone
+  if (trace::enabled()) trace::emit("kill", {{"kind", row.type}});
+  addScore(row.xp);
+  enemy->release();
+}
+
+void GameLayer::addObjects(Vec2 position) {
+  GameResult row = getResult();
+  int q = std::rand() % 100;
+  Sprite* pickup = nullptr;
+  if (q <= 9 && row.card == -1) {
+    pickup = Sprite::create("yuanbao1.png");
+    pickup->setTag(kIngotTag);
+  } else if (q >= 11 && q <= 29 && row.card == 0) {
+    pickup = Sprite::create("yingzi.png");
+    pickup->setTag(kGoldTag);
+  } else if (q >= 41 && q <= 49) {
+    auto table = Config::sharedConfig()->getZhuangBei();
+    auto kind = table.find(row.sword);
+    if (kind == table.end()) return;
+    pickup = Sprite::create(kind->second.picture);
+    pickup->setTag(row.sword);
+  }
+  if (!pickup) return;
+  addChild(pickup, 5, pickup->getTag());
+  pickup->setPosition(position.x, position.y + 50);
+  pickups->addObject(pickup);
+}
+
+void GameLayer::collectPickup() {
+  Vec2 at = hero->getPosition();
+  Rect reach(at.x - 79 * 0.5f, at.y - 156 * 0.5f, 79, 156);
+  for (Sprite* pickup : *pickups) {
+    if (!pickup->getBoundingBox().intersectsRect(reach)) continue;
+    pickup->retain();
+    collect(pickup);
+    pickup->removeFromParent();
+    pickups->removeObject(pickup);
+    pickup->release();
+    return;
+  }
+}
+
+void GameLayer::collect(Sprite* pickup) {
+  GameData* profile = GameData::shareGameData();
+  int tag = pickup->getTag();
+  if (trace::enabled()) trace::emit("pickup", {{"tag", tag}});
+  if (tag == kIngotTag) {
+    profile->addCoin(1);
+  } else if (tag == kGoldTag) {
+    profile->addMoney(100);
+  } else {
+    auto table = Config::sharedConfig()->getZhuangBei();
+    auto kind = table.find(tag);
+    if (kind == table.end()) return;
+    ZhuangBeiType item = kind->second;
+    item.type = tag;
+    item.index = profile->nextItemIndex();
+    item.level = 1;
+    item.user = -1;
+    profile->addZhuangBei(item);
+  }
+}
+
+void GameLayer::addScore(int xp) {
+  GameData* profile = GameData::shareGameData();
+  int threshold = getexp(1.1f, g_level);
+  profile->addXp(xp);
+  if (xpProgress < static_cast<float>(threshold)) return;
+  xpProgress = 0;
+  profile->setxp(0);
+  profile->addXp(0);
+  g_level = addClamped(g_level, 1);
+  hero->sethp(hero->getmaxhp());
+  profile->setPlayerLevel(g_level);
+  if (trace::enabled()) trace::emit("levelup", {{"level", g_level}});
+}
+
+int GameLayer::getexp(float factor, int n) const { return GameData::shareGameData()->getexp(factor, n); }
+
+// ---- the end of a battle ---------------------------------------------------------------------
+
+void GameLayer::clearStage() {
+  GameData* profile = GameData::shareGameData();
+  if (trace::enabled()) trace::emit("stage-clear", {{"level", level}});
+  profile->setstageWon(true);
+  GameResult row = getResult();
+  if (row.coin >= 1 && row.coin <= 19999) profile->addMoney(row.coin);
+  addScore(row.xp);
+  if (flow) flow->setVisible(true);
+  int unlocked = Settings::getInstance()->getIntegerForKey("maplevel", 1);
+  if (level > 99) {
+    profile->setCountryLevel(level - 100);
+  } else {
+    level = std::min(level + 1, kLastStage);
+    if (level >= unlocked) profile->setMapMaxLevel(level);
+  }
+  showAdmob();
+  stageCleared = true;
+}
+
+void GameLayer::checkGoOnArrow() {
+  if (!flow || !flow->isVisible()) return;
+  Rect arrow(flow->getPositionX(), flow->getPositionY(), 100, 100);
+  if (!arrow.containsPoint(hero->getPosition())) return;
+  battleStopped = true;
+  Director* director = Director::getInstance();
+  if (level < 100) {
+    GameData::shareGameData()->setmapLevel(level);
+    director->replaceScene(TransitionFade::create(0.2f, SceneGame::create(level)));
+    return;
+  }
+  director->pause();
+  AudioEngine::getInstance()->pauseBackgroundMusic();
+  AudioEngine::getInstance()->pauseAllEffects();
+  if (Scene* scene = director->getRunningScene()) scene->addChild(CGameOver::create(), 10);
+}
+
+void GameLayer::Herodie() {
+  if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(CGameOver::create(), 100);
+}
+
+void GameLayer::showAdmob() { ::showAdmob(); }

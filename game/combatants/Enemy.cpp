@@ -1,0 +1,277 @@
+#include "combatants/Enemy.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/Bullet.h"
+#include "battle/Effect.h"
+#include "battle/FrameAnimation.h"
+#include "battle/GameLayer.h"
+#include "combatants/Hero.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/resource/Caches.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/ProgressTimer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kKinds = 17;
+
+// Frames of each animation by kind, and the delay of the idle frames.
+struct KindFrames {
+  int idle, run, attack, die;
+  float idleDelay;
+};
+const KindFrames kFrames[kKinds] = {
+    {5, 6, 9, 9, 0.1f},   {2, 8, 13, 12, 0.1f}, {6, 6, 10, 10, 0.1f}, {5, 6, 9, 6, 0.1f},  {3, 6, 10, 8, 0.1f},
+    {5, 6, 11, 9, 0.1f},  {6, 6, 6, 5, 0.1f},   {3, 8, 9, 7, 0.2f},   {3, 6, 14, 8, 0.1f}, {6, 6, 12, 13, 0.1f},
+    {6, 8, 14, 8, 0.1f},  {5, 6, 10, 1, 0.1f},  {5, 6, 9, 1, 0.1f},   {8, 8, 12, 1, 0.1f}, {8, 8, 10, 1, 0.1f},
+    {2, 6, 9, 1, 0.1f},   {4, 2, 8, 1, 0.1f},
+};
+
+// What a ranged kind fires: picture, projectile kind, and the muzzles' horizontal offsets.
+struct Volley {
+  int type;
+  const char* picture;
+  int kind;
+  int muzzles;
+  float offsets[2];
+};
+const Volley kVolleys[] = {
+    {3, "gong1.png", 1, 1, {13, 0}},
+    {5, "gong2.png", 1, 2, {13, -13}},
+    {12, "gong4.png", 2, 1, {-140, 0}},
+    {17, "gong5.png", 2, 1, {-140, 0}},
+};
+
+const Volley* volleyOf(int type) {
+  for (const Volley& volley : kVolleys) {
+    if (volley.type == type) return &volley;
+  }
+  return nullptr;
+}
+
+bool mirroredArtwork(int type) { return type == 7 || (type >= 12 && type <= 17); }
+
+// Effect shown for each attack kind of an enemy.
+int enemyEffectId(int kind) {
+  switch (kind) {
+    case 2: return 16;
+    case 4: return 18;
+    case 8: return 14;
+    case 9: return 12;
+    case 3: case 5: case 6: case 7: return kind;
+    default: return kind >= 10 && kind <= 19 ? kind : 1;
+  }
+}
+
+}  // namespace
+
+Enemy* Enemy::create(EnemyType row, GameLayer* battle) {
+  auto* enemy = new Enemy();
+  if (!enemy->initWithRow(row, battle)) {
+    delete enemy;
+    return nullptr;
+  }
+  enemy->autorelease();
+  return enemy;
+}
+
+bool Enemy::initWithRow(const EnemyType& row, GameLayer* layer) {
+  if (!layer || !Sprite::init()) return false;
+  type = row.type;
+  xp = row.xp;
+  battle = layer;
+  hp = maxhp = scaleByLevel(row.hp, row.level, 5);
+  attackPower = scaleByLevel(row.ap, row.level, 10);
+  name = row.name;
+  tableHp = row.hp;
+  level = row.level;
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + ".plist", name + ".pvr.ccz");
+  setSpriteFrame(name + "idle-1.png");
+  buildAnimations();
+  if (mirroredArtwork(type)) setFlippedX(true);
+  runAction(RepeatForever::create(animateCached(name + "idle")));
+  isBig = type > 7;
+  addHealthBar();
+  schedule([this](float dt) { healthBarLogic(dt); }, "healthBarLogic");
+  schedule([this](float dt) { updateEnemy(dt); }, "updateEnemy");
+  return true;
+}
+
+void Enemy::buildAnimations() {
+  KindFrames frames{0, 0, 0, 0, 0.1f};
+  if (type >= 1 && type <= kKinds) frames = kFrames[type - 1];
+  cacheFrameAnimation(name + "idle", name + "idle-", 1, frames.idle, frames.idleDelay);
+  cacheFrameAnimation(name + "walk", name + "run-", 1, frames.run, 0.1f);
+  cacheFrameAnimation(name + "attack", name + "attack-", 1, frames.attack, 0.1f);
+  cacheFrameAnimation(name + "die", name + "die-", 1, frames.die, 0.1f);
+}
+
+void Enemy::addHealthBar() {
+  healthBar = ProgressTimer::create(Sprite::create("blood.png"));
+  healthBar->setType(ProgressTimer::Type::Bar);
+  healthBar->setPercentage(100);
+  healthBar->setMidpoint(Vec2(0.5f, 0.5f));
+  healthBar->setBarChangeRate(Vec2(1, 0));
+  Size size = getContentSize();
+  healthBar->setPosition(size.width / 2, size.height / 2 + (isBig ? 120 : 80));
+  addChild(healthBar, 1);
+}
+
+EnemyType Enemy::getEnemyType() const {
+  EnemyType row;
+  row.type = type;
+  row.name = name;
+  row.hp = tableHp;
+  row.ap = attackPower;
+  row.xp = xp;
+  row.level = level;
+  return row;
+}
+
+bool Enemy::isRanged() const { return volleyOf(type) != nullptr; }
+
+void Enemy::healthBarLogic(float) {
+  healthBar->setPercentage(maxhp > 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) * 100 : 0);
+}
+
+Vec2 Enemy::heroPosition() const { return battle->getHero()->getPosition(); }
+
+void Enemy::faceHero() { setScaleX(getPositionX() < heroPosition().x ? -1 : 1); }
+
+void Enemy::updateEnemy(float dt) {
+  if (hp <= 0) active = false;
+  attackTimer -= dt;
+  Vec2 self = getPosition(), hero = heroPosition();
+  // Far ahead of the hero an enemy waits for it; far behind it does not.
+  if (self.x - hero.x > (isBig ? 1000 : 600)) return;
+  if (!battle->getHero()->isVisible() || !active) return;
+  float dx = std::fabs(self.x - hero.x), dy = std::fabs(self.y - hero.y);
+  bool inRange = isRanged() ? dx < (isBig ? 1500 : 900) && dy < 600 : dx < 200 && dy < 60;
+  if (inRange) {
+    attack();
+    return;
+  }
+  approach(self, hero);
+}
+
+void Enemy::approach(Vec2 self, Vec2 hero) {
+  const int w = isBig ? 480 : 160, v = isBig ? 100 : 40;
+  bool likely = std::rand() / 2147483648.0 <= 0.7;
+  float stepX = likely ? w : w / 2, stepY = likely ? v : v / 2;
+  float rise = hero.y > self.y ? stepY : -stepY;
+  if (self.x >= hero.x + 200) {
+    move(self.x - stepX, self.y + rise);
+  } else if (self.x <= hero.x - 200) {
+    move(self.x + stepX, self.y + rise);
+  } else if (self.y >= hero.y + v) {
+    move(self.x + 1, self.y - v / 2);
+  } else if (self.y < hero.y - v) {
+    move(self.x + 1, self.y + v / 2);
+  } else {
+    attack();
+  }
+}
+
+void Enemy::move(float x, float y) {
+  float floor = isBig ? 150 : 80;
+  if (y < floor) y = floor;
+  if (actionState == kWalking) return;
+  stopAllActions();
+  faceHero();
+  Vec2 target(x, y);
+  float duration = getPosition().distance(target) / (isBig ? 400 : 200);
+  runAction(RepeatForever::create(animateCached(name + "walk")));
+  runAction(Sequence::create({MoveTo::create(duration, target), CallFuncN::create([this](Node* n) { idle(n); })}));
+  actionState = kWalking;
+}
+
+void Enemy::idle(Node*) {
+  if (actionState == kIdle) return;
+  stopAllActions();
+  runAction(animateCached(name + "idle"));
+  actionState = kIdle;
+}
+
+void Enemy::attack() {
+  if (actionState == kAttacking || attackTimer > 0) return;
+  attackTimer = 3;
+  stopAllActions();
+  faceHero();
+  if (type == 7 || type == 8 || type == 10 || type == 11) {
+    Vec2 self = getPosition();
+    bool heroRight = heroPosition().x > self.x;
+    attackEffect(!heroRight, type + 10, self, Vec2(self.x + (heroRight ? 150 : -150), self.y + 20));
+  }
+  runAction(Sequence::create({animateCached(name + "attack"), CallFuncN::create([this](Node* n) { egjyes(n); }),
+                              animateCached(name + "idle")}));
+  actionState = kAttacking;
+}
+
+void Enemy::egjyes(Node*) {
+  actionState = kIdle;
+  AudioEngine* audio = AudioEngine::getInstance();
+  if (isRanged()) {
+    unschedule("shoot");
+    // Four volleys: now, then every 5 s, unless a new attack or death cancels them.
+    schedule([this](float dt) { shoot(dt); }, 5, 3, 0.1f, "shoot");
+    audio->playEffect("attack1.mp3");
+    return;
+  }
+  audio->playEffect("attack" + std::to_string(type % 6 + 1) + ".mp3");
+  // The blow lands wherever the hero now stands.
+  float knock = getPositionX() <= heroPosition().x ? 40 : -40;
+  battle->getHero()->hurt(type, attackPower, knock);
+}
+
+void Enemy::shoot(float) {
+  const Volley* volley = volleyOf(type);
+  if (!volley) return;
+  Vec2 self = getPosition(), target = heroPosition();
+  float muzzleY = self.y + 3 + 0.3f * getContentSize().height;
+  for (int i = 0; i < volley->muzzles; ++i) {
+    auto* shot = new Bullet(self, target, volley->picture, volley->kind, attackPower);
+    shot->autorelease();
+    enemy_bullet->addObject(shot);
+    if (getParent()) getParent()->addChild(shot, shot->getZOrder(), 901);
+    shot->setPosition(self.x + volley->offsets[i], muzzleY);
+  }
+}
+
+void Enemy::hurt(int damage, float knock) {
+  float x = getPositionX();
+  float heroX = heroPosition().x;
+  float push = x >= heroX ? knock : -knock;
+  // No push off the map: it is cancelled near the edge it points to.
+  float mapWidth = static_cast<float>(battle->getMapWidth());
+  if (x > mapWidth - 30 || (push < 0 && x < 30)) push = 0;
+  hp = addClamped(hp, -damage);
+  setPositionX(x + push);
+  if (hp < 1) die();
+  addFont(getParent(), damage, Vec2(getPositionX(), getPositionY() + std::rand() % 50 + 30));
+}
+
+void Enemy::addFont(Node* parent, int number, Vec2 position) {
+  if (!parent) return;
+  LabelAtlas* label = LabelAtlas::create(std::to_string(number), "fonts.png", 42, 60, '0');
+  parent->addChild(label, 2, 2);
+  label->setPosition(position);
+  label->runAction(FadeOut::create(1));
+}
+
+void Enemy::die() {
+  if (actionState == kDead) return;
+  stopAllActions();
+  unschedule("shoot");
+  runAction(Sequence::create({animateCached(name + "die"), DelayTime::create(2), Hide::create()}));
+  actionState = kDead;
+}
+
+void Enemy::attackEffect(bool mirrored, int kind, Vec2 hitOrigin, Vec2 position) {
+  Effect::play(enemyEffectId(kind), mirrored, getParent(), hitOrigin, position);
+}

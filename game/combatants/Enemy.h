@@ -1,0 +1,84 @@
+#pragma once
+#include <string>
+
+#include "data/Records.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class ProgressTimer;
+}
+class GameLayer;
+
+// An opponent on the stage, soldier or boss, built from one row of the enemy table: hit
+// points and attack scaled by its level, a health bar over its head and a brain of its own
+// that walks up to the hero, strikes or shoots, and dies. Its position is its centre.
+class Enemy : public engine::Sprite {
+ public:
+  // Action states.
+  static constexpr int kIdle = 0, kWalking = 1, kAttacking = 2, kDead = 4;
+
+  static Enemy* create(EnemyType row, GameLayer* battle);
+
+  virtual int gethp() const { return hp; }
+  virtual void sethp(int v) { hp = v; }
+  virtual int getmaxhp() const { return maxhp; }
+  virtual void setmaxhp(int v) { maxhp = v; }
+
+  // The row rebuilt from this enemy, with the level-scaled attack.
+  EnemyType getEnemyType() const;
+  int gettype() const { return type; }
+  const std::string& getname() const { return name; }
+  int getlevel() const { return level; }
+  int getattackPower() const { return attackPower; }
+  int getxp() const { return xp; }
+  bool getisBig() const { return isBig; }
+  bool isActive() const { return active; }
+  int getactionState() const { return actionState; }
+  float getattackTimer() const { return attackTimer; }
+  engine::ProgressTimer* getHealthBar() const { return healthBar; }
+  // Types 3, 5, 12 and 17 shoot instead of striking.
+  bool isRanged() const;
+
+  // `damage` is already randomised; `knock` pushes the enemy away from the hero.
+  void hurt(int damage, float knock);
+
+  // The brain and the bar, every frame.
+  void updateEnemy(float dt);
+  void healthBarLogic(float dt);
+
+  void move(float x, float y);
+  void attack();
+  void die();
+  // End of a walk.
+  void idle(engine::Node* sender);
+  // The moment an attack lands.
+  void egjyes(engine::Node* sender);
+  // One volley of a ranged enemy.
+  void shoot(float dt);
+  void addFont(engine::Node* parent, int number, engine::Vec2 position);
+  void attackEffect(bool mirrored, int kind, engine::Vec2 hitOrigin, engine::Vec2 position);
+
+ private:
+  Enemy() = default;
+  bool initWithRow(const EnemyType& row, GameLayer* battle);
+  void buildAnimations();
+  void addHealthBar();
+  void faceHero();
+  engine::Vec2 heroPosition() const;
+  void approach(engine::Vec2 self, engine::Vec2 hero);
+
+  int type = 0;
+  std::string name;
+  int level = 0;
+  int hp = 0;
+  int maxhp = 0;
+  int attackPower = 0;
+  int tableHp = 0;
+  int xp = 0;
+  bool isBig = false;
+  bool active = true;
+  int actionState = kIdle;
+  float attackTimer = 0;
+  engine::ProgressTimer* healthBar = nullptr;
+  GameLayer* battle = nullptr;
+};

@@ -1,0 +1,198 @@
+#include "combatants/Hero.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "battle/Bullet.h"
+#include "battle/Effect.h"
+#include "battle/FrameAnimation.h"
+#include "data/GameData.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/resource/Caches.h"
+
+using namespace engine;
+
+// One attack of the table: its state, animation, hit box (offset from the hero's corner when
+// facing right, and size), where its effect plays, and which effect.
+struct Hero::Move {
+  int state;
+  const char* animation;
+  Rect box;
+  Vec2 effectOffset;
+  int effectKind;  // kNoEffect for the flying arrow, which has none
+  bool refusedWhileRunning;
+  bool firesArrow;
+};
+
+namespace {
+constexpr int kNoEffect = -1;
+}  // namespace
+
+// The basic attack, then skill attacks 1 to 9.
+const Hero::Move Hero::kMoves[] = {
+    {3, "attack0", Rect(50, -50, 200, 100), Vec2(150, 0), 0, false, false},
+    {4, "attack1", Rect(0, -50, 200, 100), Vec2(100, 0), 1, false, false},
+    {5, "attack1", Rect(50, -80, 200, 200), Vec2(150, 40), 2, false, false},
+    {6, "attack2", Rect(50, -50, 300, 100), Vec2(100, 20), 3, false, false},
+    {7, "attack4", Rect(0, -80, 300, 200), Vec2(150, 20), 4, true, false},
+    {8, "attack3", Rect(0, -120, 300, 250), Vec2(150, 20), 5, false, false},
+    {9, "attack3", Rect(40, 0, 150, 100), Vec2(0, 0), kNoEffect, false, true},
+    {10, "attack4", Rect(0, -150, 250, 300), Vec2(100, 20), 7, false, false},
+    {11, "attack3", Rect(0, -100, 200, 200), Vec2(100, 20), 8, false, false},
+    {12, "attack4", Rect(-100, -150, 400, 300), Vec2(100, 20), 9, false, false},
+};
+
+namespace {
+
+// name, frame prefix, last frame, delay; built in this order.
+struct HeroAnimation {
+  const char* name;
+  const char* prefix;
+  int frames;
+  float delay;
+};
+const HeroAnimation kAnimations[] = {
+    {"run", "manrun-", 6, 0.1f},         {"idle", "manidle-", 6, 0.1f},
+    {"attack1", "manattack1-", 9, 0.08f}, {"attack2", "manattack2-", 14, 0.1f},
+    {"attack3", "manattack3-", 11, 0.1f}, {"attack4", "manattack4-", 10, 0.1f},
+    {"attack0", "manattack1-", 4, 0.1f},  {"die", "mandie-", 10, 0.1f},
+};
+
+int percentOf(int value, int64_t percent, int divisor) { return clampToInt(int64_t{value} * percent / divisor); }
+
+// Effect shown for each attack kind of the hero.
+int heroEffectId(int kind) {
+  static const int kIds[] = {18, 19, 16, 3, 7, 1, 6, 12, 14, 8};
+  if (kind >= 0 && kind <= 9) return kIds[kind];
+  if (kind >= 10 && kind <= 19) return kind;
+  return 1;
+}
+
+}  // namespace
+
+Hero::Hero(int kind) : kind(kind) {
+  HeroType record = GameData::shareGameData()->getHero();
+  hp = maxhp = record.hp;
+  ap = record.ap;
+}
+
+Hero* Hero::initHero(int kind) {
+  auto* hero = new Hero(kind);
+  hero->Sprite::init();
+  hero->autorelease();
+  hero->setAnchorPoint(Vec2(0, 0));
+  if (kind == 1) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist", "role.pvr.ccz");
+    hero->initWithKind();
+    hero->setSpriteFrame("manrun-1.png");
+    hero->setFlippedX(true);
+  }
+  return hero;
+}
+
+void Hero::initWithKind() {
+  buildAnimations();
+  computeSkillDamage();
+}
+
+void Hero::buildAnimations() {
+  for (const HeroAnimation& a : kAnimations) cacheFrameAnimation(a.name, a.prefix, 1, a.frames, a.delay);
+}
+
+void Hero::computeSkillDamage() {
+  for (const tagServerSkillInfo& skill : GameData::shareGameData()->GetSkillInfo()) {
+    if (skill.type < 1 || skill.type > kSkillAttacks) continue;
+    int64_t power = int64_t{skill.ap} + int64_t{skill.level} * 10;
+    attacks[skill.type - 1] = percentOf(ap, power, skill.type == 6 ? 300 : 100);
+  }
+}
+
+void Hero::update(float dt) {
+  if (hp <= 0 && actionState != kDead) die();
+  attackCooldown -= dt;
+}
+
+Bullet* Hero::attack() {
+  const Move& move = kMoves[0];
+  // A fallen hero does not get up to swing.
+  if (actionState == kDead || actionState == move.state || attackCooldown > 0) return nullptr;
+  attackCooldown = 0.5f;
+  return perform(move, percentOf(ap, 80, 100));
+}
+
+Bullet* Hero::attack1() { return skill(1); }
+Bullet* Hero::attack2() { return skill(2); }
+Bullet* Hero::attack3() { return skill(3); }
+Bullet* Hero::attack4() { return skill(4); }
+Bullet* Hero::attack5() { return skill(5); }
+Bullet* Hero::attack6() { return skill(6); }
+Bullet* Hero::attack7() { return skill(7); }
+Bullet* Hero::attack8() { return skill(8); }
+Bullet* Hero::attack9() { return skill(9); }
+
+Bullet* Hero::skill(int n) {
+  const Move& move = kMoves[n];
+  bool refused = actionState == kDead || actionState == move.state ||
+                 (move.refusedWhileRunning && actionState == kRunning);
+  return refused ? nullptr : perform(move, attacks[n - 1]);
+}
+
+Bullet* Hero::perform(const Move& move, int damage) {
+  if (actionState != kRunning) {
+    stopAllActions();
+    actionState = move.state;
+    runAction(Sequence::create({animateCached(move.animation), CallFuncN::create([this](Node* n) { idle(n); })}));
+  }
+  direction = isFlippedX() ? kFacingRight : kFacingLeft;
+  Vec2 at = getPosition();
+  const Rect& box = move.box;
+  bool right = direction == kFacingRight;
+  Rect hit(right ? at.x + box.origin.x : at.x - box.origin.x - box.size.width, at.y + box.origin.y,
+           box.size.width, box.size.height);
+  if (move.effectKind != kNoEffect) {
+    Vec2 effectAt(right ? at.x + move.effectOffset.x : at.x - move.effectOffset.x, at.y + move.effectOffset.y);
+    attackEffect(!right, move.effectKind, hit.origin, effectAt);
+  }
+  if (move.firesArrow) fireArrow();
+  return new Bullet(true, 1.0f, 1.0f, damage, hit, direction);
+}
+
+void Hero::fireArrow() {
+  Vec2 at = getPosition();
+  Vec2 to(direction == kFacingRight ? at.x + 1200 : at.x - 1200, at.y + 20);
+  auto* arrow = new Bullet(at, to, "gong3.png", 1, attacks[5]);
+  arrow->autorelease();
+  play_bullet->addObject(arrow);
+  if (getParent()) getParent()->addChild(arrow, arrow->getZOrder(), 901);
+  arrow->setPosition(at);
+}
+
+void Hero::attackEffect(bool mirrored, int effectKind, Vec2 hitOrigin, Vec2 position) {
+  Effect::play(heroEffectId(effectKind), mirrored, getParent(), hitOrigin, position);
+}
+
+void Hero::hurt(int attackerKind, int damage, float) {
+  HeroType record = GameData::shareGameData()->getHero();
+  int defence = attackerKind == 3 || attackerKind == 5 ? record.magic : record.defend;
+  int64_t share = std::rand() % 40 + 80;
+  int64_t lost = share * (int64_t{damage} - defence) / 100;
+  hp = addClamped(hp, lost > 0 ? -clampToInt(lost) : -10);
+}
+
+void Hero::addHP(int) { hp = std::min(addClamped(hp, maxhp / 2), maxhp); }
+
+void Hero::die() {
+  if (actionState == kDead) return;
+  stopAllActions();
+  runAction(animateCached("die"));
+  actionState = kDead;
+}
+
+void Hero::idle(Node*) {
+  if (actionState == kIdle) return;
+  stopAllActions();
+  runAction(RepeatForever::create(animateCached("idle")));
+  actionState = kIdle;
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include "combatants/DirectState.h"
+#include "engine/scene/Sprite.h"
+
+class Bullet;
+
+// The player's fighter on the stage: hit points and attack values for one stage, the eight
+// animations, the hit boxes of the basic attack and the nine skill attacks, damage and death.
+// Its position is the bottom-left corner of its picture. The battle layer moves it, writes its
+// running state and facing, and ticks it once per combat step.
+class Hero : public engine::Sprite {
+ public:
+  // Action states.
+  static constexpr int kIdle = 0, kRunning = 1, kBasicAttack = 3, kDead = 14;
+  static constexpr int kSkillAttacks = 9;
+
+  static Hero* initHero(int kind);
+
+  virtual int gethp() const { return hp; }
+  virtual void sethp(int v) { hp = v; }
+  virtual int getmaxhp() const { return maxhp; }
+  virtual void setmaxhp(int v) { maxhp = v; }
+  virtual int getap() const { return ap; }
+  virtual void setap(int v) { ap = v; }
+  // Damage of the skill attacks 1..9.
+  virtual int getattack1() const { return attacks[0]; }
+  virtual void setattack1(int v) { attacks[0] = v; }
+  virtual int getattack2() const { return attacks[1]; }
+  virtual void setattack2(int v) { attacks[1] = v; }
+  virtual int getattack3() const { return attacks[2]; }
+  virtual void setattack3(int v) { attacks[2] = v; }
+  virtual int getattack4() const { return attacks[3]; }
+  virtual void setattack4(int v) { attacks[3] = v; }
+  virtual int getattack5() const { return attacks[4]; }
+  virtual void setattack5(int v) { attacks[4] = v; }
+  virtual int getattack6() const { return attacks[5]; }
+  virtual void setattack6(int v) { attacks[5] = v; }
+  virtual int getattack7() const { return attacks[6]; }
+  virtual void setattack7(int v) { attacks[6] = v; }
+  virtual int getattack8() const { return attacks[7]; }
+  virtual void setattack8(int v) { attacks[7] = v; }
+  virtual int getattack9() const { return attacks[8]; }
+  virtual void setattack9(int v) { attacks[8] = v; }
+  virtual float getattacktime() const { return attacktime; }
+  virtual void setattacktime(float v) { attacktime = v; }
+  virtual engine::Sprite* get_block() const { return block; }
+  virtual void set_block(engine::Sprite* v) { block = v; }
+
+  int getkind() const { return kind; }
+  int getactionState() const { return actionState; }
+  void setactionState(int v) { actionState = v; }
+  DirectState getdirection() const { return direction; }
+  void setdirection(DirectState v) { direction = v; }
+  float getattackCooldown() const { return attackCooldown; }
+
+  // Dies once the hit points are gone, and lets the basic attack's cooldown run.
+  void update(float dt) override;
+
+  // Each returns a new hit box the caller owns (and releases), or nullptr when refused.
+  Bullet* attack();
+  Bullet* attack1();
+  Bullet* attack2();
+  Bullet* attack3();
+  Bullet* attack4();
+  Bullet* attack5();
+  Bullet* attack6();
+  Bullet* attack7();
+  Bullet* attack8();
+  Bullet* attack9();
+
+  // `knock` has no effect: the hero is never pushed.
+  void hurt(int kind, int damage, float knock);
+  // Heals half the maximum, up to the maximum; the amount asked for is not used.
+  void addHP(int amount);
+  void die();
+  // End of an attack: back to standing.
+  void idle(engine::Node* sender);
+  void attackEffect(bool mirrored, int kind, engine::Vec2 hitOrigin, engine::Vec2 position);
+
+ private:
+  struct Move;
+  static const Move kMoves[];
+  explicit Hero(int kind);
+  void initWithKind();
+  void buildAnimations();
+  void computeSkillDamage();
+  Bullet* skill(int n);
+  Bullet* perform(const Move& move, int damage);
+  void fireArrow();
+
+  int hp = 0;
+  int maxhp = 0;
+  int ap = 0;
+  int attacks[kSkillAttacks] = {};
+  float attacktime = 0;
+  engine::Sprite* block = nullptr;
+  int kind = 1;
+  float attackCooldown = 0.5f;
+  int actionState = kIdle;
+  DirectState direction = kFacingLeft;
+};

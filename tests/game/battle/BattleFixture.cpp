@@ -1,0 +1,259 @@
+#include "game/battle/BattleFixture.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "app/AdBridge.h"
+#include "battle/Bullet.h"
+#include "battle/GameLayer.h"
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/resource/Caches.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/resource/TextureCodec.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+void dropSingletons() {
+  GameData::destroyForTests();
+  Config::destroyForTests();
+  engine::Settings::reset();
+}
+
+void removeFolder(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::string path = folder + "/" + name;
+    if (::unlink(path.c_str()) != 0) removeFolder(path);
+  }
+  ::closedir(dir);
+  ::rmdir(folder.c_str());
+}
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+engine::Image blankImage(int width, int height) {
+  engine::Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(static_cast<size_t>(width) * height * 4, 200);
+  return image;
+}
+
+std::vector<std::string> numberedFrames(const std::string& prefix, int first, int last) {
+  std::vector<std::string> names;
+  for (int n = first; n <= last; ++n) names.push_back(prefix + std::to_string(n) + ".png");
+  return names;
+}
+
+GameResult plainRow() {
+  GameResult row;
+  row.name = "stage";
+  row.xp = 100;
+  row.coin = 500;
+  row.sword = 305;
+  row.card = -1;
+  return row;
+}
+
+}  // namespace
+
+void BattleFixture::SetUp() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  oldRoot_ = files->getAssetRoot();
+  oldSearchPaths_ = files->getSearchPaths();
+  oldWritable_ = files->getWritablePath();
+  char pattern[] = "/tmp/hero-battle-XXXXXX";
+  root = ::mkdtemp(pattern);
+  for (const char* folder : {"bg", "effect", "map", "ui", "music", "enemy", "data"}) {
+    ::mkdir((root + "/" + folder).c_str(), 0755);
+  }
+  files->setAssetRoot(root);
+  files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  files->setWritablePath(root + "/data/");
+  for (const char* table : {"cloth.json", "skillsconfig.json"}) {
+    writeFile(std::string("ui/") + table, readWhole(std::string(HERO_FIXTURE_DIR "/data/ui/") + table));
+  }
+  writeStageTable(std::vector<GameResult>(64, plainRow()));
+  writeCityTable(std::vector<GameResult>(31, plainRow()));
+  writeArt();
+  dropSingletons();
+  engine::AudioEngine::install(nullptr);
+  engine::seedRandom(1);
+  engine::Director::destroy();
+  scene = engine::Scene::create();
+  engine::Director::getInstance()->runWithScene(scene);
+  // What start-up loads before any battle.
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
+  step();
+}
+
+void BattleFixture::TearDown() {
+  // Projectiles of this test must not fly into the next one.
+  if (play_bullet) play_bullet->removeAllObjects();
+  if (enemy_bullet) enemy_bullet->removeAllObjects();
+  engine::Director::destroy();
+  engine::AutoreleasePool::getInstance()->clear();
+  dropSingletons();
+  engine::JavaBridge::getInstance()->unregisterClass(kActivityClass);
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setAssetRoot(oldRoot_);
+  files->setSearchPaths(oldSearchPaths_);
+  files->setWritablePath(oldWritable_);
+  removeFolder(root);
+}
+
+void BattleFixture::writeFile(const std::string& relative, const std::string& text) const {
+  std::ofstream(root + "/" + relative, std::ios::binary) << text;
+}
+
+void BattleFixture::writePicture(const std::string& relative, int width, int height) const {
+  engine::savePng(blankImage(width, height), root + "/" + relative);
+}
+
+void BattleFixture::writeSheet(const std::string& name, const std::vector<std::string>& frames,
+                               engine::Size size) const {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
+  std::string w = std::to_string(static_cast<int>(size.width)), h = std::to_string(static_cast<int>(size.height));
+  for (const std::string& frame : frames) {
+    xml += "<key>" + frame + "</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>"
+           "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+           "<key>sourceSize</key><string>{" + w + "," + h + "}</string></dict>\n";
+  }
+  xml += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+         "<key>textureFileName</key><string>" + name + ".png</string></dict></dict></plist>\n";
+  std::string folder = name.compare(0, 5, "enemy") == 0 || name == "role" ? "enemy/" : name == "zhan" ? "ui/" : "effect/";
+  writeFile(folder + name + ".plist", xml);
+  std::vector<uint8_t> packed = engine::texture_codec::encode(blankImage(4, 4));
+  writeFile(folder + name + ".pvr.ccz", std::string(packed.begin(), packed.end()));
+  writePicture(folder + name + ".png", 4, 4);
+}
+
+void BattleFixture::writeArt() const {
+  std::vector<std::string> hero;
+  for (auto [prefix, last] : std::vector<std::pair<std::string, int>>{
+           {"manrun-", 6}, {"manidle-", 6}, {"manattack1-", 9}, {"manattack2-", 14},
+           {"manattack3-", 11}, {"manattack4-", 10}, {"mandie-", 10}}) {
+    for (const std::string& frame : numberedFrames(prefix, 1, last)) hero.push_back(frame);
+  }
+  writeSheet("role", hero, engine::Size(100, 150));
+  for (int kind = 1; kind <= 17; ++kind) {
+    std::string name = "enemy" + std::to_string(kind);
+    std::vector<std::string> frames;
+    for (const char* part : {"idle-", "run-", "attack-", "die-"}) {
+      for (const std::string& frame : numberedFrames(name + part, 1, 14)) frames.push_back(frame);
+    }
+    writeSheet(name, frames, kind > 7 ? engine::Size(200, 220) : engine::Size(120, 140));
+  }
+  const char* effectPrefixes[] = {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000",
+                                  "110", "120", "130", "140", "150", "160", "170", "180", "190"};
+  for (int type = 1; type <= 19; ++type) {
+    writeSheet("effect" + std::to_string(type), numberedFrames(effectPrefixes[type - 1], 0, 13),
+               engine::Size(100, 100));
+  }
+  writeSheet("zhan", numberedFrames("zhan", 1, 3), engine::Size(80, 80));
+  for (int n = 0; n < 12; ++n) writePicture("bg/map" + std::to_string(n) + ".png", 1920, 4);
+  writePicture("ui/blood.png", 60, 8);
+  writePicture("ui/fonts.png", 420, 60);
+  writePicture("ui/yuanbao1.png", 40, 30);
+  writePicture("ui/yingzi.png", 40, 30);
+  for (int n = 1; n <= 5; ++n) writePicture("ui/gong" + std::to_string(n) + ".png", 60, 12);
+  for (const char* item : {"zb305.png", "zb350.png", "zb407.png", "zb502.png", "zb601.png", "zb704.png",
+                           "zb805.png", "eat1.png"}) {
+    writePicture(std::string("ui/") + item, 50, 50);
+  }
+  for (int n = 1; n <= 7; ++n) writeFile("music/attack" + std::to_string(n) + ".mp3", "");
+  for (int n = 1; n <= 4; ++n) writeFile("music/gamebg" + std::to_string(n) + ".mp3", "");
+  writeFile("music/run.mp3", "");
+}
+
+void BattleFixture::writeMap(int level, const std::vector<MapObject>& objects, int tilesAcross) {
+  const int rows = 10;
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+                    "renderorder=\"right-down\" width=\"" + std::to_string(tilesAcross) + "\" height=\"" +
+                    std::to_string(rows) + "\" tilewidth=\"64\" tileheight=\"64\" infinite=\"0\">\n"
+                    " <objectgroup name=\"Objects\">\n";
+  int id = 1;
+  for (const MapObject& object : objects) {
+    const int height = 100;
+    int top = rows * kTile - object.y - height;  // Tiled measures from the top
+    xml += "  <object id=\"" + std::to_string(id++) + "\" name=\"" + object.name + "\"";
+    if (!object.type.empty()) xml += " type=\"" + object.type + "\"";
+    xml += " x=\"" + std::to_string(object.x) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
+           std::to_string(object.width) + "\" height=\"" + std::to_string(height) + "\"/>\n";
+  }
+  xml += " </objectgroup>\n</map>\n";
+  std::string file = level > 99 ? "level" + std::to_string(level - 100) : "map" + std::to_string(level);
+  writeFile("map/" + file + ".tmx", xml);
+}
+
+void BattleFixture::writeTable(const std::string& file, const std::vector<GameResult>& rows) {
+  nlohmann::json data = nlohmann::json::array();
+  for (const GameResult& row : rows) {
+    data.push_back({{"name", row.name}, {"xp", row.xp}, {"coin", row.coin}, {"sword", row.sword},
+                    {"card", row.card}, {"chalevel", row.chalevel}, {"boss", row.boss}, {"picture", row.picture}});
+  }
+  writeFile("map/" + file, nlohmann::json{{"data", data}}.dump());
+  GameData::destroyForTests();  // the profile reads the tables when it is made
+}
+
+void BattleFixture::writeStageTable(const std::vector<GameResult>& rows) { writeTable("map_0.json", rows); }
+void BattleFixture::writeCityTable(const std::vector<GameResult>& rows) { writeTable("map_1.json", rows); }
+
+GameLayer* BattleFixture::startBattle(int level) {
+  Config::sharedConfig();
+  GameLayer* layer = GameLayer::create(level);
+  if (layer) scene->addChild(layer, 10);
+  return layer;
+}
+
+void BattleFixture::step(int frames) {
+  for (int i = 0; i < frames; ++i) engine::Director::getInstance()->stepLogic();
+}
+
+engine::RecordingAudio* BattleFixture::audio() const {
+  return dynamic_cast<engine::RecordingAudio*>(engine::AudioEngine::getInstance());
+}
+
+std::vector<std::string> BattleFixture::sounds() const {
+  std::vector<std::string> files;
+  for (const engine::AudioCall& call : audio()->calls()) {
+    if (call.method == "playEffect") files.push_back(call.file);
+  }
+  return files;
+}
+
+void BattleFixture::clearSounds() const { audio()->clear(); }
+
+std::string BattleFixture::settingText(const std::string& key) const {
+  nlohmann::json values = nlohmann::json::parse(readWhole(root + "/data/settings.json"), nullptr, false);
+  if (!values.is_object() || !values.contains(key)) return "null";
+  return values[key].dump();
+}
+
+void BattleFixture::watchAds() {
+  engine::JavaClass activity;
+  activity.addStaticObjectMethod("MyActivity", "()Ljava/lang/Object;",
+                                 [] { return engine::JavaObject{kActivityClass, ""}; });
+  activity.addVoidStringMethod("showInterstitial", "(Ljava/lang/String;)V",
+                               [this](const engine::JavaObject&, const std::string&) { ++adsShown; });
+  engine::JavaBridge::getInstance()->registerClass(kActivityClass, activity);
+}

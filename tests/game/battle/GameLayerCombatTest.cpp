@@ -1,0 +1,413 @@
+// The combat loops: hit boxes, projectiles, kills, loot, experience, the stage clear, the way
+// on and the hero's death.
+#include <algorithm>
+#include <map>
+
+#include "app/CGameOver.h"
+#include "app/SceneGame.h"
+#include "battle/Bullet.h"
+#include "battle/GameLayer.h"
+#include "combatants/Enemy.h"
+#include "combatants/Hero.h"
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/core/Director.h"
+#include "game/battle/BattleFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class CombatTest : public BattleFixture {
+ protected:
+  // A stage with its arrow at (3000, 100) and no enemies of its own.
+  GameLayer* emptyStage(int level = 0) {
+    writeMap(level, {{"translate", "", 3000, 68}}, 60);
+    GameLayer* layer = startBattle(level);
+    layer->getHero()->setPosition(500, 200);
+    return layer;
+  }
+  // The same with one enemy far ahead, who waits there and keeps the stage from being won; the
+  // hero has stood long enough for its first basic attack.
+  GameLayer* guardedStage(int level = 0) {
+    GameLayer* layer = emptyStage(level);
+    addEnemy(layer, 1, Vec2(3500, 200));
+    step(31);
+    return layer;
+  }
+  // An enemy placed by hand, as the spawner would place it.
+  Enemy* addEnemy(GameLayer* layer, int kind, Vec2 at, int level = 0) {
+    EnemyType row = Config::sharedConfig()->getEnemyType()[kind - 1];
+    row.level = level;
+    Enemy* enemy = Enemy::create(row, layer);
+    layer->addChild(enemy);
+    enemy->setPosition(at);
+    layer->getEnemies()->addObject(enemy);
+    return enemy;
+  }
+  // Kills an enemy and waits until the layer has taken it off the stage.
+  void killAndCollect(GameLayer* layer, Enemy* enemy) {
+    enemy->hurt(enemy->gethp() + 1, 0);
+    size_t before = layer->getEnemies()->count();
+    for (int i = 0; i < 400 && layer->getEnemies()->count() == before; ++i) step();
+  }
+  static int pickupsTagged(GameLayer* layer, int tag) {
+    int n = 0;
+    for (Sprite* pickup : *layer->getPickups()) n += pickup->getTag() == tag;
+    return n;
+  }
+  GameData* profile() { return GameData::shareGameData(); }
+};
+
+}  // namespace
+
+TEST_F(CombatTest, HitBoxHurtsEveryEnemyItTouchesOnceThenGoes) {
+  GameLayer* layer = guardedStage();
+  Hero* hero = layer->getHero();
+  hero->setap(125);  // a basic attack of 100
+  // Facing right the box spans x 550..750, y 150..250 from the hero at (500, 200).
+  Enemy* inside[] = {addEnemy(layer, 1, Vec2(600, 200)), addEnemy(layer, 1, Vec2(700, 230)),
+                     addEnemy(layer, 1, Vec2(780, 200))};
+  Enemy* outside = addEnemy(layer, 1, Vec2(900, 200));
+  int full = inside[0]->gethp();
+  layer->attack();
+  ASSERT_EQ(layer->getHeroBullets().size(), 1u);
+  step();
+  EXPECT_TRUE(layer->getHeroBullets().empty());
+  for (Enemy* enemy : inside) {
+    EXPECT_GE(full - enemy->gethp(), 80);
+    EXPECT_LE(full - enemy->gethp(), 119);
+  }
+  EXPECT_EQ(outside->gethp(), full);
+  step(30);
+  for (Enemy* enemy : inside) EXPECT_GE(full - enemy->gethp(), 80) << "hit once only";
+  EXPECT_LE(full - inside[0]->gethp(), 119);
+}
+
+TEST_F(CombatTest, EachCommandPlaysItsSoundOnlyWhenTheHeroStrikes) {
+  GameLayer* layer = guardedStage();
+  clearSounds();
+  layer->attack();
+  layer->attack();  // refused: the basic attack is cooling down
+  layer->attack1();
+  layer->attack2();
+  layer->attack3();
+  layer->attack4();
+  layer->attack5();
+  layer->attack6();
+  layer->attack7();
+  layer->attack8();
+  layer->attack9();
+  layer->attack9();  // refused: the same attack is under way
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"attack2.mp3", "attack2.mp3", "attack3.mp3", "attack4.mp3",
+                                                "attack4.mp3", "attack5.mp3", "attack6.mp3", "attack7.mp3",
+                                                "attack6.mp3", "attack7.mp3"}));
+  EXPECT_EQ(layer->getHeroBullets().size(), 10u);
+  EXPECT_TRUE(layer->getRestartRun());
+}
+
+TEST_F(CombatTest, PotionHealsHalfTheMaximum) {
+  GameLayer* layer = emptyStage();
+  Hero* hero = layer->getHero();
+  hero->setmaxhp(1000);
+  hero->sethp(100);
+  layer->addHeroHP();
+  EXPECT_EQ(hero->gethp(), 600);
+  layer->addHeroHP();
+  EXPECT_EQ(hero->gethp(), 1000);
+}
+
+TEST_F(CombatTest, EnemyProjectilesLeaveOnePerFrame) {
+  GameLayer* layer = emptyStage();
+  Hero* hero = layer->getHero();
+  auto fire = [&](Vec2 at, int ap) {
+    auto* shot = new Bullet(at, at + Vec2(1, 0), "gong1.png", 1, ap);
+    shot->autorelease();
+    enemy_bullet->addObject(shot);
+    layer->addChild(shot, shot->getZOrder(), 901);
+    shot->setPosition(at);
+    return shot;
+  };
+  // Two far to the right of the hero, then one inside the hero's body.
+  fire(Vec2(500 + 961, 200), 100);
+  fire(Vec2(500 - 961, 200), 100);
+  fire(Vec2(520, 250), 1000);
+  int hp = hero->gethp();
+  step();
+  EXPECT_EQ(enemy_bullet->count(), 2u);
+  EXPECT_EQ(hero->gethp(), hp);
+  step();
+  EXPECT_EQ(enemy_bullet->count(), 1u);
+  step();
+  EXPECT_EQ(enemy_bullet->count(), 0u);
+  int magic = profile()->getHero().magic;
+  EXPECT_GE(hp - hero->gethp(), std::max(10, (1000 - magic) * 80 / 100));
+  EXPECT_LE(hp - hero->gethp(), std::max(10, (1000 - magic) * 119 / 100));
+}
+
+TEST_F(CombatTest, HeroArrowHurtsWhatItOverlapsEveryTenthOfASecondWhileItLives) {
+  GameLayer* layer = emptyStage();
+  Hero* hero = layer->getHero();
+  hero->setattack6(1000);
+  Enemy* enemy = addEnemy(layer, 1, Vec2(560, 220), 50);  // tough enough to live through it
+  int full = enemy->gethp();
+  layer->attack6();
+  ASSERT_EQ(play_bullet->count(), 1u);
+  Bullet* arrow = play_bullet->objectAtIndex(0);
+  EXPECT_EQ(arrow->getTag(), 901);
+  EXPECT_EQ(arrow->getLocalZOrder(), 3000);
+  step(60);
+  EXPECT_TRUE(play_bullet->empty());  // its 0.3 s of life are over
+  EXPECT_LT(enemy->gethp(), full);
+}
+
+TEST_F(CombatTest, OneKillPerFrame) {
+  GameLayer* layer = emptyStage();
+  Enemy* a = addEnemy(layer, 1, Vec2(1500, 200));
+  Enemy* b = addEnemy(layer, 1, Vec2(1600, 200));
+  addEnemy(layer, 1, Vec2(2500, 200));
+  a->hurt(100000, 0);
+  b->hurt(100000, 0);
+  std::vector<size_t> counts;
+  for (int i = 0; i < 240; ++i) {
+    step();
+    if (counts.empty() || counts.back() != layer->getEnemies()->count()) counts.push_back(layer->getEnemies()->count());
+  }
+  EXPECT_EQ(counts, (std::vector<size_t>{3, 2, 1}));
+  // The death sequence (9 frames of 0.1 s) and 2 s of lying there pass before the kill counts.
+  EXPECT_EQ(a->getParent(), nullptr);
+}
+
+TEST_F(CombatTest, KillGivesExperienceAndLevelsUpAtTheThreshold) {
+  profile()->setPlayerLevel(0);
+  profile()->setxp(0);
+  profile()->addXp(0);
+  GameLayer* layer = guardedStage();
+  Hero* hero = layer->getHero();
+  hero->sethp(10);
+  for (int kill = 1; kill <= 2; ++kill) {
+    killAndCollect(layer, addEnemy(layer, 4, Vec2(2000, 200)));  // kind 4 is worth 100
+    EXPECT_FLOAT_EQ(layer->getxpProgress(), 100.0f * kill);
+    EXPECT_EQ(profile()->getxp(), 100 * kill);
+    EXPECT_EQ(g_level, 0);
+  }
+  killAndCollect(layer, addEnemy(layer, 4, Vec2(2000, 200)));
+  EXPECT_EQ(g_level, 1);
+  EXPECT_EQ(profile()->getlevel(), 1);
+  EXPECT_FLOAT_EQ(layer->getxpProgress(), 0);
+  EXPECT_EQ(profile()->getxp(), 0);
+  EXPECT_EQ(settingText("xp"), "0");
+  EXPECT_EQ(settingText("level"), "1");
+  EXPECT_EQ(hero->gethp(), hero->getmaxhp());
+}
+
+TEST_F(CombatTest, ExperienceThresholdsRiseByATenth) {
+  GameLayer* layer = emptyStage();
+  const int expected[] = {300, 330, 363, 399, 438, 481, 529, 581, 639, 702, 772};
+  for (int n = 0; n <= 10; ++n) EXPECT_EQ(layer->getexp(1.1f, n), expected[n]) << n;
+}
+
+TEST_F(CombatTest, LootRollsFollowTheStagesCard) {
+  struct Case {
+    int card;
+    int ingots, gold;  // expected per thousand drops
+  };
+  for (const Case& c : {Case{-1, 100, 0}, Case{0, 0, 190}, Case{5, 0, 0}}) {
+    std::vector<GameResult> rows(64);
+    rows[0].card = c.card;
+    rows[0].sword = 305;
+    writeStageTable(rows);
+    GameLayer* layer = emptyStage();
+    const int rolls = 3000;
+    for (int i = 0; i < rolls; ++i) layer->addObjects(Vec2(4000, 300));
+    auto perThousand = [&](int tag) { return pickupsTagged(layer, tag) * 1000 / rolls; };
+    EXPECT_NEAR(perThousand(888), c.ingots, 20) << c.card;
+    EXPECT_NEAR(perThousand(889), c.gold, 25) << c.card;
+    EXPECT_NEAR(perThousand(305), 90, 20) << c.card;
+    EXPECT_EQ(layer->getPickups()->objectAtIndex(0)->getPosition(), Vec2(4000, 350));
+    EXPECT_EQ(layer->getPickups()->objectAtIndex(0)->getLocalZOrder(), 5);
+    layer->removeFromParent();
+  }
+  // A stage whose reward kind the equipment table lacks drops no equipment.
+  std::vector<GameResult> rows(64);
+  rows[0].card = 5;
+  rows[0].sword = 999;
+  writeStageTable(rows);
+  GameLayer* layer = emptyStage();
+  for (int i = 0; i < 500; ++i) layer->addObjects(Vec2(4000, 300));
+  EXPECT_TRUE(layer->getPickups()->empty());
+}
+
+TEST_F(CombatTest, PickupsUnderTheHeroAreCollectedOneAFrame) {
+  GameLayer* layer = guardedStage();
+  GameData* data = profile();
+  int coin = data->getcoin(), money = data->getmoney();
+  size_t items = data->getZhuangbei().size();
+  int index = data->nextItemIndex();
+  // Three drops where the hero stands: an ingot, gold and a sword, plus one far away.
+  auto drop = [&](const char* picture, int tag, Vec2 at) {
+    Sprite* pickup = Sprite::create(picture);
+    pickup->setTag(tag);
+    layer->addChild(pickup, 5, tag);
+    pickup->setPosition(at);
+    layer->getPickups()->addObject(pickup);
+  };
+  drop("yuanbao1.png", 888, Vec2(500, 200));
+  drop("yingzi.png", 889, Vec2(530, 250));
+  drop("zb305.png", 305, Vec2(470, 150));
+  drop("zb305.png", 777, Vec2(510, 210));  // a kind the table lacks
+  drop("yingzi.png", 889, Vec2(900, 200));
+  step();
+  EXPECT_EQ(data->getcoin(), coin + 1);
+  EXPECT_EQ(data->getmoney(), money);
+  step();
+  EXPECT_EQ(data->getmoney(), money + 100);
+  step();
+  ASSERT_EQ(data->getZhuangbei().size(), items + 1);
+  ZhuangBeiType item = data->getZhuangbei().back();
+  EXPECT_EQ(item.type, 305);
+  EXPECT_EQ(item.index, index);
+  EXPECT_EQ(item.level, 1);
+  EXPECT_EQ(item.user, -1);
+  EXPECT_EQ(item.ap, Config::sharedConfig()->getZhuangBei().at(305).ap);
+  step();
+  EXPECT_EQ(data->getZhuangbei().size(), items + 1);
+  EXPECT_EQ(layer->getPickups()->count(), 1u);
+  step(5);
+  EXPECT_EQ(layer->getPickups()->count(), 1u);  // out of reach
+}
+
+TEST_F(CombatTest, ClearingAStagePaysOutUnlocksAndShowsTheWayOn) {
+  std::vector<GameResult> rows(64);
+  rows[0].coin = 700;
+  rows[0].xp = 40;
+  writeStageTable(rows);
+  watchAds();
+  GameLayer* layer = emptyStage(5);
+  Enemy* last = addEnemy(layer, 1, Vec2(2000, 200));
+  int money = profile()->getmoney(), xp = profile()->getxp();
+  killAndCollect(layer, last);
+  EXPECT_TRUE(layer->isStageCleared());
+  EXPECT_TRUE(profile()->getstageWon());
+  EXPECT_EQ(profile()->getmoney(), money + 700);
+  EXPECT_EQ(profile()->getxp(), xp + 20 + 40);  // the kill, then the stage
+  EXPECT_FLOAT_EQ(layer->getxpProgress(), xp + 20);  // the stage's share is not counted toward a level
+  EXPECT_TRUE(layer->getFlow()->isVisible());
+  EXPECT_EQ(layer->getLevel(), 6);
+  EXPECT_EQ(settingText("maplevel"), "6");
+  EXPECT_EQ(adsShown, 1);
+  step(10);
+  EXPECT_EQ(adsShown, 1);  // paid out once
+  EXPECT_EQ(profile()->getmoney(), money + 700);
+}
+
+TEST_F(CombatTest, StageClearRewardsByRow) {
+  struct Case {
+    int level;
+    int coin;
+    int unlockedBefore;
+    int levelAfter;
+    const char* maplevelAfter;
+    int moneyGained;
+  };
+  const Case cases[] = {
+      {63, 1, 1, 63, "63", 1},         // the last stage leads to itself
+      {5, 19999, 20, 6, "20", 19999},  // a lower stage leaves the unlocked one alone
+      {5, 20000, 1, 6, "6", 0},        // gold out of range is not paid
+      {5, 0, 6, 6, "6", 0},
+      {5, -5, 1, 6, "6", 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<GameResult> rows(64);
+    rows[0].coin = c.coin;
+    writeStageTable(rows);
+    profile()->setMapMaxLevel(c.unlockedBefore);
+    int money = profile()->getmoney();
+    GameLayer* layer = emptyStage(c.level);
+    step();
+    EXPECT_TRUE(layer->isStageCleared()) << c.level;
+    EXPECT_EQ(layer->getLevel(), c.levelAfter) << c.level << " " << c.coin;
+    EXPECT_EQ(settingText("maplevel"), c.maplevelAfter) << c.level << " " << c.coin;
+    EXPECT_EQ(profile()->getmoney() - money, c.moneyGained) << c.coin;
+    layer->removeFromParent();
+  }
+}
+
+TEST_F(CombatTest, CityVictoryConquersTheCityAndOpensThePanelAtTheArrow) {
+  std::vector<GameResult> cities(31);
+  cities[5].coin = 300;
+  writeCityTable(cities);
+  profile()->setnCountryId(5);
+  watchAds();
+  writeMap(105, {{"translate", "", 800, 68}});
+  GameLayer* layer = startBattle(105);
+  int money = profile()->getmoney();
+  step();
+  EXPECT_TRUE(layer->isStageCleared());
+  EXPECT_EQ(settingText("countrylevel5"), "true");
+  EXPECT_EQ(layer->getLevel(), 105);
+  EXPECT_EQ(profile()->getmoney(), money + 300);
+  EXPECT_EQ(layer->getResult().coin, 300);
+  layer->getHero()->setPosition(850, 150);
+  step();
+  EXPECT_TRUE(layer->isBattleStopped());
+  EXPECT_TRUE(Director::getInstance()->isPaused());
+  CGameOver* panel = nullptr;
+  for (Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<CGameOver*>(child)) panel = found;
+  }
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getLocalZOrder(), 10);
+  EXPECT_EQ(adsShown, 2);  // at the clear and when the panel opens
+}
+
+TEST_F(CombatTest, CampaignArrowStartsTheNextStage) {
+  writeMap(8, {{"translate", "", 800, 68}});
+  writeMap(9, {{"translate", "", 800, 68}, {"enemy", "enemy1", 2000, 100}});
+  GameLayer* layer = startBattle(8);
+  step();
+  ASSERT_TRUE(layer->isStageCleared());
+  layer->getHero()->setPosition(899, 200);
+  step();
+  EXPECT_TRUE(layer->isBattleStopped());
+  EXPECT_EQ(profile()->getmapLevel(), 9);
+  step(20);
+  auto* next = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->getLevel(), 9);
+  EXPECT_EQ(next->getGameLayer()->getEnemies()->count(), 3u);
+}
+
+TEST_F(CombatTest, FallenHeroEndsTheBattleAndThePanelOpensASecondLater) {
+  GameLayer* layer = emptyStage();
+  addEnemy(layer, 1, Vec2(2500, 200));
+  profile()->setstageWon(true);
+  Hero* hero = layer->getHero();
+  hero->sethp(0);
+  step();
+  EXPECT_EQ(hero->getactionState(), Hero::kDead);
+  EXPECT_TRUE(layer->isBattleStopped());
+  EXPECT_FALSE(profile()->getstageWon());
+  // A fallen hero answers neither the stick nor the attack button.
+  layer->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 1);
+  layer->attack();
+  EXPECT_EQ(hero->getactionState(), Hero::kDead);
+  EXPECT_EQ(hero->getPosition(), Vec2(500, 200));
+  EXPECT_TRUE(layer->getHeroBullets().empty());
+  step(55);
+  EXPECT_EQ(scene->getChildrenCount(), 1u);
+  step(10);
+  ASSERT_EQ(scene->getChildrenCount(), 2u);
+  Node* panel = scene->getChildren().back();
+  EXPECT_NE(dynamic_cast<CGameOver*>(panel), nullptr);
+  EXPECT_EQ(panel->getLocalZOrder(), 100);
+}
+
+TEST_F(CombatTest, KilledBossNoLongerServesAsTheReference) {
+  writeMap(3, {{"translate", "", 3000, 68}, {"boss", "boss9", 2000, 100}});
+  GameLayer* layer = startBattle(3);
+  Enemy* boss = layer->getBossEnemy();
+  ASSERT_NE(boss, nullptr);
+  killAndCollect(layer, boss);
+  EXPECT_EQ(layer->getBossEnemy(), nullptr);
+}
