@@ -88,9 +88,13 @@ void BattleFixture::SetUp() {
   files->setAssetRoot(root);
   files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
   files->setWritablePath(root + "/data/");
-  for (const char* table : {"cloth.json", "skillsconfig.json"}) {
-    writeFile(std::string("ui/") + table, readWhole(std::string(HERO_FIXTURE_DIR "/data/ui/") + table));
+  writeFile("ui/cloth.json", readWhole(HERO_FIXTURE_DIR "/data/ui/cloth.json"));
+  nlohmann::json skills = nlohmann::json::array();
+  for (int type = 1; type <= 9; ++type) {
+    skills.push_back({{"type", type}, {"name", "skill"}, {"picture", "jn" + std::to_string(type)}, {"level", 1},
+                      {"skillscd", 5}, {"skillscdg", 5}, {"ap", 100}});
   }
+  writeFile("ui/skillsconfig.json", nlohmann::json{{"data", skills}}.dump());
   writeStageTable(std::vector<GameResult>(64, plainRow()));
   writeCityTable(std::vector<GameResult>(31, plainRow()));
   writeArt();

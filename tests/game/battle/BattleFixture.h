@@ -13,7 +13,8 @@ class GameLayer;
 
 // A battle on a small asset tree of its own, made in a fresh folder: stage maps written by the
 // test, sprite sheets whose frames have known sizes (hero 100 x 150, small enemies 120 x 140,
-// big ones 200 x 220), pictures, silent sound files, and the data tables of the data tests.
+// big ones 200 x 220), pictures, silent sound files, the equipment table of the data tests and
+// a skills table in which every skill has power 100.
 // The profile is new, the director fresh and stepped by hand, the audio a recorder.
 class BattleFixture : public ::testing::Test {
  protected:

@@ -1,0 +1,109 @@
+// Bullets: bearings, projectile flight, life, and the projectile arrays that outlive a battle.
+#include <cmath>
+
+#include "app/SceneGame.h"
+#include "battle/Bullet.h"
+#include "battle/GameLayer.h"
+#include "combatants/Hero.h"
+#include "data/Config.h"
+#include "engine/core/Director.h"
+#include "game/battle/BattleFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class BulletTest : public BattleFixture {
+ protected:
+  Bullet* fire(Node* parent, Vec2 from, Vec2 to) {
+    auto* shot = new Bullet(from, to, "gong1.png", 1, 100);
+    shot->autorelease();
+    enemy_bullet->addObject(shot);
+    parent->addChild(shot, shot->getZOrder(), 901);
+    shot->setPosition(from);
+    return shot;
+  }
+};
+
+}  // namespace
+
+TEST_F(BulletTest, BearingFromOnePointToAnother) {
+  struct Case {
+    Vec2 to;
+    float bearing;
+  };
+  const Case cases[] = {{Vec2(0, 10), 0},    {Vec2(10, 0), 90},     {Vec2(0, -10), 180}, {Vec2(-10, 0), 270},
+                        {Vec2(0, 0), 0},     {Vec2(10, 10), 45},    {Vec2(-10, 10), 315}, {Vec2(10, -10), 135},
+                        {Vec2(0.000001f, -5), 180}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Bullet::CalDirection(Vec2(0, 0), c.to), c.bearing, 1e-4) << c.to.x << ", " << c.to.y;
+  }
+}
+
+TEST_F(BulletTest, ProjectileTurnsTowardItsTargetAndVanishesThere) {
+  Config::sharedConfig();
+  Bullet* shot = fire(scene, Vec2(500, 200), Vec2(300, 200));
+  EXPECT_FLOAT_EQ(shot->getRotation(), 180);
+  EXPECT_FALSE(shot->isMultiAttack());
+  EXPECT_FLOAT_EQ(shot->getLife(), 0.3f);
+  EXPECT_EQ(shot->getZOrder(), 3000);
+  EXPECT_EQ(shot->getKind(), 1);
+  shot->retain();
+  step(30);  // the flight's first step is its start: one frame to go
+  EXPECT_NEAR(shot->getPositionX(), 300 + 200.0f / 30, 0.01);
+  EXPECT_FLOAT_EQ(shot->getPositionY(), 200);
+  EXPECT_TRUE(shot->isActive());
+  step();
+  EXPECT_EQ(shot->getPosition(), Vec2(300, 200));
+  EXPECT_FALSE(shot->isActive());
+  EXPECT_EQ(shot->getParent(), nullptr);
+  EXPECT_FALSE(enemy_bullet->containsObject(shot));
+  shot->release();
+}
+
+TEST_F(BulletTest, LifeRunsDownAndStopsOnceSpent) {
+  Bullet box(true, 0.3f, 1, 50, Rect(0, 0, 10, 10), kFacingLeft);
+  int steps = 0;
+  while (!box.isDie() && steps < 10) {
+    box.update(0.1f);
+    ++steps;
+  }
+  EXPECT_GE(steps, 3);
+  EXPECT_LE(steps, 4);
+  box.setDie();
+  box.update(0.1f);
+  EXPECT_FLOAT_EQ(box.getLife(), -1);
+  EXPECT_TRUE(box.isDie());
+  Bullet fresh(true, 1, 1, 50, Rect(0, 0, 10, 10), kFacingRight);
+  fresh.update(0.5f);
+  EXPECT_FLOAT_EQ(fresh.getLife(), 0.5f);
+  EXPECT_FALSE(fresh.isDie());
+}
+
+TEST_F(BulletTest, ProjectileArraysOutliveTheBattleAndTheTables) {
+  writeMap(0, {{"translate", "", 3000, 68}, {"enemy", "enemy1", 2500, 100}});
+  writeMap(1, {{"translate", "", 3000, 68}, {"enemy", "enemy1", 2500, 100}});
+  Config::sharedConfig();
+  RefArray<Bullet>* arrays[] = {play_bullet, enemy_bullet};
+  Director::getInstance()->replaceScene(SceneGame::create(0));
+  step();
+  auto* first = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene());
+  ASSERT_NE(first, nullptr);
+  // A shot still in flight when the battle ends stays in its array, out of any scene.
+  Bullet* stray = fire(first->getGameLayer(), Vec2(900, 200), Vec2(100, 200));
+  Director::getInstance()->replaceScene(SceneGame::create(1));
+  step();
+  EXPECT_EQ(stray->getParent(), nullptr);
+  EXPECT_TRUE(enemy_bullet->containsObject(stray));
+  // The tables can be made again without losing the arrays.
+  Config::destroyForTests();
+  Config::sharedConfig();
+  EXPECT_EQ(play_bullet, arrays[0]);
+  EXPECT_EQ(enemy_bullet, arrays[1]);
+  // The next battle's loop takes care of it: it lies far from the new hero, so it goes.
+  auto* second = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene());
+  ASSERT_NE(second, nullptr);
+  second->getGameLayer()->getHero()->setPosition(2500, 200);
+  step();
+  EXPECT_TRUE(enemy_bullet->empty());
+}

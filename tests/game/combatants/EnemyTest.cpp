@@ -1,0 +1,271 @@
+// Enemies: stats by level, looks, the brain's decisions, walking, striking, shooting, being
+// hurt and dying.
+#include <cmath>
+
+#include "battle/Bullet.h"
+#include "battle/GameLayer.h"
+#include "combatants/Enemy.h"
+#include "combatants/Hero.h"
+#include "data/Config.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/ProgressTimer.h"
+#include "game/battle/BattleFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class EnemyTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    writeMap(0, {{"translate", "", 3000, 68}}, 60);  // 3840 points wide
+    layer = startBattle(0);
+    hero = layer->getHero();
+    hero->setPosition(1000, 200);
+  }
+  Enemy* make(int kind, int level = 0) {
+    EnemyType row = Config::sharedConfig()->getEnemyType()[kind - 1];
+    row.level = level;
+    return Enemy::create(row, layer);
+  }
+  Enemy* place(int kind, Vec2 offset) {
+    Enemy* enemy = make(kind);
+    layer->addChild(enemy);
+    enemy->setPosition(hero->getPosition() + offset);
+    layer->getEnemies()->addObject(enemy);
+    return enemy;
+  }
+  // Steps until the enemy's walk ends; where it stopped. With `freeze` the hero hides, which
+  // stops every brain, so the walk already under way is the last decision.
+  Vec2 walkEnd(Enemy* enemy, bool freeze = false) {
+    hero->setVisible(!freeze);
+    for (int i = 0; i < 600 && enemy->getactionState() == Enemy::kWalking; ++i) step();
+    hero->setVisible(true);
+    return enemy->getPosition();
+  }
+  GameLayer* layer = nullptr;
+  Hero* hero = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EnemyTest, StatsScaleWithLevel) {
+  struct Case {
+    int kind, level;
+    int hp, ap;
+  };
+  const Case cases[] = {{1, 0, 2000, 150}, {1, 10, 6000, 300}, {1, 7, 4800, 255}, {8, 3, 16000, 1950}};
+  for (const Case& c : cases) {
+    Enemy* enemy = make(c.kind, c.level);
+    EXPECT_EQ(enemy->gethp(), c.hp) << c.kind << " " << c.level;
+    EXPECT_EQ(enemy->getmaxhp(), c.hp);
+    EXPECT_EQ(enemy->getattackPower(), c.ap);
+    EnemyType row = enemy->getEnemyType();
+    EXPECT_EQ(row.hp, Config::sharedConfig()->getEnemyType()[c.kind - 1].hp);
+    EXPECT_EQ(row.ap, c.ap);
+    EXPECT_EQ(row.level, c.level);
+    EXPECT_EQ(row.name, "enemy" + std::to_string(c.kind));
+  }
+}
+
+TEST_F(EnemyTest, LooksByKind) {
+  for (int kind = 1; kind <= 17; ++kind) {
+    Enemy* enemy = make(kind);
+    bool big = kind > 7;
+    EXPECT_EQ(enemy->getisBig(), big) << kind;
+    EXPECT_EQ(enemy->isFlippedX(), kind == 7 || kind >= 12) << kind;
+    EXPECT_EQ(enemy->isRanged(), kind == 3 || kind == 5 || kind == 12 || kind == 17) << kind;
+    Size size = enemy->getContentSize();
+    ProgressTimer* bar = enemy->getHealthBar();
+    EXPECT_EQ(bar->getPosition(), Vec2(size.width / 2, size.height / 2 + (big ? 120 : 80))) << kind;
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
+  }
+}
+
+TEST_F(EnemyTest, BrainDecidesByDistance) {
+  enum Decision { kStands, kStrikes, kWalks };
+  struct Case {
+    int kind;
+    Vec2 offset;  // from the hero
+    Decision decision;
+  };
+  const Case cases[] = {
+      {1, Vec2(150, -70), kWalks},    // close across but too far below: it climbs
+      {8, Vec2(150, -70), kStrikes},  // a big one reaches that far
+      {1, Vec2(700, 0), kStands},     // far ahead it waits
+      {1, Vec2(-700, 0), kWalks},     // far behind it comes
+      {1, Vec2(199, 59), kStrikes},
+      {1, Vec2(-199, -59), kStrikes},
+      {1, Vec2(200, 0), kWalks},
+      {3, Vec2(-850, 300), kStrikes},  // the archers shoot from afar
+      {3, Vec2(-950, 0), kWalks},
+      {3, Vec2(599, 300), kStrikes},
+      {3, Vec2(601, 0), kStands},      // but not from far ahead, where they wait
+      {12, Vec2(990, 0), kStrikes},
+      {12, Vec2(1100, 0), kStands},
+      {12, Vec2(-1400, 500), kStrikes},
+      {9, Vec2(900, 0), kWalks},
+  };
+  for (const Case& c : cases) {
+    Enemy* enemy = place(c.kind, c.offset);
+    enemy->updateEnemy(kFrame);
+    int expected = c.decision == kStands ? Enemy::kIdle : c.decision == kStrikes ? Enemy::kAttacking : Enemy::kWalking;
+    EXPECT_EQ(enemy->getactionState(), expected) << c.kind << " at " << c.offset.x << ", " << c.offset.y;
+    enemy->removeFromParent();
+    layer->getEnemies()->removeObject(enemy);
+  }
+}
+
+TEST_F(EnemyTest, WalksItsApproachSteps) {
+  // Climbing toward the hero from close by: one point across, half the step up.
+  Enemy* climber = place(1, Vec2(150, -70));
+  Vec2 start = climber->getPosition();
+  climber->updateEnemy(kFrame);
+  EXPECT_EQ(walkEnd(climber, true), start + Vec2(1, 20));
+  climber->removeFromParent();
+  layer->getEnemies()->removeObject(climber);
+  // From far behind: a full or a half step of 160 across and 40 down toward the hero.
+  Enemy* chaser = place(1, Vec2(-700, 50));
+  start = chaser->getPosition();
+  chaser->updateEnemy(kFrame);
+  Vec2 moved = walkEnd(chaser, true) - start;
+  EXPECT_TRUE(moved == Vec2(160, -40) || moved == Vec2(80, -20)) << moved.x << ", " << moved.y;
+}
+
+TEST_F(EnemyTest, WalkSpeedAndFloor) {
+  Enemy* small = place(1, Vec2(-800, 0));
+  small->move(small->getPositionX() + 200, 20);  // to height 80: its floor
+  Vec2 end = walkEnd(small);
+  EXPECT_FLOAT_EQ(end.y, 80);
+  Enemy* big = place(8, Vec2(-2000, 0));
+  big->move(big->getPositionX() + 100, 20);
+  EXPECT_FLOAT_EQ(walkEnd(big).y, 150);
+  // 200 points a second: a walk of 200 takes a second and does not take a new order meanwhile.
+  Enemy* walker = place(1, Vec2(-800, 0));
+  Vec2 from = walker->getPosition();
+  walker->move(from.x + 200, from.y);
+  walker->move(from.x - 500, from.y);
+  step(30);
+  EXPECT_NEAR(walker->getPositionX(), from.x + 100, 4);
+  EXPECT_EQ(walkEnd(walker), from + Vec2(200, 0));
+  EXPECT_EQ(walker->getScaleX(), -1);  // turned toward the hero on its right
+}
+
+TEST_F(EnemyTest, StrikeLandsWhereverTheHeroIsUnlessTheEnemyWalks) {
+  Enemy* enemy = place(1, Vec2(100, 0));
+  hero->sethp(100000);
+  enemy->updateEnemy(kFrame);
+  ASSERT_EQ(enemy->getactionState(), Enemy::kAttacking);
+  EXPECT_FLOAT_EQ(enemy->getattackTimer(), 3);
+  // While the timer runs it neither strikes again nor moves.
+  hero->setPosition(1000 - 700, 200);  // the enemy is now far ahead and waits
+  clearSounds();
+  step(100);
+  EXPECT_LT(hero->gethp(), 100000);
+  EXPECT_EQ(sounds(), std::vector<std::string>{"attack2.mp3"});  // kind 1 % 6 + 1
+  EXPECT_EQ(enemy->getactionState(), Enemy::kIdle);
+}
+
+TEST_F(EnemyTest, WalkingOffMidSwingCancelsTheBlow) {
+  hero->sethp(100000);
+  Enemy* enemy = place(2, Vec2(100, 0));
+  step();
+  ASSERT_EQ(enemy->getactionState(), Enemy::kAttacking);
+  hero->setPosition(hero->getPositionX() + 400, 200);  // out of reach, still within 600
+  step(90);  // longer than the 13-frame swing
+  EXPECT_EQ(hero->gethp(), 100000);
+  EXPECT_GT(enemy->getattackTimer(), 0);
+  EXPECT_LT(enemy->getattackTimer(), 3);
+}
+
+TEST_F(EnemyTest, ArchersFireFourVolleysFiveSecondsApart) {
+  Enemy* archer = place(5, Vec2(500, 0));
+  archer->attack();
+  hero->setVisible(false);  // no brain runs now, so no second attack cancels the volleys
+  hero->sethp(1000000);     // and the arrows do not end the battle
+  clearSounds();
+  std::vector<int> volleyFrames;
+  size_t seen = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    step();
+    size_t count = enemy_bullet->count();
+    if (count > seen) {
+      volleyFrames.push_back(frame);
+      ASSERT_EQ(count - seen, 2u);  // two arrows a volley for kind 5
+      Bullet* a = enemy_bullet->objectAtIndex(count - 2);
+      Bullet* b = enemy_bullet->objectAtIndex(count - 1);
+      EXPECT_FLOAT_EQ(a->getPositionX() - b->getPositionX(), 26);
+      EXPECT_FLOAT_EQ(a->getPositionY(), archer->getPositionY() + 3 + 0.3f * 140);
+      EXPECT_EQ(a->getTag(), 901);
+      EXPECT_EQ(a->getLocalZOrder(), 3000);
+      EXPECT_EQ(a->getAP(), archer->getattackPower());
+    }
+    seen = count;
+  }
+  ASSERT_EQ(volleyFrames.size(), 4u);
+  EXPECT_NEAR(volleyFrames[0], 60 + 6, 2);  // the 10-frame draw, then 0.1 s
+  for (size_t i = 1; i < volleyFrames.size(); ++i) EXPECT_NEAR(volleyFrames[i] - volleyFrames[i - 1], 300, 1);
+  EXPECT_EQ(sounds(), std::vector<std::string>{"attack1.mp3"});
+}
+
+TEST_F(EnemyTest, DeathCancelsTheVolleys) {
+  Enemy* archer = place(12, Vec2(500, 0));
+  archer->attack();
+  hero->setVisible(false);
+  step(60 + 8);
+  ASSERT_EQ(enemy_bullet->count(), 1u);  // the first volley
+  archer->die();
+  enemy_bullet->removeAllObjects();
+  step(60 * 12);
+  EXPECT_EQ(enemy_bullet->count(), 0u);
+}
+
+TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
+  Enemy* right = place(1, Vec2(300, 0));
+  Enemy* left = place(1, Vec2(-300, 0));
+  right->hurt(100, 50);
+  left->hurt(100, 50);
+  EXPECT_FLOAT_EQ(right->getPositionX(), 1350);
+  EXPECT_FLOAT_EQ(left->getPositionX(), 650);
+  EXPECT_EQ(right->gethp(), 1900);
+  // Near the right end of the map it stays where it is.
+  Enemy* cornered = place(1, Vec2(3840 - 20 - 1000, 0));
+  cornered->hurt(100, 50);
+  EXPECT_FLOAT_EQ(cornered->getPositionX(), 3820);
+  int labels = 0;
+  for (Node* child : layer->getChildren()) {
+    auto* number = dynamic_cast<LabelAtlas*>(child);
+    if (!number) continue;
+    ++labels;
+    EXPECT_EQ(number->getString(), "100");
+    EXPECT_EQ(number->getLocalZOrder(), 2);
+    EXPECT_EQ(number->getTag(), 2);
+    EXPECT_GE(number->getPositionY(), 230);
+    EXPECT_LE(number->getPositionY(), 279);
+  }
+  EXPECT_EQ(labels, 3);
+}
+
+TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {
+  Enemy* enemy = place(1, Vec2(300, 0));
+  enemy->sethp(5);
+  enemy->hurt(10, 0);
+  EXPECT_EQ(enemy->gethp(), -5);
+  EXPECT_EQ(enemy->getactionState(), Enemy::kDead);
+  step();
+  EXPECT_FALSE(enemy->isActive());
+  enemy->hurt(10, 50);  // still on the stage: it takes more and is pushed
+  EXPECT_EQ(enemy->gethp(), -15);
+  step(9 * 6 + 2 * 60 - 2);
+  EXPECT_TRUE(enemy->isVisible());
+  step(4);
+  EXPECT_FALSE(enemy->isVisible());
+}
+
+TEST_F(EnemyTest, HealthBarFollowsHitPoints) {
+  Enemy* enemy = place(1, Vec2(700, 0));
+  enemy->hurt(500, 0);
+  step();
+  EXPECT_FLOAT_EQ(enemy->getHealthBar()->getPercentage(), 75);
+}

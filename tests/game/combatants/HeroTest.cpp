@@ -1,0 +1,252 @@
+// The hero: stats from the profile, the attack table with its gates, hit boxes and effects,
+// damage, healing and death.
+#include "battle/Bullet.h"
+#include "battle/GameLayer.h"
+#include "combatants/Hero.h"
+#include "data/GameData.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/resource/Caches.h"
+#include "game/battle/BattleFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class HeroTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    writeMap(0, {{"translate", "", 3000, 68}});
+    layer = startBattle(0);
+    hero = layer->getHero();
+    step(31);  // past the first basic attack's cooldown
+  }
+  // Sprites that appeared on the battle layer since `before` children.
+  std::vector<Sprite*> newSprites(size_t before) const {
+    std::vector<Sprite*> found;
+    const auto& children = layer->getChildren();
+    for (size_t i = before; i < children.size(); ++i) {
+      if (auto* sprite = dynamic_cast<Sprite*>(children[i])) found.push_back(sprite);
+    }
+    return found;
+  }
+  // Whether the hero now plays the cached animation `name`.
+  bool plays(const char* name) const {
+    return hero->isFrameDisplayed(AnimationCache::getInstance()->getAnimation(name)->getFrames().front());
+  }
+  GameLayer* layer = nullptr;
+  Hero* hero = nullptr;
+};
+
+using Attack = Bullet* (Hero::*)();
+
+}  // namespace
+
+TEST_F(HeroTest, StatsComeFromTheProfileAndTheOwnedSkills) {
+  HeroType record = GameData::shareGameData()->getHero();
+  const int a = record.ap;
+  EXPECT_EQ(hero->gethp(), record.hp);
+  EXPECT_EQ(hero->getmaxhp(), record.hp);
+  EXPECT_EQ(hero->getap(), a);
+  EXPECT_EQ(hero->getAnchorPoint(), Vec2(0, 0));
+  EXPECT_EQ(hero->getContentSize(), Size(100, 150));
+  // Every skill of the test table has power 100; a new player has skills 1 and 2 at level 1.
+  EXPECT_EQ(hero->getattack1(), a * 110 / 100);
+  EXPECT_EQ(hero->getattack2(), a * 110 / 100);
+  EXPECT_EQ(hero->getattack3(), a * 100 / 100);
+  EXPECT_EQ(hero->getattack6(), a * 100 / 300);
+  // Power 100 at upgrade level 2: a third of it for the flying arrow (360 and 120 for attack 300).
+  for (int type : {1, 6}) {
+    tagServerSkillInfo skill;
+    skill.type = type;
+    skill.level = 2;
+    skill.pos = -1;
+    GameData::shareGameData()->addSkills(skill);
+  }
+  Hero* upgraded = Hero::initHero(1);
+  EXPECT_EQ(upgraded->getattack1(), a * 120 / 100);
+  EXPECT_EQ(upgraded->getattack6(), a * 120 / 300);
+}
+
+TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
+  struct Case {
+    Attack attack;
+    int state;
+    Rect box;  // (rx, ry, w, h)
+    Vec2 effect;
+    bool hasEffect;
+  };
+  const Case cases[] = {
+      {&Hero::attack, 3, Rect(50, -50, 200, 100), Vec2(150, 0), true},
+      {&Hero::attack1, 4, Rect(0, -50, 200, 100), Vec2(100, 0), true},
+      {&Hero::attack2, 5, Rect(50, -80, 200, 200), Vec2(150, 40), true},
+      {&Hero::attack3, 6, Rect(50, -50, 300, 100), Vec2(100, 20), true},
+      {&Hero::attack4, 7, Rect(0, -80, 300, 200), Vec2(150, 20), true},
+      {&Hero::attack5, 8, Rect(0, -120, 300, 250), Vec2(150, 20), true},
+      {&Hero::attack6, 9, Rect(40, 0, 150, 100), Vec2(0, 0), false},
+      {&Hero::attack7, 10, Rect(0, -150, 250, 300), Vec2(100, 20), true},
+      {&Hero::attack8, 11, Rect(0, -100, 200, 200), Vec2(100, 20), true},
+      {&Hero::attack9, 12, Rect(-100, -150, 400, 300), Vec2(100, 20), true},
+  };
+  for (bool right : {true, false}) {
+    for (const Case& c : cases) {
+      hero->setPosition(1000, 300);
+      hero->setFlippedX(right);
+      hero->idle(nullptr);
+      hero->setactionState(0);
+      step(31);
+      size_t before = layer->getChildrenCount();
+      Bullet* hit = (hero->*c.attack)();
+      ASSERT_NE(hit, nullptr) << c.state << " " << right;
+      Rect expected(right ? 1000 + c.box.origin.x : 1000 - c.box.origin.x - c.box.size.width,
+                    300 + c.box.origin.y, c.box.size.width, c.box.size.height);
+      EXPECT_EQ(hit->getHitRect(), expected) << c.state << " " << right;
+      EXPECT_EQ(hit->getDirection(), right ? kFacingRight : kFacingLeft);
+      EXPECT_TRUE(hit->isMultiAttack());
+      EXPECT_FLOAT_EQ(hit->getLife(), 1);
+      EXPECT_EQ(hero->getactionState(), c.state);
+      std::vector<Sprite*> added = newSprites(before);
+      ASSERT_EQ(added.size(), 1u) << c.state;
+      if (c.hasEffect) {
+        EXPECT_EQ(added[0]->getPosition(), Vec2(right ? 1000 + c.effect.x : 1000 - c.effect.x, 300 + c.effect.y))
+            << c.state << " " << right;
+        EXPECT_EQ(added[0]->isFlippedX(), !right) << c.state;
+      } else {
+        EXPECT_EQ(added[0]->getTag(), 901);  // the arrow instead of an effect
+        EXPECT_EQ(added[0]->getPosition(), Vec2(1000, 300));
+      }
+      hit->release();
+    }
+  }
+}
+
+TEST_F(HeroTest, ArrowFliesTwelveHundredPointsAhead) {
+  for (bool right : {true, false}) {
+    hero->setPosition(1000, 300);
+    hero->setFlippedX(right);
+    hero->idle(nullptr);
+    Bullet* hit = hero->attack6();
+    ASSERT_NE(hit, nullptr);
+    hit->release();
+    Bullet* arrow = play_bullet->objectAtIndex(play_bullet->count() - 1);
+    EXPECT_EQ(arrow->getAP(), hero->getattack6());
+    EXPECT_EQ(arrow->getKind(), 1);
+    Vec2 to(right ? 2200 : -200, 320);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), Bullet::CalDirection(Vec2(1000, 300), to) - 90);
+    step(31);  // the flight's first step counts as its start
+    EXPECT_EQ(arrow->getParent(), nullptr);  // arrived and gone
+    play_bullet->removeAllObjects();
+  }
+}
+
+TEST_F(HeroTest, AttackGates) {
+  // The basic attack at most every half second of combat time.
+  ASSERT_NE(hero->attack(), nullptr);
+  EXPECT_EQ(hero->attack(), nullptr);
+  hero->idle(nullptr);
+  step(20);
+  EXPECT_EQ(hero->attack(), nullptr) << "still cooling down";
+  step(11);
+  Bullet* again = hero->attack();
+  EXPECT_NE(again, nullptr);
+  if (again) again->release();
+  // A skill refuses only a repeat of itself; another one replaces it.
+  hero->idle(nullptr);
+  Bullet* first = hero->attack1();
+  ASSERT_NE(first, nullptr);
+  first->release();
+  EXPECT_EQ(hero->attack1(), nullptr);
+  Bullet* second = hero->attack2();
+  ASSERT_NE(second, nullptr);
+  second->release();
+  EXPECT_EQ(hero->getactionState(), 5);
+  Bullet* back = hero->attack1();
+  ASSERT_NE(back, nullptr);
+  back->release();
+  EXPECT_EQ(hero->getactionState(), 4);
+  step();
+  EXPECT_TRUE(plays("attack1"));
+}
+
+TEST_F(HeroTest, AttackingWhileRunningKeepsTheRun) {
+  layer->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 1);
+  step();
+  ASSERT_EQ(hero->getactionState(), Hero::kRunning);
+  ASSERT_TRUE(plays("run") || hero->getNumberOfRunningActions() > 0);
+  Bullet* hit = hero->attack3();
+  ASSERT_NE(hit, nullptr);
+  hit->release();
+  EXPECT_EQ(hero->getactionState(), Hero::kRunning);
+  step();
+  EXPECT_FALSE(plays("attack2"));
+  EXPECT_EQ(hero->attack4(), nullptr);  // the one attack that needs the hero standing
+}
+
+TEST_F(HeroTest, EndOfAnAttackReturnsToIdle) {
+  Bullet* hit = hero->attack1();  // "attack1": 9 frames of 0.08 s
+  ASSERT_NE(hit, nullptr);
+  hit->release();
+  step(42);
+  EXPECT_EQ(hero->getactionState(), 4);
+  step(3);
+  EXPECT_EQ(hero->getactionState(), Hero::kIdle);
+  EXPECT_TRUE(plays("idle"));
+}
+
+TEST_F(HeroTest, HurtCostsAtLeastTenAndDefenceDependsOnTheBlow) {
+  HeroType record = GameData::shareGameData()->getHero();
+  struct Case {
+    int kind;
+    int damage;
+    int fewest, most;
+  };
+  const Case cases[] = {
+      {1, record.defend, 10, 10},
+      {1, record.defend - 500, 10, 10},
+      {1, record.defend + 200, 160, 238},
+      {2, record.defend + 100, 80, 119},
+      {3, record.magic + 100, 80, 119},
+      {5, record.magic + 200, 160, 238},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 50; ++i) {
+      hero->sethp(100000);
+      hero->hurt(c.kind, c.damage, 40);
+      EXPECT_GE(100000 - hero->gethp(), c.fewest) << c.kind << " " << c.damage;
+      EXPECT_LE(100000 - hero->gethp(), c.most) << c.kind << " " << c.damage;
+    }
+  }
+  EXPECT_EQ(hero->getPosition(), Vec2(180, 300));  // never pushed
+}
+
+TEST_F(HeroTest, PotionHealsHalfUpToTheMaximum) {
+  hero->setmaxhp(100);
+  const std::pair<int, int> cases[] = {{90, 100}, {10, 60}, {-20, 30}, {100, 100}};
+  for (auto [before, after] : cases) {
+    hero->sethp(before);
+    hero->addHP(12345);
+    EXPECT_EQ(hero->gethp(), after) << before;
+  }
+}
+
+TEST_F(HeroTest, DiesOnceWhenHitPointsAreGone) {
+  hero->sethp(1);
+  hero->update(kFrame);
+  EXPECT_EQ(hero->getactionState(), Hero::kIdle);
+  hero->sethp(0);
+  hero->update(kFrame);
+  EXPECT_EQ(hero->getactionState(), Hero::kDead);
+  step();
+  EXPECT_TRUE(plays("die"));
+  hero->die();
+  step(120);
+  EXPECT_EQ(hero->getactionState(), Hero::kDead);
+  EXPECT_EQ(hero->attack(), nullptr);
+  EXPECT_EQ(hero->attack9(), nullptr);
+}
+
+TEST_F(HeroTest, CooldownKeepsFallingWithCombatSteps) {
+  float before = hero->getattackCooldown();
+  hero->update(0.25f);
+  EXPECT_FLOAT_EQ(hero->getattackCooldown(), before - 0.25f);
+}
