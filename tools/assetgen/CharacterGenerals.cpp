@@ -1,0 +1,31 @@
+// The generals on foot, kinds 8, 9, 11, 15 and 16: half as tall again as a soldier and more.
+#include "tools/assetgen/CharacterEnemy.h"
+#include "tools/assetgen/CharacterRoster.h"
+
+namespace assetgen {
+
+namespace {
+
+void writeGeneral(const Context& context, int kind, MoveStyle style, double scale) {
+  writeFootEnemy(context, kind, rosterFighter(kind), style, scale, int(74 * scale), 240);
+}
+
+void writeSpearGenerals(const Context& context) {
+  writeGeneral(context, 8, MoveStyle::Sweep, 1.55);
+  writeGeneral(context, 9, MoveStyle::Spear, 1.58);
+}
+
+void writeGiants(const Context& context) {
+  writeGeneral(context, 11, MoveStyle::TwinHammers, 1.62);
+  writeGeneral(context, 16, MoveStyle::Heavy, 1.72);
+}
+
+void writeSorcerer(const Context& context) { writeGeneral(context, 15, MoveStyle::Caster, 1.55); }
+
+}  // namespace
+
+REGISTER_GENERATOR("enemies-8-9", writeSpearGenerals);
+REGISTER_GENERATOR("enemies-11-16", writeGiants);
+REGISTER_GENERATOR("enemy-15", writeSorcerer);
+
+}  // namespace assetgen
