@@ -253,7 +253,7 @@ void paintThrowerWreck(cairo_t* cr, const Fighter& engineer) {
   woodWheel(cr, {-46, 14}, 18, 0.2, ink);
   stone(cr, {80, 8}, 7.5, ink);
   Pose fallen;
-  fallen.hip = {0, 18};
+  fallen.hip = {0, 21};
   fallen.lean = -1.5;
   fallen.headTilt = 0.15;
   fallen.footNear = {56, 5};
@@ -494,7 +494,7 @@ void paintCartWreck(cairo_t* cr, const Fighter& master) {
     }
   }
   Pose fallen;
-  fallen.hip = {-4, 18};
+  fallen.hip = {-4, 21};
   fallen.lean = -1.5;
   fallen.headTilt = 0.15;
   fallen.footNear = {52, 5};
@@ -507,7 +507,6 @@ void paintCartWreck(cairo_t* cr, const Fighter& master) {
 
 void writeFireCart(const Context& context) {
   Fighter master = rosterFighter(17);
-  master.look.weapon.kind = WeaponKind::None;
   auto idle = cartIdle(), attack = cartAttack();
   SheetLayout layout;
   layout.scale = 1.2;

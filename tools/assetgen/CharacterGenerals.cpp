@@ -11,16 +11,16 @@ void writeGeneral(const Context& context, int kind, MoveStyle style, double scal
 }
 
 void writeSpearGenerals(const Context& context) {
-  writeGeneral(context, 8, MoveStyle::Sweep, 1.55);
-  writeGeneral(context, 9, MoveStyle::Spear, 1.58);
+  writeGeneral(context, 8, MoveStyle::Sweep, 1.5);
+  writeGeneral(context, 9, MoveStyle::Spear, 1.48);
 }
 
 void writeGiants(const Context& context) {
-  writeGeneral(context, 11, MoveStyle::TwinHammers, 1.62);
-  writeGeneral(context, 16, MoveStyle::Heavy, 1.72);
+  writeGeneral(context, 11, MoveStyle::TwinHammers, 1.5);
+  writeGeneral(context, 16, MoveStyle::Heavy, 1.52);
 }
 
-void writeSorcerer(const Context& context) { writeGeneral(context, 15, MoveStyle::Caster, 1.55); }
+void writeSorcerer(const Context& context) { writeGeneral(context, 15, MoveStyle::Caster, 1.48); }
 
 }  // namespace
 

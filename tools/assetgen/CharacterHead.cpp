@@ -44,26 +44,64 @@ void HeadPainter::face() {
   paintShape(cr, look.skin, {0.5 * r, r}, {-0.8 * r, -r}, look.ink, 0.15);
   // Ear.
   cairo_save(cr);
-  cairo_translate(cr, -0.22 * r, -0.12 * r);
-  cairo_scale(cr, 0.17 * r, 0.27 * r);
+  cairo_translate(cr, -0.22 * r, -0.1 * r);
+  cairo_scale(cr, 0.14 * r, 0.22 * r);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  paintFlat(cr, shade(look.skin, 0.88), Ink{look.ink.width * 0.7});
+  setColor(cr, shade(look.skin, 0.9));
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, -0.22 * r, -0.1 * r);
+  cairo_scale(cr, 0.14 * r, 0.22 * r);
+  cairo_arc(cr, 0, 0, 1, -kPi * 0.4, kPi * 0.6);
+  cairo_restore(cr);
+  setColor(cr, inkOf(look.skin), 0.6);
+  cairo_set_line_width(cr, look.ink.width * 0.6);
+  cairo_stroke(cr);
 }
 
 void HeadPainter::features() {
   Rgb ink = inkOf(look.skin);
-  // Eye: a dark almond with a glint.
-  cairo_save(cr);
-  cairo_translate(cr, 0.56 * r, 0.12 * r);
-  cairo_scale(cr, 0.17 * r, 0.075 * r);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-  setColor(cr, {0.12, 0.07, 0.05});
-  cairo_fill(cr);
-  cairo_arc(cr, 0.6 * r, 0.14 * r, 0.035 * r, 0, 2 * kPi);
-  setColor(cr, {1, 1, 1}, 0.8);
-  cairo_fill(cr);
+  double ux = 1, uy = 0;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  if (r * std::hypot(ux, uy) > 18) {
+    // Large enough for a portrait: white of the eye, iris, glint and lid.
+    cairo_move_to(cr, 0.38 * r, 0.12 * r);
+    cairo_curve_to(cr, 0.48 * r, 0.24 * r, 0.66 * r, 0.22 * r, 0.74 * r, 0.12 * r);
+    cairo_curve_to(cr, 0.66 * r, 0.04 * r, 0.5 * r, 0.02 * r, 0.38 * r, 0.12 * r);
+    cairo_close_path(cr);
+    setColor(cr, {0.97, 0.95, 0.9});
+    cairo_fill(cr);
+    cairo_arc(cr, 0.6 * r, 0.13 * r, 0.075 * r, 0, 2 * kPi);
+    setColor(cr, {0.22, 0.12, 0.06});
+    cairo_fill(cr);
+    cairo_arc(cr, 0.62 * r, 0.16 * r, 0.025 * r, 0, 2 * kPi);
+    setColor(cr, {1, 1, 1});
+    cairo_fill(cr);
+    cairo_move_to(cr, 0.36 * r, 0.13 * r);
+    cairo_curve_to(cr, 0.48 * r, 0.26 * r, 0.66 * r, 0.25 * r, 0.76 * r, 0.12 * r);
+    setColor(cr, {0.12, 0.07, 0.05});
+    cairo_set_line_width(cr, 0.045 * r);
+    cairo_stroke(cr);
+    // Shadow under the nose.
+    cairo_move_to(cr, 0.8 * r, -0.28 * r);
+    cairo_curve_to(cr, 0.85 * r, -0.3 * r, 0.92 * r, -0.26 * r, 0.96 * r, -0.22 * r);
+    setColor(cr, ink, 0.5);
+    cairo_set_line_width(cr, 0.04 * r);
+    cairo_stroke(cr);
+  } else {
+    // Eye: a dark almond with a glint.
+    cairo_save(cr);
+    cairo_translate(cr, 0.56 * r, 0.12 * r);
+    cairo_scale(cr, 0.17 * r, 0.075 * r);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    setColor(cr, {0.12, 0.07, 0.05});
+    cairo_fill(cr);
+    cairo_arc(cr, 0.6 * r, 0.14 * r, 0.035 * r, 0, 2 * kPi);
+    setColor(cr, {1, 1, 1}, 0.8);
+    cairo_fill(cr);
+  }
   // Brow.
   bool white = look.beard == Beard::White;
   Rgb brow = white ? Rgb{0.92, 0.92, 0.9} : look.hair;
@@ -232,14 +270,14 @@ void HeadPainter::domeHelmet(bool neckGuard, bool cheekFlaps) {
   cairo_set_line_width(cr, 0.16 * r);
   cairo_stroke(cr);
   if (cheekFlaps) {
-    // Flap over the ear and the back of the cheek.
-    cairo_move_to(cr, -0.5 * r, 0.32 * r);
-    cairo_line_to(cr, 0.12 * r, 0.38 * r);
-    cairo_curve_to(cr, 0.16 * r, -0.05 * r, 0.1 * r, -0.4 * r, -0.05 * r, -0.6 * r);
-    cairo_curve_to(cr, -0.3 * r, -0.55 * r, -0.45 * r, -0.4 * r, -0.5 * r, 0.32 * r);
+    // Flap over the ear, clear of the eye.
+    cairo_move_to(cr, -0.48 * r, 0.32 * r);
+    cairo_line_to(cr, 0.0 * r, 0.36 * r);
+    cairo_curve_to(cr, 0.04 * r, 0.0, 0.0, -0.3 * r, -0.12 * r, -0.5 * r);
+    cairo_curve_to(cr, -0.32 * r, -0.46 * r, -0.45 * r, -0.3 * r, -0.48 * r, 0.32 * r);
     cairo_close_path(cr);
-    paintMetal(cr, shade(metal, 0.95), {-0.2 * r, 0.35 * r}, {-0.2 * r, -0.6 * r}, look.ink);
-    cairo_arc(cr, -0.18 * r, 0.1 * r, 0.07 * r, 0, 2 * kPi);
+    paintMetal(cr, shade(metal, 0.95), {-0.24 * r, 0.35 * r}, {-0.24 * r, -0.5 * r}, look.ink);
+    cairo_arc(cr, -0.24 * r, 0.05 * r, 0.06 * r, 0, 2 * kPi);
     setColor(cr, look.trim);
     cairo_fill(cr);
   }
@@ -364,16 +402,34 @@ void HeadPainter::headgear() {
       break;
     }
     case Headgear::FeatherCrown: {
-      const Rgb feathers[] = {look.plume, look.trim, shade(look.plume, 0.8), {0.95, 0.92, 0.85}, look.plume};
-      for (int k = 0; k < 5; ++k) {
-        double a = kPi / 2 + 0.55 - k * 0.28 + flutter(0.04, k * 0.2);
-        Vec2 base{(0.5 - 0.3 * k) * r, 0.85 * r};
-        Vec2 tip = base + polar(a, (1.6 + 0.25 * (k % 2)) * r);
-        Vec2 n = polar(a + kPi / 2, 0.2 * r);
+      // A fan of long feathers, red and white with dark tips, rising from a beaded band.
+      const Rgb feathers[] = {look.plume, {0.96, 0.93, 0.86}, look.plume, {0.96, 0.93, 0.86}, look.plume,
+                              {0.96, 0.93, 0.86}};
+      for (int k = 0; k < 6; ++k) {
+        double a = kPi / 2 + 0.75 - k * 0.3 + flutter(0.05, k * 0.2) + flow * 0.3;
+        Vec2 base{(0.45 - 0.25 * k) * r, 0.8 * r};
+        double len = (2.3 - 0.25 * std::fabs(k - 2.5)) * r;
+        Vec2 tip = base + polar(a, len);
+        Vec2 n = polar(a + kPi / 2, 0.26 * r);
+        Vec2 mid = lerp(base, tip, 0.55);
         cairo_move_to(cr, base.x, base.y);
-        cairo_curve_to(cr, base.x + n.x * 2, base.y + n.y * 2, tip.x + n.x, tip.y + n.y, tip.x, tip.y);
-        cairo_curve_to(cr, tip.x - n.x, tip.y - n.y, base.x - n.x * 2, base.y - n.y * 2, base.x, base.y);
+        cairo_curve_to(cr, mid.x + n.x, mid.y + n.y, tip.x + n.x * 0.6, tip.y + n.y * 0.6, tip.x, tip.y);
+        cairo_curve_to(cr, tip.x - n.x * 0.6, tip.y - n.y * 0.6, mid.x - n.x, mid.y - n.y, base.x, base.y);
+        cairo_close_path(cr);
         paintShape(cr, feathers[k], tip, base, Ink{look.ink.width * 0.7}, 0.3);
+        // Dark tip and the quill.
+        Vec2 tipBase = lerp(base, tip, 0.78);
+        cairo_move_to(cr, tipBase.x + n.x * 0.7, tipBase.y + n.y * 0.7);
+        cairo_line_to(cr, tip.x, tip.y);
+        cairo_line_to(cr, tipBase.x - n.x * 0.7, tipBase.y - n.y * 0.7);
+        cairo_close_path(cr);
+        setColor(cr, {0.12, 0.08, 0.07});
+        cairo_fill(cr);
+        cairo_move_to(cr, base.x, base.y);
+        cairo_line_to(cr, tipBase.x, tipBase.y);
+        setColor(cr, shade(feathers[k], 0.6), 0.8);
+        cairo_set_line_width(cr, 0.05 * r);
+        cairo_stroke(cr);
       }
       cairo_move_to(cr, 0.92 * r, 0.6 * r);
       cairo_curve_to(cr, 0.3 * r, 0.85 * r, -0.5 * r, 0.8 * r, -1.0 * r, 0.4 * r);

@@ -76,24 +76,26 @@ std::vector<Key> idleKeys() {
   return {{0, a}, {0.5, b}};
 }
 
-// Running with the blade trailing low behind, the far arm pumping.
+// Running with the blade trailing low behind and the far arm pumping. Frame 4 (phase 0.5),
+// which the victory panel shows alone, is the stride's widest moment: near foot planted in
+// front, far fist forward, the sword swept back and the cape streaming.
 Pose runPose(double p) {
   Pose r = stance();
   double toe;
-  r.footNear = strideFoot(p, 24, 17, 4, toe);
+  r.footNear = strideFoot(p + 0.5, 27, 19, 4, toe);
   r.toeNear = toe;
-  r.footFar = strideFoot(p + 0.5, 24, 17, 4, toe);
+  r.footFar = strideFoot(p, 27, 19, 4, toe);
   r.toeFar = toe;
-  r.footNear.x += 4;
-  r.footFar.x += 4;
-  r.hip = {4, kHip - 3 + 3.2 * std::cos(4 * kPi * p)};
-  r.lean = 0.32;
-  r.headTilt = -0.22;
-  double swing = std::sin(2 * kPi * p);
-  r.weaponAt = {4 - 16 * swing, 62 + 3 * std::cos(2 * kPi * p)};
-  r.weaponAngle = 3.55 + 0.1 * swing;
-  r.handFar = {10 + 22 * swing, 80 + 8 * swing};
-  r.capeFlow = 0.8 + 0.1 * std::cos(4 * kPi * p);
+  r.footNear.x += 5;
+  r.footFar.x += 5;
+  r.hip = {5, kHip - 4 + 3.5 * std::cos(4 * kPi * p)};
+  r.lean = 0.38;
+  r.headTilt = -0.3;
+  double swing = -std::cos(2 * kPi * p);
+  r.weaponAt = {2 - 18 * swing, 64 + 2 * swing};
+  r.weaponAngle = 3.5 + 0.15 * swing;
+  r.handFar = {12 + 26 * swing, 84 + 9 * swing};
+  r.capeFlow = 0.85 + 0.1 * std::cos(4 * kPi * p);
   r.phase = p;
   return r;
 }
@@ -353,7 +355,8 @@ std::vector<Key> slamKeys() {
           {5 / 9.0, slam}, {6.5 / 9.0, hold}, {8 / 9.0, back},  {1, s}};
 }
 
-// Struck, staggering back, the knees give, and the hero falls on his back, sword dropped.
+// Struck, staggering back, the knees give, and the hero falls on his back. The last frame is
+// also the defeat panel's picture.
 Pose diePose(int i) {
   Pose p = stance();
   switch (i) {
@@ -401,21 +404,21 @@ Pose diePose(int i) {
       p.handFar = {18, 36};
       p.capeFlow = 0.1;
       break;
-    default: {  // toppling backward and lying still, the sword fallen beside him
+    default: {  // toppling backward, the sword falling from his hand, and lying still, knees up
       double t = std::min(1.0, (i - 4) / 3.0);
       double settle = i >= 8 ? 1 : 0;
-      p.hip = {4 + 3 * t, kHip - 32 - 21 * t - 1 * settle};
+      p.hip = {4 + 16 * t, kHip - 32 - 16 * t - 1 * settle};
       p.lean = 0.45 - 2.0 * t;
-      p.headTilt = 0.6 - 0.95 * t + 0.1 * settle;
-      p.footNear = {24 + 42 * t, 4 + 2 * t * (1 - settle)};
-      p.footFar = {-16 + 76 * t, 6 + 2 * t};
+      p.headTilt = 0.6 - 0.25 * t + 0.1 * settle;
+      p.footNear = {24 + 24 * t, 4 + 1 * t};
+      p.footFar = {-16 + 70 * t, 6};
       p.toeNear = -0.4 * t;
-      p.toeFar = 1.2 - 1.5 * t;
+      p.toeFar = 1.2 - 1.4 * t;
       p.nearOnWeapon = 0;
-      p.handNear = {18 - 34 * t, 30 - 16 * t};
-      p.handFar = {18 - 50 * t, 34 - 24 * t};
-      p.weaponAt = {34 + 6 * t, 44 - 38 * t};
-      p.weaponAngle = -1.4 + 1.45 * t;
+      p.handNear = {18 + 12 * t, 30 - 22 * t};
+      p.handFar = {18 - 30 * t, 34 - 26 * t};
+      p.weaponAt = lerp(Vec2{34, 44}, Vec2{-6, 4}, t) + Vec2{0, 20 * std::sin(kPi * t)};
+      p.weaponAngle = -1.4 + (1.4 + 0.03) * t;
       p.capeFlow = 0.1 + 0.5 * t * (1 - settle);
       break;
     }

@@ -37,7 +37,7 @@ enum class ArmourStyle {
 
 enum class WeaponKind {
   None, Spear, Glaive, Halberd, Sabre, Sword, Axe, Club, Hammer, Bow, Crossbow, SerpentSpear,
-  GreatSword, Torch,
+  GreatSword,
 };
 
 struct Weapon {

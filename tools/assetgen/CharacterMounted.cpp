@@ -45,7 +45,7 @@ Pose seatedRider() {
 // The rider thrown to the ground in front of the beast, lying on his back.
 Pose fallenRider(double x) {
   Pose p;
-  p.hip = {x, 18};
+  p.hip = {x, 21};
   p.lean = -1.5;
   p.headTilt = 0.15;
   p.footNear = {x + 56, 5};
@@ -245,7 +245,7 @@ void writeWarlord(const Context& context) {
 
 BeastPose standingElephant() {
   BeastPose e;
-  e.body = {-4, 90};
+  e.body = {-6, 86};
   e.neck = 0;
   e.hoof[kFrontNear] = {36, 0};
   e.hoof[kFrontFar] = {26, 0};
@@ -343,8 +343,8 @@ void writeKing(const Context& context) {
   ElephantLook elephant;
   auto idle = kingIdle(), attack = kingAttack();
   SheetLayout layout;
-  layout.scale = 1.0;
-  layout.maxHalfWidth = 120;
+  layout.scale = 0.96;
+  layout.maxHalfWidth = 124;
   layout.maxHeight = 240;
   writeEnemySheet(context, 13, layout, [=](cairo_t* cr, Motion m, int i, int n) {
     Ride r;

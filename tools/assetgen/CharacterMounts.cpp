@@ -1,6 +1,7 @@
 #include "tools/assetgen/CharacterMounts.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/TileTexture.h"
@@ -164,16 +165,25 @@ void paintHorseBody(cairo_t* cr, const HorseLook& look, const BeastPose& p) {
   }
   // Head.
   enterFrame(cr, poll, headDir);
-  cairo_move_to(cr, -4, 5);
-  cairo_curve_to(cr, 6, 9, 20, 8, 29, 5.5);
-  cairo_curve_to(cr, 34, 4, 34, -5, 29, -6);
-  cairo_curve_to(cr, 20, -6, 8, -9, -3, -7);
+  cairo_move_to(cr, -5, 6);
+  cairo_curve_to(cr, 7, 10.5, 22, 9, 32, 6);
+  cairo_curve_to(cr, 38, 4.5, 38, -6, 32, -7);
+  cairo_curve_to(cr, 22, -7, 8, -11, -4, -9);
   cairo_close_path(cr);
-  paintShape(cr, look.coat, {10, 8}, {10, -8}, ink, 0.3);
-  cairo_arc(cr, 7, 2.5, 1.8, 0, 2 * kPi);
+  paintShape(cr, look.coat, {10, 9}, {10, -9}, ink, 0.3);
+  // Jaw and cheek.
+  cairo_move_to(cr, 4, -9);
+  cairo_curve_to(cr, 10, -4, 14, -4, 18, -8);
+  setColor(cr, shade(look.coat, 0.6), 0.7);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_arc(cr, 7, 3, 2.1, 0, 2 * kPi);
   setColor(cr, {0.08, 0.05, 0.04});
   cairo_fill(cr);
-  cairo_arc(cr, 29, -1, 1.4, 0, 2 * kPi);
+  cairo_arc(cr, 7.6, 3.6, 0.7, 0, 2 * kPi);
+  setColor(cr, {1, 1, 1}, 0.8);
+  cairo_fill(cr);
+  cairo_arc(cr, 32, -1, 1.5, 0, 2 * kPi);
   setColor(cr, shade(look.coat, 0.4));
   cairo_fill(cr);
   // Ear.
@@ -191,16 +201,32 @@ void paintHorseBody(cairo_t* cr, const HorseLook& look, const BeastPose& p) {
   cairo_set_line_width(cr, 1.3);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // Mane along the crest of the neck, tossed back.
-  for (int k = 0; k < 5; ++k) {
-    double t = k / 5.0;
-    Vec2 at = lerp(poll, neckTop, t) + Vec2{0, 1};
-    Vec2 tip = at + polar(kPi * 0.85 + flutter(p, 0.15, k * 0.15) - p.tail * 0.2, 10 + 2 * (k % 2));
-    cairo_move_to(cr, at.x + 3, at.y + 1);
-    cairo_curve_to(cr, at.x, at.y + 5, tip.x + 3, tip.y + 3, tip.x, tip.y);
-    cairo_curve_to(cr, tip.x + 3, tip.y - 1, at.x - 1, at.y - 2, at.x - 3, at.y - 2);
+  // Mane: one flowing mass along the crest of the neck, its locks tossed back.
+  {
+    Vec2 along = neckTop - poll;
+    Vec2 back = polar(kPi * 0.92 - p.tail * 0.25, 1);
+    const int locks = 6;
+    cairo_move_to(cr, poll.x + 2, poll.y + 1);
+    for (int k = 0; k < locks; ++k) {
+      double t0 = double(k) / locks, t1 = double(k + 1) / locks;
+      Vec2 a = poll + along * t0, b = poll + along * t1;
+      double len = 11 + 3 * std::sin(k * 1.7) + 2 * t0;
+      Vec2 tip = lerp(a, b, 0.7) + back * len + Vec2{flutter(p, 2, k * 0.15), flutter(p, 1.5, 0.3 + k * 0.1)};
+      cairo_curve_to(cr, a.x + back.x * len * 0.4, a.y + 5, tip.x + 3, tip.y + 3, tip.x, tip.y);
+      cairo_curve_to(cr, tip.x + 4, tip.y - 1, b.x + back.x * 3, b.y + 2, b.x, b.y);
+    }
+    cairo_line_to(cr, neckTop.x - 2, neckTop.y - 4);
+    Vec2 under = lerp(poll, neckTop, 0.5) + polar(angleOf(along) - kPi / 2, 4);
+    cairo_curve_to(cr, under.x, under.y, under.x, under.y, poll.x + 2, poll.y - 3);
     cairo_close_path(cr);
-    paintShape(cr, look.mane, at, tip, Ink{ink.width * 0.8}, 0.35);
+    paintShape(cr, look.mane, poll + Vec2{0, 6}, neckTop + back * 12, ink, 0.4);
+    // Forelock.
+    Vec2 fl = poll + Vec2{2, 1};
+    cairo_move_to(cr, fl.x, fl.y);
+    cairo_curve_to(cr, fl.x + 6, fl.y + 2, fl.x + 10, fl.y - 2, fl.x + 12 + flutter(p, 1), fl.y - 6);
+    setColor(cr, look.mane);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
   }
   // Breast collar with a red tassel.
   Vec2 c0 = body({44, 4}), c1 = body({30, -6});
@@ -356,58 +382,93 @@ void paintElephantBody(cairo_t* cr, const ElephantLook& look, const BeastPose& p
   paintShape(cr, {0.55, 0.32, 0.16}, s0 + Vec2{0, 6}, s0, ink);
   // Head with the forehead dome, the ear, trunk and tusks.
   double headTurn = p.pitch * 0.5 - p.head;
-  Vec2 head = body({62, 24});
-  double trunkLift = p.trunk;
-  Vec2 trunkRoot = head + rotate({16, -14}, headTurn);
-  Vec2 trunkMid = trunkRoot + Vec2{10 + 14 * trunkLift, -30 + 36 * trunkLift} + Vec2{flutter(p, 3), 0};
-  Vec2 trunkTip = trunkRoot + Vec2{6 + 30 * trunkLift, -62 + 100 * trunkLift};
-  Vec2 curl = trunkTip + Vec2{8, 4 + 6 * trunkLift};
-  cairo_move_to(cr, trunkRoot.x - 8, trunkRoot.y + 6);
-  cairo_curve_to(cr, trunkMid.x - 10, trunkMid.y + 4, trunkTip.x - 6, trunkTip.y + 4, trunkTip.x - 3, trunkTip.y);
-  cairo_curve_to(cr, trunkTip.x, trunkTip.y - 5, curl.x + 2, curl.y - 5, curl.x, curl.y);
-  cairo_curve_to(cr, curl.x - 4, curl.y + 2, trunkTip.x + 4, trunkTip.y + 2, trunkTip.x + 4, trunkTip.y + 6);
-  cairo_curve_to(cr, trunkMid.x + 6, trunkMid.y, trunkRoot.x + 10, trunkRoot.y - 4, trunkRoot.x + 8, trunkRoot.y + 6);
+  Vec2 head = body({60, 20});
+  double lift = p.trunk;
+  Vec2 root = head + rotate({26, -10}, headTurn);
+  Vec2 mid = root + Vec2{12 + 18 * lift, -34 + 44 * lift} + Vec2{flutter(p, 3), 0};
+  Vec2 tip = root + Vec2{8 + 34 * lift, -70 + 112 * lift};
+  // The trunk: a tapering tube from the face down to a curled tip, ringed with creases.
+  const int steps = 14;
+  auto along = [&](double t) {
+    double u = 1 - t;
+    return root * (u * u) + mid * (2 * u * t) + tip * (t * t);
+  };
+  std::vector<Vec2> left, right;
+  for (int k = 0; k <= steps; ++k) {
+    double t = double(k) / steps;
+    Vec2 a = along(std::max(0.0, t - 0.02)), c = along(std::min(1.0, t + 0.02));
+    Vec2 n = polar(angleOf(c - a) + kPi / 2, 11 - 7 * t);
+    left.push_back(along(t) + n);
+    right.push_back(along(t) - n);
+  }
+  cairo_move_to(cr, left[0].x, left[0].y);
+  for (const Vec2& v : left) cairo_line_to(cr, v.x, v.y);
+  Vec2 curl = tip + polar(angleOf(tip - mid) - kPi / 2, 6);
+  cairo_curve_to(cr, tip.x + (tip.x - mid.x) * 0.15, tip.y + (tip.y - mid.y) * 0.15, curl.x, curl.y, right.back().x,
+                 right.back().y);
+  for (int k = steps; k >= 0; --k) cairo_line_to(cr, right[k].x, right[k].y);
   cairo_close_path(cr);
-  paintShape(cr, look.hide, trunkRoot, trunkTip, ink, 0.25);
-  for (int k = 1; k < 6; ++k) {
-    Vec2 at = lerp(trunkRoot, trunkTip, k / 6.0) + (trunkMid - lerp(trunkRoot, trunkTip, 0.5)) * (std::sin(kPi * k / 6.0));
-    cairo_move_to(cr, at.x - 4, at.y);
-    cairo_line_to(cr, at.x + 4, at.y + 1);
+  paintShape(cr, look.hide, root + Vec2{-6, 0}, root + Vec2{10, -10}, ink, 0.25);
+  for (int k = 2; k < steps; k += 2) {
+    cairo_move_to(cr, left[k].x, left[k].y);
+    Vec2 m = lerp(left[k], right[k], 0.5) + polar(angleOf(tip - root), 1.5);
+    cairo_curve_to(cr, m.x, m.y, m.x, m.y, right[k].x, right[k].y);
     setColor(cr, shade(look.hide, 0.6), 0.6);
-    cairo_set_line_width(cr, 0.8);
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
   }
   enterFrame(cr, head, headTurn);
-  cairo_move_to(cr, -18, 20);
-  cairo_curve_to(cr, -6, 34, 18, 32, 24, 14);
-  cairo_curve_to(cr, 28, 2, 26, -12, 18, -20);
-  cairo_curve_to(cr, 6, -26, -12, -20, -18, -10);
+  // A massive domed head.
+  cairo_move_to(cr, -26, 26);
+  cairo_curve_to(cr, -16, 44, 16, 46, 28, 30);
+  cairo_curve_to(cr, 36, 18, 36, 2, 32, -10);
+  cairo_curve_to(cr, 24, -26, 4, -30, -14, -24);
+  cairo_curve_to(cr, -28, -18, -32, 6, -26, 26);
   cairo_close_path(cr);
-  paintShape(cr, look.hide, {4, 30}, {4, -22}, ink, 0.25);
-  cairo_arc(cr, 12, 6, 2.2, 0, 2 * kPi);
+  paintShape(cr, look.hide, {6, 44}, {6, -28}, ink, 0.25);
+  cairo_move_to(cr, 6, 40);
+  cairo_curve_to(cr, 12, 36, 14, 30, 12, 22);
+  setColor(cr, shade(look.hide, 0.7), 0.6);
+  cairo_set_line_width(cr, 1.1);
+  cairo_stroke(cr);
+  cairo_arc(cr, 16, 8, 2.6, 0, 2 * kPi);
   setColor(cr, {0.08, 0.05, 0.04});
   cairo_fill(cr);
+  cairo_move_to(cr, 11, 12);
+  cairo_curve_to(cr, 14, 14, 18, 14, 21, 11);
+  setColor(cr, shade(look.hide, 0.5));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
   // Tusk.
-  cairo_move_to(cr, 10, -16);
-  cairo_curve_to(cr, 22, -26, 36, -24, 42, -12);
-  cairo_curve_to(cr, 34, -18, 24, -18, 14, -11);
+  cairo_move_to(cr, 16, -18);
+  cairo_curve_to(cr, 30, -30, 48, -28, 56, -12);
+  cairo_curve_to(cr, 46, -20, 32, -20, 20, -10);
   cairo_close_path(cr);
-  paintShape(cr, {0.96, 0.93, 0.84}, {24, -14}, {24, -24}, ink, 0.2);
-  // Headdress plate on the brow.
-  cairo_move_to(cr, -6, 30);
-  cairo_line_to(cr, 18, 28);
-  cairo_line_to(cr, 10, 12);
+  paintShape(cr, {0.97, 0.94, 0.85}, {30, -16}, {30, -28}, ink, 0.2);
+  // Gold headplate on the brow with a jewel and a red tassel.
+  cairo_move_to(cr, -6, 42);
+  cairo_curve_to(cr, 8, 46, 22, 40, 26, 30);
+  cairo_curve_to(cr, 22, 22, 14, 18, 8, 18);
+  cairo_curve_to(cr, 0, 22, -6, 30, -6, 42);
   cairo_close_path(cr);
-  paintMetal(cr, look.trim, {6, 30}, {6, 12}, ink);
+  paintMetal(cr, look.trim, {10, 44}, {10, 18}, ink);
+  cairo_arc(cr, 10, 30, 3.5, 0, 2 * kPi);
+  paintFlat(cr, {0.20, 0.60, 0.50}, ink);
+  cairo_move_to(cr, 8, 18);
+  cairo_curve_to(cr, 7, 12, 8 + flutter(p, 1), 8, 9 + flutter(p, 1.5), 4);
+  cairo_line_to(cr, 13 + flutter(p, 1.5), 5);
+  cairo_curve_to(cr, 12, 10, 12, 14, 12, 18);
+  cairo_close_path(cr);
+  paintShape(cr, look.cloth, {10, 18}, {10, 4}, ink, 0.4);
   // Ear, a great flap that spreads.
   double spread = 0.3 + 0.7 * p.ears;
-  cairo_move_to(cr, -12, 22);
-  cairo_curve_to(cr, -22 - 14 * spread, 30, -34 - 12 * spread, 8, -30 - 6 * spread, -14);
-  cairo_curve_to(cr, -26, -26, -14, -22, -8, -8);
+  cairo_move_to(cr, -16, 30);
+  cairo_curve_to(cr, -28 - 16 * spread, 40, -44 - 14 * spread, 10, -38 - 8 * spread, -18);
+  cairo_curve_to(cr, -34, -34, -18, -30, -10, -12);
   cairo_close_path(cr);
-  paintShape(cr, shade(look.hide, 1.05), {-20, 26}, {-20, -22}, ink, 0.2);
-  cairo_move_to(cr, -14, 14);
-  cairo_curve_to(cr, -22 - 8 * spread, 16, -24 - 8 * spread, 0, -20, -10);
+  paintShape(cr, mix(look.hide, {0.75, 0.55, 0.55}, 0.25), {-20, 34}, {-20, -28}, Ink{ink.width * 1.3}, 0.2);
+  cairo_move_to(cr, -18, 20);
+  cairo_curve_to(cr, -28 - 10 * spread, 22, -30 - 10 * spread, 0, -24, -14);
   setColor(cr, {0.80, 0.55, 0.55}, 0.5);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);

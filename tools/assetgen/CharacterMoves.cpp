@@ -54,10 +54,10 @@ Pose Moveset::stance() const {
       p.footFar = {-14, 4};
       break;
     case MoveStyle::TwinHammers:
-      p.weaponAt = {18, hip - 2};
+      p.weaponAt = {14, hip - 4};
       p.weaponAngle = 0.9;
       p.farOnWeapon = 0;
-      p.handFar = {4, hip - 6};
+      p.handFar = {28, hip + 12};
       p.footNear = {15, 4};
       p.footFar = {-15, 4};
       break;
@@ -346,13 +346,14 @@ std::vector<Key> Moveset::die() const {
   reel.footNear = {16, 4};
   reel.footFar = {-20, 4};
   reel.handFar = {16, hip + 10};
-  reel.nearOnWeapon = 0;
-  reel.farOnWeapon = 0;
-  reel.weaponAt = {20, hip - 10};
-  reel.weaponAngle = s.weaponAngle + 0.8;
+  // Still in hand while reeling; it drops when he hits the ground.
+  reel.weaponAngle = s.weaponAngle + 0.6;
+  reel.weaponAt = {6, hip + 10};
   reel.handNear = {8, hip + 20};
   Pose down = reel;
-  down.hip = {4, 24};
+  down.nearOnWeapon = 0;
+  down.farOnWeapon = 0;
+  down.hip = {4, 27};
   down.lean = -1.25;
   down.headTilt = -0.1;
   down.footNear = {44, 10};
@@ -363,7 +364,7 @@ std::vector<Key> Moveset::die() const {
   down.weaponAngle = 0.4;
   down.capeFlow = 0.4;
   Pose lie = down;
-  lie.hip = {8, 18};
+  lie.hip = {8, 21};
   lie.lean = -1.5;
   lie.headTilt = 0.15;
   lie.footNear = {62, 5};

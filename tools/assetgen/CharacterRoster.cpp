@@ -130,7 +130,7 @@ Fighter crossbowman() {
   l.gear = {0.40, 0.44, 0.47};
   l.plume = {0.85, 0.15, 0.10};
   l.beard = Beard::Goatee;
-  l.weapon = weapon(WeaponKind::Crossbow, 36, 14, 20);
+  l.weapon = weapon(WeaponKind::Crossbow, 46, 16, 24);
   l.weapon.shaft = {0.42, 0.26, 0.14};
   l.weapon.metal = {0.55, 0.55, 0.58};
   l.weapon.accent = {0.90, 0.85, 0.75};
@@ -398,7 +398,7 @@ Fighter ironGiant() {
   return f;
 }
 
-// Kind 17: the fire master in an orange coat who works the fire cart.
+// Kind 17: the fire master in an orange coat who works the fire cart's pump.
 Fighter fireMaster() {
   Fighter f;
   Look& l = f.look;
@@ -413,8 +413,6 @@ Fighter fireMaster() {
   l.gear = {0.90, 0.20, 0.08};
   l.beard = Beard::Stubble;
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::Torch, 34, 14, 0);
-  l.weapon.shaft = {0.40, 0.26, 0.14};
   return f;
 }
 

@@ -238,9 +238,9 @@ struct WeaponPainter {
     band(-w.butt + 4, 2.4);
   }
   void hammer() {
-    shaft(-w.butt, w.reach - 10, 2.0);
-    band(-w.butt + 2, 2.0);
-    double cx = w.reach - 7, r = 9;
+    shaft(-w.butt, w.reach - 10, 2.2);
+    band(-w.butt + 2, 2.2);
+    double r = std::max(9.0, w.reach * 0.3), cx = w.reach - r * 0.8;
     cairo_save(cr);
     cairo_translate(cr, cx, 0);
     cairo_scale(cr, 1.1, 1);
@@ -296,39 +296,42 @@ struct WeaponPainter {
     paintFlat(cr, w.accent, ink);
   }
   void crossbow() {
-    // Stock from behind the trigger hand to the prod, magazine on top.
-    roundedRect(cr, -w.butt, -3, w.butt + w.reach, 6, 2);
-    paintShape(cr, w.shaft, {0, 3}, {0, -3}, ink, 0.35);
-    roundedRect(cr, w.reach * 0.25, 3, w.reach * 0.45, 8, 1.5);
-    paintShape(cr, shade(w.shaft, 1.2), {0, 11}, {0, 3}, ink, 0.3);
-    for (int k = 0; k < 3; ++k) {
-      cairo_move_to(cr, w.reach * (0.3 + 0.12 * k), 11);
-      cairo_line_to(cr, w.reach * (0.3 + 0.12 * k) + 3, 14);
+    // Stock from behind the trigger hand to the prod, trigger lever below, magazine on top.
+    roundedRect(cr, -w.butt, -4, w.butt + w.reach, 8, 2.5);
+    paintShape(cr, w.shaft, {0, 4}, {0, -4}, ink, 0.35);
+    cairo_move_to(cr, 2, -4);
+    cairo_line_to(cr, -3, -12);
+    setColor(cr, inkOf(w.metal));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    roundedRect(cr, w.reach * 0.2, 4, w.reach * 0.5, 11, 2);
+    paintShape(cr, shade(w.shaft, 1.25), {0, 15}, {0, 4}, ink, 0.3);
+    for (int k = 0; k < 4; ++k) {
+      double x = w.reach * (0.26 + 0.11 * k);
+      cairo_move_to(cr, x, 15);
+      cairo_line_to(cr, x + 3, 19);
+      cairo_line_to(cr, x + 6, 15);
       setColor(cr, w.accent);
-      cairo_set_line_width(cr, 1.6);
+      cairo_set_line_width(cr, 1.4);
       cairo_stroke(cr);
     }
     double px = w.reach - 3;
-    cairo_move_to(cr, px - 8, 17);
-    cairo_curve_to(cr, px + 2, 10, px + 2, -10, px - 8, -17);
+    cairo_move_to(cr, px - 10, 24);
+    cairo_curve_to(cr, px + 4, 14, px + 4, -14, px - 10, -24);
     setColor(cr, inkOf(w.metal));
-    cairo_set_line_width(cr, 4.2);
+    cairo_set_line_width(cr, 5.5);
     cairo_stroke_preserve(cr);
     setColor(cr, w.metal);
-    cairo_set_line_width(cr, 2.4);
+    cairo_set_line_width(cr, 3.2);
     cairo_stroke(cr);
-    cairo_move_to(cr, px - 8, 17);
-    cairo_line_to(cr, w.reach * 0.2, 0);
-    cairo_line_to(cr, px - 8, -17);
-    setColor(cr, {0.9, 0.88, 0.8});
-    cairo_set_line_width(cr, 0.7);
+    cairo_move_to(cr, px - 10, 24);
+    cairo_line_to(cr, w.reach * 0.15, 0);
+    cairo_line_to(cr, px - 10, -24);
+    setColor(cr, {0.92, 0.90, 0.82});
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    band(-w.butt + 3, 3);
-  }
-  void torch() {
-    shaft(-w.butt, w.reach - 8, 2.0);
-    roundedRect(cr, w.reach - 12, -4, 10, 8, 2);
-    paintShape(cr, {0.35, 0.25, 0.15}, {0, 4}, {0, -4}, ink);
+    band(-w.butt + 3, 4);
+    band(px - 2, 4);
   }
 };
 
@@ -351,7 +354,6 @@ void paintWeapon(cairo_t* cr, const Look& look, Vec2 at, double angle, double dr
     case WeaponKind::Hammer: p.hammer(); break;
     case WeaponKind::Bow: p.bow(std::clamp(draw, 0.0, 1.0)); break;
     case WeaponKind::Crossbow: p.crossbow(); break;
-    case WeaponKind::Torch: p.torch(); break;
   }
   cairo_restore(cr);
 }

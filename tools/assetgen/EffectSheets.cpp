@@ -23,7 +23,7 @@ struct Moment {
     double x = t();
     if (x < rise) return 0.35 + 0.65 * x / rise;
     if (x < hold) return 1;
-    return std::max(0.0, 1 - (x - hold) / (1 - hold + 1e-9)) * 0.9 + 0.1 * (x < 1);
+    return 1 - 0.82 * (x - hold) / (1 - hold + 1e-9);  // the last frame keeps a faint trace
   }
 };
 
@@ -79,7 +79,8 @@ void sweepingCut(cairo_t* cr, const Moment& m, Vec2 c, double rx, double ry, dou
 
 // 18: the basic cut, a pale steel crescent from high behind to low in front (200 × 100).
 void basicCut(cairo_t* cr, const Moment& m) {
-  sweepingCut(cr, m, {-40, 4}, 128, 52, 1.95, -0.75, 20, kSteel);
+  sweepingCut(cr, m, {-44, 6}, 132, 50, 2.0, -0.8, 28, kSteel);
+  glowDot(cr, {40, -6}, 46 * m.envelope(), faded(kSteel, 0.3 * m.envelope()));
   if (m.index >= 1 && m.index <= 3) {
     sparks(cr, {70, -26}, 7, 4, 26 - 4 * m.index, 3, 18 + m.index, faded(kSteel, 1 - 0.25 * m.index));
   }
@@ -87,9 +88,9 @@ void basicCut(cairo_t* cr, const Moment& m) {
 
 // 19: a double golden sweep at waist height (200 × 100).
 void sweepingSlash(cairo_t* cr, const Moment& m) {
-  sweepingCut(cr, m, {-30, 14}, 120, 34, 2.3, -0.35, 16, kGold);
+  sweepingCut(cr, m, {-30, 14}, 124, 40, 2.3, -0.35, 22, kGold);
   Moment later{std::max(0, m.index - 1), m.count};
-  if (m.index > 0) sweepingCut(cr, later, {-20, -8}, 118, 30, 2.5, -0.2, 12, faded(kGold, 0.8));
+  if (m.index > 0) sweepingCut(cr, later, {-20, -10}, 120, 34, 2.5, -0.2, 16, faded(kGold, 0.8));
   glowDot(cr, {60, 0}, 40 * m.envelope(), faded(kGold, 0.35 * m.envelope()));
 }
 
@@ -210,12 +211,12 @@ void thunder(cairo_t* cr, const Moment& m) {
 // 14: the camp set ablaze: tongues of fire shooting up, embers flying (200 × 200).
 void blaze(cairo_t* cr, const Moment& m) {
   double t = m.t();
-  double alpha = m.envelope(0.01, 0.6);
+  double alpha = m.envelope(0.01, 0.7);
   glowDot(cr, {0, -40}, 100, Glow{{1, 0.8, 0.4}, {1.0, 0.35, 0.05}, 0.5 * alpha});
   const double xs[] = {-60, -28, 4, 36, 66};
   const double hs[] = {0.7, 1.0, 0.85, 1.1, 0.65};
   for (int k = 0; k < 5; ++k) {
-    double rise = std::sin(kPi * std::min(1.0, t * 1.1 + 0.15 + k * 0.05));
+    double rise = std::sin(kPi * std::min(0.92, t * 0.6 + 0.3 + k * 0.04));
     double h = 170 * hs[k] * rise;
     flame(cr, {xs[k], -90}, 18 + 4 * (k % 2), h, 10 * std::sin((t + k * 0.3) * 6), alpha);
   }
@@ -305,7 +306,7 @@ void tornado(cairo_t* cr, const Moment& m) {
   cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
   for (int k = 0; k < 14; ++k) {
     double y = -130 + k * 20;
-    double r = 18 + (y + 130) * 0.32;
+    double r = 14 + (y + 130) * 0.27;
     double a = t * 12 + k * 0.7;
     cairo_save(cr);
     cairo_translate(cr, 6 * std::sin(t * 6 + k * 0.4), y);

@@ -13,7 +13,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kSize = 84;
-constexpr double kScale = 2.15;
+constexpr double kScale = 2.5;
 
 void paintPortrait(const Context& context, const std::string& name, Fighter fighter, Rgb backdrop, bool facesLeft) {
   fighter.look.weapon.kind = WeaponKind::None;
@@ -50,9 +50,9 @@ void paintPortrait(const Context& context, const std::string& name, Fighter figh
   bust.capeFlow = 0.1;
   Skeleton s = solvePose(fighter.build, bust, gripOf(fighter.look));
   cairo_save(cr);
-  cairo_translate(cr, c, c + 6);
+  cairo_translate(cr, c, c + 8);
   cairo_scale(cr, facesLeft ? -kScale : kScale, -kScale);
-  cairo_translate(cr, -s.head.x - 1.5, -s.head.y);
+  cairo_translate(cr, -s.head.x - fighter.build.headRadius * 0.3, -s.head.y);
   paintFigure(cr, fighter.build, fighter.look, bust);
   cairo_restore(cr);
   // A soft vignette keeps the edge of the disc dark under the ring.
