@@ -61,7 +61,7 @@ Menu* singleButtonMenu(MenuItem* item) {
 HudLayer* HudLayer::create(GameLayer* battle) { return makeAutoreleased<HudLayer>(battle); }
 
 bool HudLayer::init() {
-  if (!Layer::init()) return false;
+  if (!battle || !Layer::init()) return false;
   potions = 2;
   jinengban();
   addHeroPanel();
@@ -253,7 +253,6 @@ void HudLayer::addHp(Ref*) {
 // ---- per frame ------------------------------------------------------------------------------
 
 void HudLayer::healthBarLogic(float) {
-  if (!battle) return;
   updateEnemyHp();
   levelup();
   Hero* hero = battle->getHero();

@@ -28,6 +28,9 @@ class AppFixture : public AssetFixture {
     dropProfile();
     engine::AudioEngine::install(nullptr);
     AssetFixture::SetUp();
+    prepareView();
+    // The sheets a battle draws from: the go-on arrow's (loaded at start-up) and the hero's.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist", "role.pvr.ccz");
     installActivity();
   }
@@ -37,6 +40,9 @@ class AppFixture : public AssetFixture {
     dropProfile();
     engine::FileUtils::getInstance()->setWritablePath(oldWritable_);
   }
+
+  // Gives the director a view before any picture is loaded; none by default.
+  virtual void prepareView() {}
 
   GameData* profile() { return GameData::shareGameData(); }
   engine::RecordingAudio* audio() { return static_cast<engine::RecordingAudio*>(engine::AudioEngine::getInstance()); }

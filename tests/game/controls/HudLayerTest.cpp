@@ -172,6 +172,22 @@ TEST_F(HudLayerTest, HeroPanelPieces) {
   EXPECT_TRUE(childrenShowing(hud, "HeroState2.png").size() == 1u);  // no boss panel
 }
 
+// Every picture of the HUD is in the asset tree (a missing one shows as a placeholder).
+void expectAllPicturesPresent(const engine::Node* node) {
+  if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+    EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
+  }
+  if (auto* bar = dynamic_cast<const engine::ProgressTimer*>(node)) expectAllPicturesPresent(bar->getSprite());
+  for (const engine::Node* child : node->getChildren()) expectAllPicturesPresent(child);
+}
+
+TEST_F(HudLayerTest, EveryPictureOfTheHudIsThere) {
+  placeSkills({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+  startBattle(kBossStage);
+  ASSERT_NE(hud->getBossBar(), nullptr);
+  expectAllPicturesPresent(hud);
+}
+
 TEST_F(HudLayerTest, BossBarFollowsTheBossUntilItFalls) {
   startBattle(kBossStage);
   ASSERT_TRUE(battle->getbHasBoss());
