@@ -43,20 +43,14 @@ void writeEnemySheet(const Context& context, int kind, SheetLayout layout, const
 void writeFootEnemy(const Context& context, int kind, const Fighter& fighter, MoveStyle style, double scale,
                     int maxHalfWidth, int maxHeight) {
   Moveset moves = movesetFor(style, fighter.build);
-  std::vector<Key> idle = moves.idle(), die = moves.die();
-  std::vector<Key> attack = moves.attack(enemyFrameCounts(kind).attack);
+  Motions<Pose> motions{moves.idle(), moves.attack(enemyFrameCounts(kind).attack), moves.die(),
+                        [moves](double phase) { return moves.run(phase); }};
   SheetLayout layout;
   layout.scale = scale;
   layout.maxHalfWidth = maxHalfWidth;
   layout.maxHeight = maxHeight;
-  writeEnemySheet(context, kind, layout, [=](cairo_t* cr, Motion motion, int i, int n) {
-    Pose pose;
-    switch (motion) {
-      case Motion::Idle: pose = framePose(idle, i, n, true); break;
-      case Motion::Run: pose = moves.run(double(i) / n); break;
-      case Motion::Attack: pose = framePose(attack, i, n, false); break;
-      case Motion::Die: pose = framePose(die, i, n, false); break;
-    }
+  writeMotions(context, kind, layout, motions, mixPoses, [fighter](cairo_t* cr, Motion, Pose pose, double time) {
+    pose.phase = time;
     paintFighter(cr, fighter, pose);
   });
 }

@@ -14,6 +14,19 @@ const Rgb kTimber{0.52, 0.34, 0.18};
 const Rgb kIron{0.38, 0.38, 0.40};
 const Rgb kRope{0.78, 0.68, 0.46};
 
+// A crewman leaning into the machine's handles at `grip`, walking it forward.
+Pose pushing(double phase, double x, Vec2 grip, double stride) {
+  Pose p;
+  strideFeet(p, phase, stride, 12, x);
+  p.hip = {x - 2, 62 + 2 * std::cos(4 * kPi * phase)};
+  p.lean = 0.55;
+  p.nearOnWeapon = p.farOnWeapon = 0;
+  p.handNear = grip;
+  p.handFar = grip - Vec2{2, 2};
+  p.phase = phase;
+  return p;
+}
+
 void beam(cairo_t* cr, Vec2 a, Vec2 b, double half, Rgb wood, const Ink& ink) {
   Vec2 d = b - a;
   enterFrame(cr, a, angleOf(d));
@@ -183,17 +196,7 @@ std::vector<ThrowerKey> throwerIdle() {
 
 Thrower throwerRun(double phase) {
   Thrower t;
-  t.crew = engineerStance();
-  double toe;
-  Pose& c = t.crew;
-  c.footNear = strideFoot(phase, 18, 12, 4, toe) + Vec2{-60 + kShift12, 0};
-  c.toeNear = toe;
-  c.footFar = strideFoot(phase + 0.5, 18, 12, 4, toe) + Vec2{-60 + kShift12, 0};
-  c.toeFar = toe;
-  c.hip = {-62 + kShift12, 62 + 2 * std::cos(4 * kPi * phase)};
-  c.lean = 0.55;
-  c.handNear = {-34 + kShift12, 60};
-  c.handFar = {-36 + kShift12, 58};
+  t.crew = pushing(phase, -60 + kShift12, {-34 + kShift12, 60}, 18);
   t.roll = -phase * kPi / 2;
   t.bounce = 1.2 * std::sin(4 * kPi * phase);
   t.phase = phase;
@@ -252,34 +255,19 @@ void paintThrowerWreck(cairo_t* cr, const Fighter& engineer) {
   paintShape(cr, shade(kTimber, 0.8), {-57, 26}, {-57, 6}, ink, 0.3);
   woodWheel(cr, {-46, 14}, 18, 0.2, ink);
   stone(cr, {80, 8}, 7.5, ink);
-  Pose fallen;
-  fallen.hip = {0, 21};
-  fallen.lean = -1.5;
-  fallen.headTilt = 0.15;
-  fallen.footNear = {56, 5};
-  fallen.footFar = {50, 9};
-  fallen.nearOnWeapon = fallen.farOnWeapon = 0;
-  fallen.handNear = {-24, 8};
-  fallen.handFar = {-10, 12};
-  paintFighter(cr, engineer, fallen);
+  paintFighter(cr, engineer, lyingPose(0));
 }
 
 void writeThrower(const Context& context) {
   Fighter engineer = rosterFighter(12);
-  auto idle = throwerIdle(), attack = throwerAttack();
   SheetLayout layout;
   layout.scale = 1.1;
   layout.maxHalfWidth = 112;
   layout.maxHeight = 240;
-  writeEnemySheet(context, 12, layout, [=](cairo_t* cr, Motion m, int i, int n) {
-    Thrower t;
-    switch (m) {
-      case Motion::Idle: t = sampleKeyed(idle, i, n, true, mixThrowers); break;
-      case Motion::Run: t = throwerRun(double(i) / n); break;
-      case Motion::Attack: t = sampleKeyed(attack, i, n, false, mixThrowers); break;
-      case Motion::Die: paintThrowerWreck(cr, engineer); return;
-    }
-    t.phase = double(i) / n;
+  Motions<Thrower> motions{throwerIdle(), throwerAttack(), {{0, Thrower()}}, throwerRun};
+  writeMotions(context, 12, layout, motions, mixThrowers, [=](cairo_t* cr, Motion m, Thrower t, double time) {
+    if (m == Motion::Die) return paintThrowerWreck(cr, engineer);
+    t.phase = time;
     paintThrower(cr, engineer, t);
   });
 }
@@ -429,17 +417,7 @@ std::vector<FireKey> cartIdle() {
 
 FireCart cartRun(double phase) {
   FireCart f;
-  f.crew = fireMasterStance();
-  double toe;
-  Pose& c = f.crew;
-  c.footNear = strideFoot(phase, 20, 12, 4, toe) + Vec2{-62 + kShift17, 0};
-  c.toeNear = toe;
-  c.footFar = strideFoot(phase + 0.5, 20, 12, 4, toe) + Vec2{-62 + kShift17, 0};
-  c.toeFar = toe;
-  c.hip = {-64 + kShift17, 62};
-  c.lean = 0.55;
-  c.handNear = {-50 + kShift17, 54};
-  c.handFar = {-52 + kShift17, 52};
+  f.crew = pushing(phase, -62 + kShift17, {-50 + kShift17, 54}, 20);
   f.roll = -phase * kPi / 2;
   f.smoke = 0.8;
   f.phase = phase;
@@ -493,34 +471,19 @@ void paintCartWreck(cairo_t* cr, const Fighter& master) {
       cairo_fill(cr);
     }
   }
-  Pose fallen;
-  fallen.hip = {-4, 21};
-  fallen.lean = -1.5;
-  fallen.headTilt = 0.15;
-  fallen.footNear = {52, 5};
-  fallen.footFar = {46, 9};
-  fallen.nearOnWeapon = fallen.farOnWeapon = 0;
-  fallen.handNear = {-28, 8};
-  fallen.handFar = {-14, 12};
-  paintFighter(cr, master, fallen);
+  paintFighter(cr, master, lyingPose(-4));
 }
 
 void writeFireCart(const Context& context) {
   Fighter master = rosterFighter(17);
-  auto idle = cartIdle(), attack = cartAttack();
   SheetLayout layout;
   layout.scale = 1.2;
   layout.maxHalfWidth = 118;
   layout.maxHeight = 200;
-  writeEnemySheet(context, 17, layout, [=](cairo_t* cr, Motion m, int i, int n) {
-    FireCart f;
-    switch (m) {
-      case Motion::Idle: f = sampleKeyed(idle, i, n, true, mixCarts); break;
-      case Motion::Run: f = cartRun(double(i) / n); break;
-      case Motion::Attack: f = sampleKeyed(attack, i, n, false, mixCarts); break;
-      case Motion::Die: paintCartWreck(cr, master); return;
-    }
-    f.phase = double(i) / n;
+  Motions<FireCart> motions{cartIdle(), cartAttack(), {{0, FireCart()}}, cartRun};
+  writeMotions(context, 17, layout, motions, mixCarts, [=](cairo_t* cr, Motion m, FireCart f, double time) {
+    if (m == Motion::Die) return paintCartWreck(cr, master);
+    f.phase = time;
     paintFireCart(cr, master, f);
   });
 }

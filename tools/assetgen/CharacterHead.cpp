@@ -454,13 +454,8 @@ void HeadPainter::headgear() {
         cairo_move_to(cr, base.x, base.y);
         cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, tip.x, tip.y);
         Rgb c = k == 0 ? Rgb{0.80, 0.55, 0.20} : Rgb{0.62, 0.40, 0.16};
-        setColor(cr, inkOf(c));
-        cairo_set_line_width(cr, 0.36 * r);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(cr);
-        setColor(cr, c);
-        cairo_set_line_width(cr, 0.24 * r);
-        cairo_stroke(cr);
+        inkedLine(cr, c, 0.24 * r, 0.06 * r);
         // Bars along the feather.
         for (int j = 1; j < 8; ++j) {
           double t = j / 8.0;

@@ -81,13 +81,7 @@ std::vector<Key> idleKeys() {
 // front, far fist forward, the sword swept back and the cape streaming.
 Pose runPose(double p) {
   Pose r = stance();
-  double toe;
-  r.footNear = strideFoot(p + 0.5, 27, 19, 4, toe);
-  r.toeNear = toe;
-  r.footFar = strideFoot(p, 27, 19, 4, toe);
-  r.toeFar = toe;
-  r.footNear.x += 5;
-  r.footFar.x += 5;
+  strideFeet(r, p + 0.5, 27, 19, 5);
   r.hip = {5, kHip - 4 + 3.5 * std::cos(4 * kPi * p)};
   r.lean = 0.38;
   r.headTilt = -0.3;

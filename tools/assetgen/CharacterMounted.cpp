@@ -23,12 +23,6 @@ Ride mixRides(const Ride& a, const Ride& b, double t) {
   return {mixPoses(a.rider, b.rider, t), mixBeasts(a.beast, b.beast, t), a.seated + (b.seated - a.seated) * t};
 }
 
-Ride sampleRide(const std::vector<RideKey>& keys, int index, int count, bool cyclic) {
-  Ride r = sampleKeyed(keys, index, count, cyclic, mixRides);
-  r.rider.phase = r.beast.phase = double(index) / count;
-  return r;
-}
-
 // Seated: hips on the seat, a little lean, hands and weapon near the chest.
 Pose seatedRider() {
   Pose p;
@@ -39,22 +33,6 @@ Pose seatedRider() {
   p.weaponAngle = 1.3;
   p.handFar = {14, 30};
   p.capeFlow = 0.2;
-  return p;
-}
-
-// The rider thrown to the ground in front of the beast, lying on his back.
-Pose fallenRider(double x) {
-  Pose p;
-  p.hip = {x, 21};
-  p.lean = -1.5;
-  p.headTilt = 0.15;
-  p.footNear = {x + 56, 5};
-  p.footFar = {x + 50, 9};
-  p.nearOnWeapon = p.farOnWeapon = 0;
-  p.handNear = {x - 24, 8};
-  p.handFar = {x - 10, 12};
-  p.weaponAt = {x + 10, 6};
-  p.weaponAngle = 0.03;
   return p;
 }
 
@@ -195,7 +173,7 @@ std::vector<RideKey> warlordDie() {
   collapse.beast.hoof[kHindNear] = {-20, 0};
   collapse.beast.hoof[kHindFar] = {-28, 0};
   collapse.beast.tail = 0.1;
-  collapse.rider = fallenRider(-6);
+  collapse.rider = lyingPose(-6);
   collapse.rider.hip.y += 6;
   Ride lying = collapse;
   lying.beast.body = {0, 36};
@@ -207,7 +185,7 @@ std::vector<RideKey> warlordDie() {
   lying.beast.hoof[kHindNear] = {-8, 0};
   lying.beast.hoof[kHindFar] = {-16, 2};
   lying.beast.tail = 0;
-  lying.rider = fallenRider(-6);
+  lying.rider = lyingPose(-6);
   return {{0, hit}, {0.18, rear}, {0.36, down}, {0.56, collapse}, {0.72, lying}, {1, lying}};
 }
 
@@ -224,21 +202,15 @@ void paintWarlord(cairo_t* cr, const Fighter& rider, const HorseLook& horse, con
 void writeWarlord(const Context& context) {
   Fighter rider = rosterFighter(10);
   HorseLook horse = redHorse();
-  auto idle = warlordIdle(), attack = warlordAttack(), die = warlordDie();
   SheetLayout layout;
   layout.scale = 1.12;
   layout.maxHalfWidth = 124;
   layout.maxHeight = 240;
-  writeEnemySheet(context, 10, layout, [=](cairo_t* cr, Motion m, int i, int n) {
-    Ride r;
-    switch (m) {
-      case Motion::Idle: r = sampleRide(idle, i, n, true); break;
-      case Motion::Run: r = warlordRun(double(i) / n); break;
-      case Motion::Attack: r = sampleRide(attack, i, n, false); break;
-      case Motion::Die: r = sampleRide(die, i, n, false); break;
-    }
-    paintWarlord(cr, rider, horse, r);
-  });
+  writeMotions(context, 10, layout, Motions<Ride>{warlordIdle(), warlordAttack(), warlordDie(), warlordRun}, mixRides,
+               [=](cairo_t* cr, Motion, Ride r, double time) {
+                 r.rider.phase = r.beast.phase = time;
+                 paintWarlord(cr, rider, horse, r);
+               });
 }
 
 // ----- kind 13: the southern king on the war elephant -----
@@ -313,7 +285,7 @@ std::vector<RideKey> kingAttack() {
 }
 
 Ride kingFallen() {
-  Ride r{fallenRider(4), standingElephant(), 0};
+  Ride r{lyingPose(4), standingElephant(), 0};
   BeastPose& e = r.beast;
   e.body = {-4, 46};
   e.pitch = -0.05;
@@ -341,21 +313,15 @@ void paintKing(cairo_t* cr, const Fighter& king, const ElephantLook& elephant, c
 void writeKing(const Context& context) {
   Fighter king = rosterFighter(13);
   ElephantLook elephant;
-  auto idle = kingIdle(), attack = kingAttack();
   SheetLayout layout;
   layout.scale = 0.96;
   layout.maxHalfWidth = 124;
   layout.maxHeight = 240;
-  writeEnemySheet(context, 13, layout, [=](cairo_t* cr, Motion m, int i, int n) {
-    Ride r;
-    switch (m) {
-      case Motion::Idle: r = sampleRide(idle, i, n, true); break;
-      case Motion::Run: r = kingRun(double(i) / n); break;
-      case Motion::Attack: r = sampleRide(attack, i, n, false); break;
-      case Motion::Die: r = kingFallen(); break;
-    }
-    paintKing(cr, king, elephant, r);
-  });
+  writeMotions(context, 13, layout, Motions<Ride>{kingIdle(), kingAttack(), {{0, kingFallen()}}, kingRun}, mixRides,
+               [=](cairo_t* cr, Motion, Ride r, double time) {
+                 r.rider.phase = r.beast.phase = time;
+                 paintKing(cr, king, elephant, r);
+               });
 }
 
 // ----- kind 14: the war chariot -----
@@ -455,17 +421,10 @@ void paintCarBox(cairo_t* cr, Vec2 floor, double tilt, const Ink& ink) {
   cairo_restore(cr);
 }
 
-void paintPole(cairo_t* cr, Vec2 from, Vec2 to, const Ink& ink) {
+void paintPole(cairo_t* cr, Vec2 from, Vec2 to) {
   cairo_move_to(cr, from.x, from.y);
   cairo_curve_to(cr, lerp(from, to, 0.5).x, from.y - 4, to.x - 20, to.y, to.x, to.y);
-  setColor(cr, inkOf(kCarWood));
-  cairo_set_line_width(cr, 5.5);
-  cairo_stroke(cr);
-  cairo_move_to(cr, from.x, from.y);
-  cairo_curve_to(cr, lerp(from, to, 0.5).x, from.y - 4, to.x - 20, to.y, to.x, to.y);
-  setColor(cr, kCarWood);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  inkedLine(cr, kCarWood, 3, 1.25);
 }
 
 HorseLook teamLook(bool farHorse) {
@@ -483,7 +442,7 @@ void paintTeam(cairo_t* cr, const Chariot& c) {
   paintHorseBody(cr, farLook, c.far);
   paintHorseNearLegs(cr, farLook, c.far);
   paintHorseFarLegs(cr, nearLook, c.near);
-  paintPole(cr, kCarFloor + Vec2{26, 0}, horseChest(c.near) + Vec2{-10, 10}, nearLook.ink);
+  paintPole(cr, kCarFloor + Vec2{26, 0}, horseChest(c.near) + Vec2{-10, 10});
   paintHorseBody(cr, nearLook, c.near);
   paintHorseNearLegs(cr, nearLook, c.near);
 }
@@ -569,7 +528,7 @@ std::vector<ChariotKey> chariotAttack() {
 void paintChariotWreck(cairo_t* cr, const Fighter& driver) {
   const Ink& ink = driver.look.ink;
   groundShadow(cr, -10, 100);
-  paintPole(cr, {-20, 10}, {60, 4}, ink);
+  paintPole(cr, {-20, 10}, {60, 4});
   paintWheel(cr, {-70, kWheelRadius - 4}, 0.6, kCarWood, kCarBronze, ink);
   paintCarBox(cr, {-30, 36}, 1.75, ink);
   // Splinters.
@@ -581,25 +540,19 @@ void paintChariotWreck(cairo_t* cr, const Fighter& driver) {
     cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
   }
-  paintFighter(cr, driver, fallenRider(6));
+  paintFighter(cr, driver, lyingPose(6));
 }
 
 void writeChariot(const Context& context) {
   Fighter driver = rosterFighter(14);
-  auto idle = chariotIdle(), attack = chariotAttack();
   SheetLayout layout;
   layout.scale = 1.05;
   layout.maxHalfWidth = 126;
   layout.maxHeight = 240;
-  writeEnemySheet(context, 14, layout, [=](cairo_t* cr, Motion m, int i, int n) {
-    Chariot c;
-    switch (m) {
-      case Motion::Idle: c = sampleKeyed(idle, i, n, true, mixChariots); break;
-      case Motion::Run: c = chariotRun(double(i) / n); break;
-      case Motion::Attack: c = sampleKeyed(attack, i, n, false, mixChariots); break;
-      case Motion::Die: paintChariotWreck(cr, driver); return;
-    }
-    c.driver.phase = c.near.phase = double(i) / n;
+  Motions<Chariot> motions{chariotIdle(), chariotAttack(), {{0, chariotAtRest()}}, chariotRun};
+  writeMotions(context, 14, layout, motions, mixChariots, [=](cairo_t* cr, Motion m, Chariot c, double time) {
+    if (m == Motion::Die) return paintChariotWreck(cr, driver);
+    c.driver.phase = c.near.phase = time;
     paintChariot(cr, driver, c);
   });
 }

@@ -27,26 +27,21 @@ struct LegShape {
 
 void paintLeg(cairo_t* cr, const LegShape& leg, Rgb coat, Rgb hoof, double hoofSize, const Ink& ink,
               bool elephant) {
-  auto paths = [&](bool fill) {
-    capsulePath(cr, leg.root, leg.r0, leg.joint, leg.r1);
-    if (fill) {
+  // Both segments outlined first, then filled, so the joint shows no seam.
+  const Vec2 points[3] = {leg.root, leg.joint, leg.end};
+  const double radii[3] = {leg.r0, leg.r1, leg.r2};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int k = 0; k < 2; ++k) {
+      capsulePath(cr, points[k], radii[k], points[k + 1], radii[k + 1]);
+      if (pass == 0) {
+        strokeSilhouette(cr, coat, ink);
+        continue;
+      }
       Vec2 lit, shadow;
-      litEdges(leg.root, leg.joint, leg.r0, lit, shadow);
+      litEdges(points[k], points[k + 1], radii[k], lit, shadow);
       fillShaded(cr, coat, lit, shadow);
-    } else {
-      strokeSilhouette(cr, coat, ink);
     }
-    capsulePath(cr, leg.joint, leg.r1, leg.end, leg.r2);
-    if (fill) {
-      Vec2 lit, shadow;
-      litEdges(leg.joint, leg.end, leg.r1, lit, shadow);
-      fillShaded(cr, coat, lit, shadow);
-    } else {
-      strokeSilhouette(cr, coat, ink);
-    }
-  };
-  paths(false);
-  paths(true);
+  }
   if (elephant) {
     // A round foot with three toenails.
     Vec2 f = leg.end;
@@ -86,7 +81,7 @@ constexpr double kHorseHoof = 7;
 LegShape horseLeg(const BeastPose& p, int hoof) {
   bool front = hoof == kFrontNear || hoof == kFrontFar;
   bool farLeg = hoof == kFrontFar || hoof == kHindFar;
-  Vec2 root = front ? Vec2{26 - (farLeg ? 4 : 0), -8} : Vec2{-30 - (farLeg ? 4 : 0), -2};
+  Vec2 root = front ? Vec2{farLeg ? 22.0 : 26.0, -8} : Vec2{farLeg ? -34.0 : -30.0, -2};
   LegShape leg = legFor(p, root, hoof, front ? 34 : 38, front ? 30 : 31, front, front ? 8 : 9.5, kHorseHoof);
   leg.r1 = 4.2;
   leg.r2 = 3.4;
@@ -156,7 +151,7 @@ void paintHorseBody(cairo_t* cr, const HorseLook& look, const BeastPose& p) {
   paintShape(cr, look.coat, body({0, 22}), body({0, -22}), ink, 0.3);
   // Muscle lines at the shoulder and the thigh.
   for (Vec2 a : {Vec2{24, 8}, Vec2{-28, 12}}) {
-    Vec2 from = body(a), to = body(a + Vec2{a.x > 0 ? 6 : -8, -22});
+    Vec2 from = body(a), to = body(a + Vec2{a.x > 0 ? 6.0 : -8.0, -22});
     cairo_move_to(cr, from.x, from.y);
     cairo_curve_to(cr, from.x + 5, lerp(from, to, 0.5).y, to.x + 2, to.y + 6, to.x, to.y);
     setColor(cr, shade(look.coat, 0.6), 0.6);
@@ -284,7 +279,7 @@ constexpr double kElephantFoot = 12;
 LegShape elephantLeg(const BeastPose& p, int hoof) {
   bool front = hoof == kFrontNear || hoof == kFrontFar;
   bool farLeg = hoof == kFrontFar || hoof == kHindFar;
-  Vec2 root = front ? Vec2{36 - (farLeg ? 6 : 0), -14} : Vec2{-40 - (farLeg ? 6 : 0), -10};
+  Vec2 root = front ? Vec2{farLeg ? 30.0 : 36.0, -14} : Vec2{farLeg ? -46.0 : -40.0, -10};
   LegShape leg = legFor(p, root, hoof, 40, 36, front, 15, 2);
   leg.r1 = 12;
   leg.r2 = 12.5;
@@ -316,12 +311,7 @@ void paintElephantBody(cairo_t* cr, const ElephantLook& look, const BeastPose& p
     Vec2 tip = root + polar(-kPi / 2 - 0.3 + flutter(p, 0.15), 34);
     cairo_move_to(cr, root.x, root.y);
     cairo_curve_to(cr, root.x - 6, root.y - 10, tip.x - 3, tip.y + 12, tip.x, tip.y);
-    setColor(cr, inkOf(look.hide));
-    cairo_set_line_width(cr, 4.2);
-    cairo_stroke_preserve(cr);
-    setColor(cr, look.hide);
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
+    inkedLine(cr, look.hide, 2.4, 0.9);
     cairo_arc(cr, tip.x, tip.y, 3, 0, 2 * kPi);
     setColor(cr, {0.15, 0.12, 0.1});
     cairo_fill(cr);
@@ -489,33 +479,33 @@ BeastPose mixBeasts(const BeastPose& a, const BeastPose& b, double t) {
   return r;
 }
 
-BeastPose gallop(BeastPose base, double phase, double stride, double lift) {
-  const double offsets[4] = {0.0, 0.12, 0.55, 0.67};
-  const double homes[4] = {base.hoof[0].x, base.hoof[1].x, base.hoof[2].x, base.hoof[3].x};
+namespace {
+// Each hoof through its own stride, `offsets` apart in phase, from where it stands at rest.
+void stepHooves(BeastPose& base, double phase, const double (&offsets)[4], double stride, double lift) {
   for (int k = 0; k < 4; ++k) {
     double toe;
     Vec2 f = strideFoot(phase + offsets[k], stride, lift, 0, toe);
-    base.hoof[k] = {homes[k] + f.x, f.y};
+    base.hoof[k] = {base.hoof[k].x + f.x, f.y};
   }
+  base.phase = phase;
+}
+}  // namespace
+
+BeastPose gallop(BeastPose base, double phase, double stride, double lift) {
+  const double offsets[4] = {0.0, 0.12, 0.55, 0.67};
+  stepHooves(base, phase, offsets, stride, lift);
   base.body.y += 4 * std::sin(2 * kPi * (phase + 0.1));
   base.pitch = 0.05 * std::sin(2 * kPi * (phase + 0.35));
   base.neck += 0.12 * std::sin(2 * kPi * (phase + 0.3));
   base.tail = 0.7;
-  base.phase = phase;
   return base;
 }
 
 BeastPose amble(BeastPose base, double phase, double stride, double lift) {
   const double offsets[4] = {0.0, 0.5, 0.25, 0.75};
-  const double homes[4] = {base.hoof[0].x, base.hoof[1].x, base.hoof[2].x, base.hoof[3].x};
-  for (int k = 0; k < 4; ++k) {
-    double toe;
-    Vec2 f = strideFoot(phase + offsets[k], stride, lift, 0, toe);
-    base.hoof[k] = {homes[k] + f.x, f.y};
-  }
+  stepHooves(base, phase, offsets, stride, lift);
   base.body.y += 2 * std::cos(4 * kPi * phase);
   base.ears = 0.5 + 0.5 * std::sin(2 * kPi * phase);
-  base.phase = phase;
   return base;
 }
 

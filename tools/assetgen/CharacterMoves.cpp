@@ -6,14 +6,23 @@
 
 namespace assetgen {
 
-Moveset movesetFor(MoveStyle style, const Build& build) {
-  return Moveset{style, (build.thigh + build.shin) * 0.955 + build.ankle};
+Pose lyingPose(double x) {
+  Pose p;
+  p.hip = {x, 21};
+  p.lean = -1.5;
+  p.headTilt = 0.15;
+  p.footNear = {x + 56, 5};
+  p.footFar = {x + 49, 9};
+  p.nearOnWeapon = p.farOnWeapon = 0;
+  p.handNear = {x - 28, 8};
+  p.handFar = {x - 13, 12};
+  p.weaponAt = {x + 22, 5};
+  p.weaponAngle = 0.05;
+  return p;
 }
 
-Pose framePose(const std::vector<Key>& keys, int index, int count, bool cyclic) {
-  Pose p = sampleKeys(keys, index, count, cyclic);
-  p.phase = double(index) / count;
-  return p;
+Moveset movesetFor(MoveStyle style, const Build& build) {
+  return Moveset{style, (build.thigh + build.shin) * 0.955 + build.ankle};
 }
 
 Pose Moveset::stance() const {
@@ -99,13 +108,7 @@ std::vector<Key> Moveset::idle() const {
 
 Pose Moveset::run(double p) const {
   Pose r = stance();
-  double toe;
-  r.footNear = strideFoot(p, 22, 15, 4, toe);
-  r.toeNear = toe;
-  r.footFar = strideFoot(p + 0.5, 22, 15, 4, toe);
-  r.toeFar = toe;
-  r.footNear.x += 4;
-  r.footFar.x += 4;
+  strideFeet(r, p, 22, 15, 4);
   double bob = 3 * std::cos(4 * kPi * p);
   double swing = std::sin(2 * kPi * p);
   r.hip = {4, hip - 3 + bob};
@@ -363,17 +366,7 @@ std::vector<Key> Moveset::die() const {
   down.weaponAt = {30, 14};
   down.weaponAngle = 0.4;
   down.capeFlow = 0.4;
-  Pose lie = down;
-  lie.hip = {8, 21};
-  lie.lean = -1.5;
-  lie.headTilt = 0.15;
-  lie.footNear = {62, 5};
-  lie.footFar = {54, 9};
-  lie.handNear = {-30, 8};
-  lie.handFar = {-14, 12};
-  lie.weaponAt = {30, 5};
-  lie.weaponAngle = 0.05;
-  lie.capeFlow = 0;
+  Pose lie = lyingPose(8);
   return {{0, hit}, {0.22, reel}, {0.5, down}, {0.72, lie}, {1, lie}};
 }
 

@@ -32,7 +32,7 @@ struct Moveset {
 
 Moveset movesetFor(MoveStyle style, const Build& build);
 
-// Samples keys into frame `index` of `count`, with the phase set for fluttering cloth.
-Pose framePose(const std::vector<Key>& keys, int index, int count, bool cyclic);
+// Fallen on the back with the hips at x, knees a little bent, the weapon dropped beside.
+Pose lyingPose(double x);
 
 }  // namespace assetgen

@@ -56,6 +56,15 @@ void strokeSilhouette(cairo_t* cr, Rgb base, const Ink& ink) {
   cairo_stroke(cr);
 }
 
+void inkedLine(cairo_t* cr, Rgb color, double width, double rim) {
+  setColor(cr, inkOf(color));
+  cairo_set_line_width(cr, width + 2 * rim);
+  cairo_stroke_preserve(cr);
+  setColor(cr, color);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void paintShape(cairo_t* cr, Rgb base, Vec2 lit, Vec2 shadow, const Ink& ink, double shine) {
   setShaded(cr, base, lit, shadow, shine);
   cairo_fill_preserve(cr);

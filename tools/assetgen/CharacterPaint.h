@@ -23,6 +23,8 @@ void fillShaded(cairo_t* cr, Rgb base, Vec2 lit, Vec2 shadow, double shine = 0.2
 void fillMetal(cairo_t* cr, Rgb base, Vec2 lit, Vec2 shadow);
 // Strokes the current path as the outer half of an outline of `ink` width; consumes it.
 void strokeSilhouette(cairo_t* cr, Rgb base, const Ink& ink);
+// Strokes the current path as an inked line: `width` of colour inside a dark rim; consumes it.
+void inkedLine(cairo_t* cr, Rgb color, double width, double rim);
 // A flat fill with outline, for small details.
 void paintFlat(cairo_t* cr, Rgb base, const Ink& ink);
 Rgb inkOf(Rgb base);

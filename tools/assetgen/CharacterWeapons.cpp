@@ -284,13 +284,8 @@ struct WeaponPainter {
     cairo_move_to(cr, top.x - 2, top.y + 2);
     cairo_curve_to(cr, riser + bend, half * 0.75, riser + bend * 0.6, half * 0.2, riser, 0);
     cairo_curve_to(cr, riser + bend * 0.6, -half * 0.2, riser + bend, -half * 0.75, bottom.x - 2, bottom.y - 2);
-    setColor(cr, inkOf(w.shaft));
-    cairo_set_line_width(cr, 4.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    setColor(cr, w.shaft);
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
+    inkedLine(cr, w.shaft, 2.4, 0.9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     roundedRect(cr, riser - 1.5, -4, 4, 8, 1.5);
     paintFlat(cr, w.accent, ink);
@@ -318,12 +313,7 @@ struct WeaponPainter {
     double px = w.reach - 3;
     cairo_move_to(cr, px - 10, 24);
     cairo_curve_to(cr, px + 4, 14, px + 4, -14, px - 10, -24);
-    setColor(cr, inkOf(w.metal));
-    cairo_set_line_width(cr, 5.5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, w.metal);
-    cairo_set_line_width(cr, 3.2);
-    cairo_stroke(cr);
+    inkedLine(cr, w.metal, 3.2, 1.15);
     cairo_move_to(cr, px - 10, 24);
     cairo_line_to(cr, w.reach * 0.15, 0);
     cairo_line_to(cr, px - 10, -24);

@@ -200,7 +200,7 @@ void thunder(cairo_t* cr, const Moment& m) {
   int bolts = std::min(4, 1 + m.index);
   for (int k = 0; k < bolts; ++k) {
     if ((m.index + k) % 5 == 4) continue;  // a flicker: one bolt gone for a frame
-    Vec2 top{xs[k] * 0.4, 150}, bottom{xs[k], -60 - 20 * ((k + 1) % 2)};
+    Vec2 top{xs[k] * 0.4, 150}, bottom{xs[k], (k % 2) ? -60.0 : -80.0};
     lightning(cr, top, bottom, 3.2 - 0.5 * k, 91 + k * 13 + m.index * 7, storm);
     glowDot(cr, bottom, 36, faded(kStorm, storm.alpha));
     sparks(cr, bottom, 6, 4, 30, 2.5, 7 + k + m.index, faded(kStorm, storm.alpha * 0.9));

@@ -95,6 +95,11 @@ Vec2 strideFoot(double phase, double stride, double lift, double ankle, double& 
   return {-stride + 2 * stride * easeInOut(u), ankle + lift * std::sin(kPi * u) + lift * 0.09 * (1 - u)};
 }
 
+void strideFeet(Pose& p, double phase, double stride, double lift, double centre) {
+  p.footNear = strideFoot(phase, stride, lift, 4, p.toeNear) + Vec2{centre, 0};
+  p.footFar = strideFoot(phase + 0.5, stride, lift, 4, p.toeFar) + Vec2{centre, 0};
+}
+
 Pose sampleKeys(const std::vector<Key>& keys, int index, int count, bool cyclic) {
   return sampleKeyed(keys, index, count, cyclic, mixPoses);
 }

@@ -117,5 +117,8 @@ Pose shifted(Pose pose, Vec2 offset);
 // A foot through one stride at `phase` (0 … 1): planted and sliding back over the first
 // half, lifted and swung forward over the second. Returns the ankle; `toe` gets its pitch.
 Vec2 strideFoot(double phase, double stride, double lift, double ankle, double& toe);
+// Both feet through a stride around x = `centre`: the near foot at `phase`, the far foot half a
+// stride behind it.
+void strideFeet(Pose& pose, double phase, double stride, double lift, double centre);
 
 }  // namespace assetgen
