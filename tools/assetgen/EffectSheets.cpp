@@ -1,5 +1,6 @@
-// The nineteen battle effects, "effect<t>.plist" with frames named "<t>00<i>.png" (types
-// below ten) or "<t>0<i>.png". Each is drawn centred on the spot the attack code plays it at
+// The nineteen battle effects, "effect<t>.plist" with frames named by the type's prefix and
+// the frame index ("100" + "0" … for type 1, "1000" + "0" … for type 10, "110" + "0" … for
+// type 11), so type 9 runs 9000.png … 9009.png, 90010.png … 90013.png. Each is drawn centred on the spot the attack code plays it at
 // and sized to the hit box of the attack that uses it; all point forward (right), the game
 // mirrors them for attacks to the left.
 #include <functional>
@@ -30,13 +31,11 @@ struct Moment {
 using EffectPainter = std::function<void(cairo_t*, const Moment&)>;
 
 struct EffectType {
-  int type, frames, width, height;
+  int type;
+  const char* prefix;  // frame names are the prefix followed by the frame index
+  int frames, width, height;
   EffectPainter paint;
 };
-
-std::string frameName(int type, int index) {
-  return std::to_string(type) + (type < 10 ? "00" : "0") + std::to_string(index) + ".png";
-}
 
 void writeEffect(const Context& context, const EffectType& e) {
   SheetBuilder sheet;
@@ -46,7 +45,7 @@ void writeEffect(const Context& context, const EffectType& e) {
     cairo_translate(cr, e.width / 2.0, e.height / 2.0);
     cairo_scale(cr, 1, -1);
     e.paint(cr, Moment{i, e.frames});
-    sheet.addFrame(frameName(e.type, i), canvas.toImage());
+    sheet.addFrame(e.prefix + std::to_string(i) + ".png", canvas.toImage());
   }
   std::string name = "effect" + std::to_string(e.type);
   sheet.write(context, "effect", name + ".plist", name + ".png");
@@ -376,13 +375,16 @@ void glints(cairo_t* cr, const Moment& m) {
 }
 
 const EffectType kEffects[] = {
-    {1, 6, 320, 260, ragingDragon}, {2, 6, 150, 150, hitSpark},     {3, 7, 320, 110, piercingRainbow},
-    {4, 4, 170, 170, crossCut},     {5, 5, 190, 190, forceOrb},     {6, 6, 170, 150, smokePuff},
-    {7, 8, 320, 210, groundQuake},  {8, 5, 410, 310, bladeStorm},   {9, 14, 210, 300, tornado},
-    {10, 10, 220, 150, sigil},      {11, 3, 110, 110, flash},       {12, 7, 260, 310, thunder},
-    {13, 6, 200, 170, iceShards},   {14, 4, 220, 220, blaze},       {15, 4, 130, 130, glints},
-    {16, 5, 220, 220, cleave},      {17, 3, 170, 140, clubImpact},  {18, 5, 220, 120, basicCut},
-    {19, 4, 240, 130, sweepingSlash},
+    {1, "100", 6, 320, 260, ragingDragon},   {2, "200", 6, 150, 150, hitSpark},
+    {3, "300", 7, 320, 110, piercingRainbow}, {4, "400", 4, 170, 170, crossCut},
+    {5, "500", 5, 190, 190, forceOrb},        {6, "600", 6, 170, 150, smokePuff},
+    {7, "700", 8, 320, 210, groundQuake},     {8, "800", 5, 410, 310, bladeStorm},
+    {9, "900", 14, 210, 300, tornado},        {10, "1000", 10, 220, 150, sigil},
+    {11, "110", 3, 110, 110, flash},          {12, "120", 7, 260, 310, thunder},
+    {13, "130", 6, 200, 170, iceShards},      {14, "140", 4, 220, 220, blaze},
+    {15, "150", 4, 130, 130, glints},         {16, "160", 5, 220, 220, cleave},
+    {17, "170", 3, 170, 140, clubImpact},     {18, "180", 5, 220, 120, basicCut},
+    {19, "190", 4, 240, 130, sweepingSlash},
 };
 
 void writeEffects(const Context& context, int first, int last) {
