@@ -1,0 +1,184 @@
+// Battles of the real binary played through the HUD with scripted touches only: the finger
+// pushes the stick, taps attack, the skill buttons and the potion, and taps the game-over
+// panel's retry. A new player (level 1) on a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+#include "support/HeroRun.h"
+
+namespace {
+
+struct Point {
+  float x, y;
+};
+
+// The HUD's controls on the 960 × 640 screen.
+constexpr Point kStick{135, 135};
+constexpr Point kAttack{900, 65};
+constexpr Point kSkill1{768, 36};
+constexpr Point kSkill2{800, 104};
+constexpr Point kPotion{480, 40};
+// The lost game-over panel: back and retry side by side under the fallen hero.
+constexpr Point kRetry{575, 200};
+
+// A script of touches. The finger on the stick is pushed 100 points out, beyond the knob's
+// 35 points of travel, so the hero runs at full speed: 8 points a frame across, 4 up or down.
+class TouchScript {
+ public:
+  // Holds the stick toward (dx, dy) for `frames` frames.
+  TouchScript& hold(float dx, float dy, int frames) {
+    add(frame_, "down", kStick);
+    add(frame_ + 1, "move", {kStick.x + 100 * dx, kStick.y + 100 * dy});
+    add(frame_ + 1 + frames, "up", {kStick.x + 100 * dx, kStick.y + 100 * dy});
+    x_ += 8 * dx * frames;
+    frame_ += frames + 3;
+    return *this;
+  }
+  TouchScript& tap(Point p) {
+    add(frame_, "tap", p);
+    frame_ += 2;
+    return *this;
+  }
+  TouchScript& wait(int frames) {
+    frame_ += frames;
+    return *this;
+  }
+  // Turns left and swings twice and fires skill 1, then the same to the right with skill 2.
+  TouchScript& fight(int rounds) {
+    for (int n = 0; n < rounds; ++n) {
+      for (auto [dx, skill] : {std::pair{-1.0f, kSkill1}, std::pair{1.0f, kSkill2}}) {
+        hold(dx, 0, 2);
+        add(frame_, "tap", kAttack);
+        add(frame_ + 16, "tap", kAttack);
+        add(frame_ + 32, "tap", skill);
+        frame_ += 44;
+      }
+    }
+    return *this;
+  }
+  TouchScript& walkTo(float x) {
+    int frames = static_cast<int>(std::fabs(x - x_) / 8);
+    return frames > 0 ? hold(x > x_ ? 1 : -1, 0, frames) : *this;
+  }
+  int frame() const { return frame_; }
+  std::string text() const { return text_.str() + std::to_string(frame_ + 90) + " quit\n"; }
+
+ private:
+  void add(int frame, const char* verb, Point p) { text_ << frame << " " << verb << " " << p.x << " " << p.y << "\n"; }
+
+  std::ostringstream text_;
+  int frame_ = 40;
+  float x_ = 180;  // where the battle puts the hero
+};
+
+std::string writeScript(const std::string& text) {
+  std::string path = HeroRun::freshFolder() + "/touches.txt";
+  std::ofstream(path) << text;
+  return path;
+}
+
+// Stage 0: two groups of soldiers between x 730 and 1620, the go-on arrow at x 2020, its box
+// 108 to 208 high. The hero goes down to about y 150, then sweeps the field to and fro,
+// fighting at every stop, drinks both potions on the way, and walks into the arrow.
+std::string stageZeroScript() {
+  TouchScript script;
+  script.hold(0, -1, 38);
+  for (float stop : {600, 800, 1000, 1200, 1400, 1600, 1800, 1500, 1100, 700, 400, 800, 1300, 1700}) {
+    script.walkTo(stop).fight(stop == 800 || stop == 1400 ? 6 : 3);
+    if (stop == 1000 || stop == 1700) script.tap(kPotion);
+  }
+  script.walkTo(2060).hold(1, 0, 3);
+  return script.text();
+}
+
+std::vector<std::string> soundFiles(const HeroRun& run) {
+  std::vector<std::string> files;
+  for (const auto& sound : run.events("sound")) files.push_back(sound["file"]);
+  return files;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+TEST(ControlsPlay, TouchesOnTheHudClearCampaignStageZero) {
+  HeroRun run = HeroRun::start("--level 0 --seed 4 --script " + writeScript(stageZeroScript()));
+  EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+  EXPECT_TRUE(run.events("missing-asset").empty());
+  EXPECT_TRUE(run.events("hero-died").empty());
+
+  // The whole stage spawns as it is built; the next stage's enemies come with its scene.
+  size_t enemies = 0;
+  for (const auto& spawn : run.events("spawn")) enemies += spawn["frame"] == 0 ? 1 : 0;
+  ASSERT_GT(enemies, 0u);
+  EXPECT_EQ(run.events("kill").size(), enemies);
+  auto clears = run.events("stage-clear");
+  ASSERT_EQ(clears.size(), 1u);
+  EXPECT_EQ(clears[0]["level"], 0);
+  EXPECT_EQ(run.events("kill").back()["frame"], clears[0]["frame"]);
+  auto scenes = run.events("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0]["level"], 0);
+  EXPECT_EQ(scenes[1]["name"], "battle");
+  EXPECT_EQ(scenes[1]["level"], 1);  // walked into the go-on arrow
+  EXPECT_GT(scenes[1]["frame"].get<long>(), clears[0]["frame"].get<long>());
+
+  // The swings and both skills were fired by the buttons: skill 2 is the one with its own sound.
+  std::vector<std::string> sounds = soundFiles(run);
+  EXPECT_TRUE(contains(sounds, "attack2.mp3"));
+  EXPECT_TRUE(contains(sounds, "attack3.mp3"));
+  EXPECT_TRUE(contains(sounds, "run.mp3"));
+
+  // What the profile kept: the stage's gold and the next stage unlocked; skills untouched.
+  std::ifstream rows(std::string(HERO_ASSET_DIR) + "/map/map_0.json");
+  nlohmann::json stages = nlohmann::json::parse(rows, nullptr, false);
+  int pickedGold = 0;
+  for (const auto& pickup : run.events("pickup")) pickedGold += pickup["tag"] == 889 ? 100 : 0;
+  nlohmann::json settings = nlohmann::json::parse(run.readData("settings.json"), nullptr, false);
+  EXPECT_EQ(settings["maplevel"], 1);
+  EXPECT_EQ(settings["money"], 20000 + stages["data"][0]["coin"].get<int>() + pickedGold);
+  nlohmann::json skills = nlohmann::json::parse(run.readData("myskills.json"), nullptr, false);
+  ASSERT_TRUE(skills["data"].is_array());
+  EXPECT_EQ(skills["data"][0]["pos"], 1);
+  EXPECT_EQ(skills["data"][1]["pos"], 2);
+}
+
+TEST(ControlsPlay, DyingInACityBattleOpensTheLostPanelAndRetryStartsAgain) {
+  // Straight into the soldiers of city 10, well beyond a new player, and the retry button
+  // pressed long after the fall. Started by --level, the profile names no city battle
+  // (its battle mode stays 1), so retry starts the current stage, 0.
+  TouchScript script;
+  script.hold(1, 0, 600).wait(200).tap(kRetry).wait(60);
+  HeroRun run = HeroRun::start("--level 110 --seed 3 --script " + writeScript(script.text()));
+  EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+  auto died = run.events("hero-died");
+  ASSERT_EQ(died.size(), 1u);
+  long fall = died[0]["frame"];
+  ASSERT_LT(fall, 600);
+  // A second later the panel opens: the music pauses and one advertisement is asked for.
+  auto ads = run.events("ad");
+  ASSERT_EQ(ads.size(), 1u);
+  EXPECT_EQ(ads[0]["frame"], fall + 60);
+  auto pauses = run.events("music-pause");
+  ASSERT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(pauses[0]["frame"], fall + 60);
+  // Retry: the music stops, and the new battle starts its own.
+  auto stops = run.events("music-stop");
+  ASSERT_EQ(stops.size(), 1u);
+  auto scenes = run.events("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0]["level"], 110);
+  EXPECT_EQ(scenes[1]["name"], "battle");
+  EXPECT_EQ(scenes[1]["level"], 0);
+  EXPECT_EQ(scenes[1]["frame"], stops[0]["frame"]);
+  auto music = run.events("music");
+  ASSERT_EQ(music.size(), 2u);
+  EXPECT_GE(music[1]["frame"], stops[0]["frame"]);
+  EXPECT_TRUE(run.readData("settings.json").find("\"maplevel\"") == std::string::npos);
+}
