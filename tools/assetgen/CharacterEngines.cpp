@@ -274,7 +274,7 @@ void writeThrower(const Context& context) {
 
 // ----- kind 17: the fire cart -----
 
-constexpr double kShift17 = 10;
+constexpr double kShift17 = -20;
 const Vec2 kMouth{66 + kShift17, 80};
 
 struct FireCart {
@@ -313,7 +313,7 @@ Vec2 pumpGrip(double pump) { return Vec2{-20 + kShift17, 92} + polar(kPi * 0.82 
 
 void flameJet(cairo_t* cr, Vec2 from, double amount, double phase) {
   if (amount < 0.02) return;
-  double len = 70 * amount;
+  double len = 74 * amount;
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   const Rgb layers[] = {{0.85, 0.18, 0.04}, {1.0, 0.50, 0.08}, {1.0, 0.85, 0.35}, {1.0, 1.0, 0.85}};
@@ -344,35 +344,67 @@ void smokePuffs(cairo_t* cr, Vec2 from, double amount, double phase) {
   }
 }
 
-// A bronze dragon's head over the tank; fire comes out of its open jaws.
+// A bronze dragon's head over the tank; fire comes out of its open jaws at kMouth.
 void dragonHead(cairo_t* cr, const Ink& ink) {
-  const Rgb bronze{0.72, 0.55, 0.28};
-  Vec2 c = kMouth + Vec2{-20, 0};
-  cairo_move_to(cr, c.x - 18, c.y - 12);
-  cairo_curve_to(cr, c.x - 16, c.y + 16, c.x + 6, c.y + 20, c.x + 20, c.y + 8);
-  cairo_line_to(cr, c.x + 24, c.y + 2);
-  cairo_line_to(cr, c.x + 12, c.y + 1);
-  cairo_line_to(cr, c.x + 22, c.y - 6);
-  cairo_curve_to(cr, c.x + 10, c.y - 14, c.x - 6, c.y - 18, c.x - 18, c.y - 12);
-  cairo_close_path(cr);
-  paintMetal(cr, bronze, c + Vec2{0, 18}, c - Vec2{0, 16}, ink);
-  // Horns, eye and teeth.
-  cairo_move_to(cr, c.x - 4, c.y + 14);
-  cairo_curve_to(cr, c.x - 10, c.y + 24, c.x - 18, c.y + 26, c.x - 26, c.y + 24);
-  cairo_curve_to(cr, c.x - 16, c.y + 20, c.x - 12, c.y + 16, c.x - 10, c.y + 12);
-  cairo_close_path(cr);
-  paintMetal(cr, shade(bronze, 1.1), c + Vec2{-12, 24}, c + Vec2{-10, 12}, ink);
-  cairo_arc(cr, c.x + 4, c.y + 9, 2.6, 0, 2 * kPi);
-  paintFlat(cr, {0.95, 0.25, 0.08}, ink);
-  for (int k = 0; k < 3; ++k) {
-    double x = c.x + 12 + k * 3.5;
-    cairo_move_to(cr, x, c.y + 2);
-    cairo_line_to(cr, x + 1.5, c.y - 2);
-    cairo_line_to(cr, x + 3, c.y + 2);
+  const Rgb bronze{0.74, 0.56, 0.28};
+  enterFrame(cr, kMouth, 0);
+  // Swept-back horns and the crest behind the skull.
+  for (int k = 0; k < 2; ++k) {
+    double dy = k * 4;
+    cairo_move_to(cr, -30, 16 - dy);
+    cairo_curve_to(cr, -40, 26 - dy, -52, 30 - dy, -62, 28 - dy);
+    cairo_curve_to(cr, -52, 24 - dy, -44, 18 - dy, -38, 10 - dy);
     cairo_close_path(cr);
-    setColor(cr, {0.95, 0.92, 0.85});
-    cairo_fill(cr);
+    paintMetal(cr, k ? shade(bronze, 0.8) : shade(bronze, 1.15), {-46, 30}, {-40, 10}, ink);
   }
+  for (int k = 0; k < 4; ++k) {
+    double y = 8 - k * 6;
+    cairo_move_to(cr, -44, y + 3);
+    cairo_line_to(cr, -56 - 2 * (k % 2), y - 1);
+    cairo_line_to(cr, -44, y - 3);
+    cairo_close_path(cr);
+    paintShape(cr, {0.80, 0.18, 0.08}, {-50, y + 3}, {-50, y - 3}, Ink{ink.width * 0.7}, 0.3);
+  }
+  // The head with its jaws open round the mouth.
+  cairo_move_to(cr, 3, 7);
+  cairo_curve_to(cr, -2, 14, -12, 17, -22, 20);
+  cairo_curve_to(cr, -32, 22, -42, 18, -46, 8);
+  cairo_curve_to(cr, -49, -2, -46, -12, -38, -14);
+  cairo_curve_to(cr, -28, -16, -14, -13, -3, -9);
+  cairo_line_to(cr, -6, -4);
+  cairo_line_to(cr, -20, -1);
+  cairo_line_to(cr, -5, 2);
+  cairo_close_path(cr);
+  paintMetal(cr, bronze, {-20, 20}, {-20, -14}, ink);
+  // Teeth along both lips.
+  for (int k = 0; k < 3; ++k) {
+    double x = -16 + k * 4.5;
+    cairo_move_to(cr, x, 2 - k * 0.2);
+    cairo_line_to(cr, x + 1.5, -1.5);
+    cairo_line_to(cr, x + 3, 2 - k * 0.2);
+    cairo_close_path(cr);
+    cairo_move_to(cr, x - 1, -3.5 + k * 0.2);
+    cairo_line_to(cr, x + 0.5, 0);
+    cairo_line_to(cr, x + 2, -3.5 + k * 0.2);
+    cairo_close_path(cr);
+  }
+  setColor(cr, {0.96, 0.93, 0.85});
+  cairo_fill(cr);
+  // Brow ridge over a glowing eye, a nostril and a curling whisker.
+  cairo_arc(cr, -22, 10, 3.2, 0, 2 * kPi);
+  paintFlat(cr, {1.0, 0.35, 0.08}, ink);
+  cairo_move_to(cr, -30, 13);
+  cairo_curve_to(cr, -24, 17, -18, 16, -14, 12);
+  setColor(cr, shade(bronze, 0.5));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_arc(cr, -2, 9, 1.4, 0, 2 * kPi);
+  setColor(cr, shade(bronze, 0.4));
+  cairo_fill(cr);
+  cairo_move_to(cr, -4, 11);
+  cairo_curve_to(cr, 6, 16, 10, 8, 6, 2);
+  inkedLine(cr, shade(bronze, 1.2), 1.2, 0.5);
+  cairo_restore(cr);
 }
 
 void paintFireCart(cairo_t* cr, const Fighter& master, const FireCart& f) {
@@ -478,7 +510,7 @@ void writeFireCart(const Context& context) {
   Fighter master = rosterFighter(17);
   SheetLayout layout;
   layout.scale = 1.2;
-  layout.maxHalfWidth = 118;
+  layout.maxHalfWidth = 134;
   layout.maxHeight = 200;
   Motions<FireCart> motions{cartIdle(), cartAttack(), {{0, FireCart()}}, cartRun};
   writeMotions(context, 17, layout, motions, mixCarts, [=](cairo_t* cr, Motion m, FireCart f, double time) {

@@ -193,9 +193,8 @@ void paintWarlord(cairo_t* cr, const Fighter& rider, const HorseLook& horse, con
   Pose p = riderInWorld(r, horseSaddle(r.beast), horseStirrup(r.beast));
   groundShadow(cr, r.beast.body.x, 62);
   if (r.seated > 0.5) paintFigure(cr, rider.build, rider.look, p, kCape | kFarArm);
-  paintHorseFarLegs(cr, horse, r.beast);
+  paintHorseLegs(cr, horse, r.beast);
   paintHorseBody(cr, horse, r.beast);
-  paintHorseNearLegs(cr, horse, r.beast);
   paintFigure(cr, rider.build, rider.look, p, r.seated > 0.5 ? unsigned(kNearSide) : unsigned(kWholeFigure));
 }
 
@@ -304,9 +303,7 @@ void paintKing(cairo_t* cr, const Fighter& king, const ElephantLook& elephant, c
   Pose p = riderInWorld(r, seat, seat + Vec2{10, -40});
   groundShadow(cr, r.beast.body.x, 78);
   if (r.seated > 0.5) paintFigure(cr, king.build, king.look, p, kCape | kFarArm);
-  paintElephantFarLegs(cr, elephant, r.beast);
-  paintElephantBody(cr, elephant, r.beast);
-  paintElephantNearLegs(cr, elephant, r.beast);
+  paintElephant(cr, elephant, r.beast);
   paintFigure(cr, king.build, king.look, p, r.seated > 0.5 ? unsigned(kNearSide) : unsigned(kWholeFigure));
 }
 
@@ -438,13 +435,11 @@ HorseLook teamLook(bool farHorse) {
 
 void paintTeam(cairo_t* cr, const Chariot& c) {
   HorseLook farLook = teamLook(true), nearLook = teamLook(false);
-  paintHorseFarLegs(cr, farLook, c.far);
+  paintHorseLegs(cr, farLook, c.far);
   paintHorseBody(cr, farLook, c.far);
-  paintHorseNearLegs(cr, farLook, c.far);
-  paintHorseFarLegs(cr, nearLook, c.near);
+  paintHorseLegs(cr, nearLook, c.near);
   paintPole(cr, kCarFloor + Vec2{26, 0}, horseChest(c.near) + Vec2{-10, 10});
   paintHorseBody(cr, nearLook, c.near);
-  paintHorseNearLegs(cr, nearLook, c.near);
 }
 
 void paintChariot(cairo_t* cr, const Fighter& driver, const Chariot& c) {

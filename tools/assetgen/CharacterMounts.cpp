@@ -81,10 +81,10 @@ constexpr double kHorseHoof = 7;
 LegShape horseLeg(const BeastPose& p, int hoof) {
   bool front = hoof == kFrontNear || hoof == kFrontFar;
   bool farLeg = hoof == kFrontFar || hoof == kHindFar;
-  Vec2 root = front ? Vec2{farLeg ? 22.0 : 26.0, -8} : Vec2{farLeg ? -34.0 : -30.0, -2};
-  LegShape leg = legFor(p, root, hoof, front ? 34 : 38, front ? 30 : 31, front, front ? 8 : 9.5, kHorseHoof);
-  leg.r1 = 4.2;
-  leg.r2 = 3.4;
+  Vec2 root = front ? Vec2{farLeg ? 22.0 : 26.0, -10} : Vec2{farLeg ? -34.0 : -30.0, -6};
+  LegShape leg = legFor(p, root, hoof, front ? 32 : 36, front ? 30 : 31, front, front ? 8.5 : 10.5, kHorseHoof);
+  leg.r1 = 3.9;
+  leg.r2 = 3.0;
   return leg;
 }
 
@@ -104,8 +104,10 @@ Vec2 horseSaddle(const BeastPose& p) { return onBody(p, {-4, 24}); }
 Vec2 horseStirrup(const BeastPose& p) { return onBody(p, {4, -14}); }
 Vec2 horseChest(const BeastPose& p) { return onBody(p, {40, 0}); }
 
-void paintHorseFarLegs(cairo_t* cr, const HorseLook& look, const BeastPose& p) { horseLegs(cr, look, p, true); }
-void paintHorseNearLegs(cairo_t* cr, const HorseLook& look, const BeastPose& p) { horseLegs(cr, look, p, false); }
+void paintHorseLegs(cairo_t* cr, const HorseLook& look, const BeastPose& p) {
+  horseLegs(cr, look, p, true);
+  horseLegs(cr, look, p, false);
+}
 
 void paintHorseBody(cairo_t* cr, const HorseLook& look, const BeastPose& p) {
   const Ink& ink = look.ink;
@@ -297,12 +299,9 @@ void elephantLegs(cairo_t* cr, const ElephantLook& look, const BeastPose& p, boo
 
 Vec2 elephantSeat(const BeastPose& p) { return onBody(p, {2, 54}); }
 
-void paintElephantFarLegs(cairo_t* cr, const ElephantLook& look, const BeastPose& p) { elephantLegs(cr, look, p, true); }
-void paintElephantNearLegs(cairo_t* cr, const ElephantLook& look, const BeastPose& p) {
+void paintElephant(cairo_t* cr, const ElephantLook& look, const BeastPose& p) {
+  elephantLegs(cr, look, p, true);
   elephantLegs(cr, look, p, false);
-}
-
-void paintElephantBody(cairo_t* cr, const ElephantLook& look, const BeastPose& p) {
   const Ink& ink = look.ink;
   auto body = [&](Vec2 v) { return onBody(p, v); };
   // Tail.

@@ -38,19 +38,18 @@ struct ElephantLook {
   Ink ink;
 };
 
-// The horse's parts in depth order; `near` false paints the far legs only (in shadow).
-void paintHorseFarLegs(cairo_t* cr, const HorseLook& look, const BeastPose& pose);
+// The horse in two layers: the legs (the far pair in shadow), then the body, which covers the
+// legs' tops so they grow out from under it. A chariot's pole goes between the two.
+void paintHorseLegs(cairo_t* cr, const HorseLook& look, const BeastPose& pose);
 void paintHorseBody(cairo_t* cr, const HorseLook& look, const BeastPose& pose);
-void paintHorseNearLegs(cairo_t* cr, const HorseLook& look, const BeastPose& pose);
 // Where a rider sits and where the near stirrup hangs.
 Vec2 horseSaddle(const BeastPose& pose);
 Vec2 horseStirrup(const BeastPose& pose);
 // The harness point at the horse's chest, for chariot traces.
 Vec2 horseChest(const BeastPose& pose);
 
-void paintElephantFarLegs(cairo_t* cr, const ElephantLook& look, const BeastPose& pose);
-void paintElephantBody(cairo_t* cr, const ElephantLook& look, const BeastPose& pose);
-void paintElephantNearLegs(cairo_t* cr, const ElephantLook& look, const BeastPose& pose);
+// The elephant, legs first and body over them.
+void paintElephant(cairo_t* cr, const ElephantLook& look, const BeastPose& pose);
 Vec2 elephantSeat(const BeastPose& pose);
 
 BeastPose mixBeasts(const BeastPose& a, const BeastPose& b, double t);
