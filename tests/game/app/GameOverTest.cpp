@@ -24,6 +24,13 @@ class GameOverTest : public AppFixture {
     auto menus = childrenOfKind<engine::Menu>(panel);
     return menus.size() == 1 ? menus[0] : nullptr;
   }
+  // The panel shows the hero's sheet frame `hero` at `at` and not the frame of the other form.
+  void expectHero(CGameOver* panel, const std::string& hero, Vec2 at, const std::string& other) {
+    auto heroes = childrenShowing(panel, hero);
+    ASSERT_EQ(heroes.size(), 1u);
+    EXPECT_EQ(heroes[0]->getPosition(), at);
+    EXPECT_TRUE(childrenShowing(panel, other).empty());
+  }
   engine::Director* director() { return engine::Director::getInstance(); }
   // Runs frames until a scene change (and its fade) has finished.
   void settle() { step(45); }
@@ -34,10 +41,7 @@ TEST_F(GameOverTest, LostFormShowsTheFallenHeroWithBackAndRetry) {
   auto frames = childrenShowing(panel, "windows.png");
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0]->getPosition(), Vec2(480, 320));
-  auto heroes = childrenShowing(panel, "mandie-10.png");
-  ASSERT_EQ(heroes.size(), 1u);
-  EXPECT_EQ(heroes[0]->getPosition(), Vec2(480, 360));
-  EXPECT_TRUE(childrenShowing(panel, "manrun-4.png").empty());
+  expectHero(panel, "mandie-10.png", Vec2(480, 360), "manrun-4.png");
 
   engine::Menu* menu = menuOf(panel);
   ASSERT_NE(menu, nullptr);
@@ -54,10 +58,7 @@ TEST_F(GameOverTest, LostFormShowsTheFallenHeroWithBackAndRetry) {
 
 TEST_F(GameOverTest, WonFormShowsTheRunningHeroAndOnlyBack) {
   CGameOver* panel = open(true, 10);
-  auto heroes = childrenShowing(panel, "manrun-4.png");
-  ASSERT_EQ(heroes.size(), 1u);
-  EXPECT_EQ(heroes[0]->getPosition(), Vec2(480, 420));
-  EXPECT_TRUE(childrenShowing(panel, "mandie-10.png").empty());
+  expectHero(panel, "manrun-4.png", Vec2(480, 420), "mandie-10.png");
   engine::Menu* menu = menuOf(panel);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(buttonPictures(menu, kButtons), (std::vector<std::string>{"backs_1.png", "backs_2.png"}));
@@ -82,19 +83,11 @@ TEST_F(GameOverTest, OpeningFreezesTheEngineAndTheSoundAndShowsOneAd) {
 }
 
 TEST_F(GameOverTest, NothingBelowThePanelCanBePressed) {
-  struct Below : engine::Layer {
-    int presses = 0;
-    bool onTouchBegan(engine::Touch*) override { return ++presses, true; }
-  };
-  auto* below = new Below();
-  below->init();
-  below->autorelease();
-  below->setTouchEnabled(true);
-  scene->addChild(below, 20);  // even above the panel's own z-order: the panel is added later
+  TouchCounter* below = TouchCounter::addTo(scene, 20);  // even above the panel's own z-order: the panel is added later
   open(false, 100);
   tap({100, 100});
   tap({900, 600});
-  EXPECT_EQ(below->presses, 0);
+  EXPECT_EQ(below->touches, 0);
 }
 
 TEST_F(GameOverTest, BackResumesStopsTheMusicAndGoesToTown) {

@@ -68,22 +68,14 @@ TEST_F(TipWindowsTest, TwoLineFormPutsTheSecondLineAboveTheFirst) {
 
 TEST_F(TipWindowsTest, CloseRemovesTheWindowAndWindowsStackAndCloseInTurn) {
   // A screen below that would react to a press.
-  struct Screen : engine::Layer {
-    int presses = 0;
-    bool onTouchBegan(engine::Touch*) override { return ++presses, true; }
-  };
-  auto* below = new Screen();
-  below->init();
-  below->autorelease();
-  below->setTouchEnabled(true);
-  scene->addChild(below, 0);
+  TouchCounter* below = TouchCounter::addTo(scene, 0);
 
   TipWindows* earlier = TipWindows::create("一", "yuanbao1.png");
   TipWindows* later = TipWindows::create("二", "yingzi.png");
   scene->addChild(earlier, 10);
   scene->addChild(later, 10);
   tap({300, 200});  // inside the frames, not on a button: the screen below stays untouched
-  EXPECT_EQ(below->presses, 0);
+  EXPECT_EQ(below->touches, 0);
 
   tap(kClose);
   ASSERT_EQ(childrenOfKind<TipWindows>(scene).size(), 1u);
@@ -91,7 +83,7 @@ TEST_F(TipWindowsTest, CloseRemovesTheWindowAndWindowsStackAndCloseInTurn) {
   tap(kClose);
   EXPECT_TRUE(childrenOfKind<TipWindows>(scene).empty());
   tap(kClose);
-  EXPECT_EQ(below->presses, 1);  // with the windows gone the press reaches the screen
+  EXPECT_EQ(below->touches, 1);  // with the windows gone the press reaches the screen
 }
 
 }  // namespace

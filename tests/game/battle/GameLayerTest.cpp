@@ -108,17 +108,16 @@ TEST_F(GameLayerTest, FacingFollowsTheAngle) {
     bool facesRight;
   };
   // Straight up and down report a hair beyond ±90 and so turn the hero left.
-  const Case cases[] = {{0, true},     {90, true},       {-90, true},      {135, false},   {-135, false},
-                        {45, true},    {90.00008f, false}, {-90.00008f, false}, {180, false}, {-45, true}};
+  // Straight left reads 180.00015 or -180.00015 from the stick (its degrees use 3.14159).
+  const Case cases[] = {{0, true},          {90, true},          {-90, true},     {135, false},
+                        {-135, false},      {45, true},          {-45, true},     {90.00008f, false},
+                        {-90.00008f, false}, {180, false},       {-180, false},   {180.00015f, false},
+                        {-180.00015f, false}};
   for (const Case& c : cases) {
     hero->setFlippedX(!c.facesRight);
     layer->onJoystickUpdate(nullptr, c.angle, Vec2(0, 0), 0);
     EXPECT_EQ(hero->isFlippedX(), c.facesRight) << c.angle;
   }
-  // Outside -180..180 the facing stays.
-  hero->setFlippedX(false);
-  layer->onJoystickUpdate(nullptr, -180, Vec2(0, 0), 0);
-  EXPECT_FALSE(hero->isFlippedX());
 }
 
 TEST_F(GameLayerTest, HeroStaysInsideTheWalkingBand) {

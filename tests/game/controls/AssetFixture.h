@@ -1,6 +1,22 @@
 #pragma once
 #include "engine/resource/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
+
+// A touch-enabled layer that counts the touches reaching it: what a screen below an overlay
+// would hear.
+struct TouchCounter : engine::Layer {
+  int touches = 0;
+  bool onTouchBegan(engine::Touch*) override { return ++touches, true; }
+  static TouchCounter* addTo(engine::Node* parent, int zOrder) {
+    auto* counter = new TouchCounter();
+    counter->init();
+    counter->autorelease();
+    counter->setTouchEnabled(true);
+    parent->addChild(counter, zOrder);
+    return counter;
+  }
+};
 
 // A fresh director that finds the game's generated pictures, as a run of the game does.
 class AssetFixture : public EngineFixture {

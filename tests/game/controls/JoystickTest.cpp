@@ -106,22 +106,13 @@ TEST_F(JoystickTest, TouchAreaEdgesAreOutside) {
 }
 
 TEST_F(JoystickTest, ClaimedTouchesAreSwallowedOthersPassBelow) {
-  // A touch-enabled layer drawn below the stick counts the touches that reach it.
-  struct Below : engine::Layer {
-    int began = 0;
-    bool onTouchBegan(engine::Touch*) override { return ++began, true; }
-  };
-  auto* below = new Below();
-  below->init();
-  below->autorelease();
-  below->setTouchEnabled(true);
-  scene->addChild(below, -1);
+  TouchCounter* below = TouchCounter::addTo(scene, -1);
   input()->touchBegan({100, 100});
   input()->touchEnded({100, 100});
-  EXPECT_EQ(below->began, 0);
+  EXPECT_EQ(below->touches, 0);
   input()->touchBegan({600, 100});
   input()->touchEnded({600, 100});
-  EXPECT_EQ(below->began, 1);
+  EXPECT_EQ(below->touches, 1);
   EXPECT_EQ(recorder.calls.size(), 2u);  // activated, deactivated of the first touch only
 }
 

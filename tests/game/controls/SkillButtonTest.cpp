@@ -97,18 +97,10 @@ TEST_F(SkillButtonTest, PressesDuringTheCooldownAreRefusedWholly) {
 }
 
 TEST_F(SkillButtonTest, TouchesAreNotSwallowed) {
-  struct Below : engine::Layer {
-    int began = 0;
-    bool onTouchBegan(engine::Touch*) override { return ++began, true; }
-  };
-  auto* below = new Below();
-  below->init();
-  below->autorelease();
-  below->setTouchEnabled(true);
-  scene->addChild(below, -1);
+  TouchCounter* below = TouchCounter::addTo(scene, -1);
   tap({500, 300});
   EXPECT_EQ(clicks.size(), 1u);
-  EXPECT_EQ(below->began, 1);
+  EXPECT_EQ(below->touches, 1);
 }
 
 TEST_F(SkillButtonTest, ZeroCooldownNeverLocks) {
