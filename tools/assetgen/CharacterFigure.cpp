@@ -531,7 +531,7 @@ void paintFigure(cairo_t* cr, const Build& build, const Look& look, const Pose& 
   if (parts & kNearLeg) p.leg(kNear);
   if (parts & kSkirt) p.skirt();
   if (parts & kHead) p.neckAndHead();
-  if ((parts & kFarArm) && look.shield) paintShield(cr, look, s.wrist[kFar], angleOf(s.wrist[kFar] - s.elbow[kFar]));
+  if ((parts & kFarArm) && look.shield) paintShield(cr, look, s.wrist[kFar]);
   if ((parts & kWeapon) && hasWeapon && !behind) {
     if (pose.smear > 0.01) paintSwingTrail(cr, look.weapon, s.weaponAt, pose.smearFrom, s.weaponAngle, pose.smear);
     paintWeapon(cr, look, s.weaponAt, s.weaponAngle, pose.nearOnWeapon);

@@ -37,6 +37,7 @@ void paintHead(cairo_t* cr, const Look& look, Vec2 centre, double angle, double 
 void paintWeapon(cairo_t* cr, const Look& look, Vec2 at, double angle, double draw = 0);
 // The translucent trail of a swing: the weapon's head swept from `fromAngle` to `angle`.
 void paintSwingTrail(cairo_t* cr, const Weapon& weapon, Vec2 at, double fromAngle, double angle, double strength);
-void paintShield(cairo_t* cr, const Look& look, Vec2 at, double angle);
+// A round shield, seen from the side, on the arm at `at`.
+void paintShield(cairo_t* cr, const Look& look, Vec2 at);
 
 }  // namespace assetgen

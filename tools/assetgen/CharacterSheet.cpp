@@ -87,7 +87,7 @@ void writeCharacterSheet(const Context& context, const std::string& folder, cons
   }
   if (box.maxX < 0) box = Box{originX - 1, groundY - 1, originX + 1, groundY};
   int reach = std::max(originX - box.minX, box.maxX + 1 - originX);
-  int halfWidth = std::clamp(reach, layout.minHalfWidth, layout.maxHalfWidth);
+  int halfWidth = std::min(reach, layout.maxHalfWidth);
   // Feet stand on the frame's foot: what reaches into the ground (a weapon's tip) is cut off.
   int bottom = std::min(box.maxY + 1, groundY + kBelowGround);
   int height = std::min(bottom - box.minY, layout.maxHeight);

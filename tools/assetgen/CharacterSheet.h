@@ -23,7 +23,6 @@ struct SheetLayout {
   bool facesLeft = true;   // mirror the figure so the artwork faces left
   int maxHalfWidth = 80;   // the canvas reaches at most this far to either side of the axis
   int maxHeight = 180;     // and at most this high; weapon tips beyond fade out at the border
-  int minHalfWidth = 0;    // never narrower than this
 };
 
 // Writes one frame per entry to "<folder>/<name>.plist" with texture "<name>.pvr.ccz".

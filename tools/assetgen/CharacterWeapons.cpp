@@ -378,8 +378,7 @@ void paintSwingTrail(cairo_t* cr, const Weapon& weapon, Vec2 at, double fromAngl
   cairo_stroke(cr);
 }
 
-void paintShield(cairo_t* cr, const Look& look, Vec2 at, double angle) {
-  (void)angle;
+void paintShield(cairo_t* cr, const Look& look, Vec2 at) {
   Vec2 c = at + Vec2{3, 0};
   cairo_save(cr);
   cairo_translate(cr, c.x, c.y);
