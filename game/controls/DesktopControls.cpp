@@ -1,7 +1,5 @@
 #include "controls/DesktopControls.h"
 
-#include <cmath>
-
 #include "controls/HudLayer.h"
 #include "controls/Joystick.h"
 #include "controls/PauseLayer.h"
@@ -33,6 +31,8 @@ constexpr float kFullPush = 2;
 // Tilts of the left stick below this are the stick resting, not steering.
 constexpr float kDeadZone = 0.25f;
 
+bool isPaused() { return Director::getInstance()->isPaused(); }
+
 }  // namespace
 
 DesktopControls* DesktopControls::create(HudLayer* hud) { return makeAutoreleased<DesktopControls>(hud); }
@@ -52,12 +52,6 @@ bool DesktopControls::init() {
 }
 
 // ---- input ----------------------------------------------------------------------------------
-
-namespace {
-
-bool isPaused() { return Director::getInstance()->isPaused(); }
-
-}  // namespace
 
 void DesktopControls::keyPressed(const std::string& key) { press(key, kKeyCommands); }
 
@@ -101,10 +95,8 @@ bool DesktopControls::pressDirection(const std::string& name) {
   return true;
 }
 
-bool DesktopControls::releaseDirection(const std::string& name) {
-  if (heldDirections.erase(name) == 0) return false;
-  steer();
-  return true;
+void DesktopControls::releaseDirection(const std::string& name) {
+  if (heldDirections.erase(name) > 0) steer();
 }
 
 void DesktopControls::steer() {

@@ -27,9 +27,9 @@ class DesktopControls : public engine::Node {
   bool init() override;
   // A key or pad button going down, with the commands of its device.
   void press(const std::string& name, const std::map<std::string, int>& commands);
-  // Presses of steering inputs, by name; false when the name steers nothing.
+  // A steering input going down, by name; false when the name steers nothing.
   bool pressDirection(const std::string& name);
-  bool releaseDirection(const std::string& name);
+  void releaseDirection(const std::string& name);
   // Pushes the stick toward the held directions, or the left stick's tilt, or lets it go.
   void steer();
   void releaseAll();

@@ -15,7 +15,8 @@ namespace {
 // Degrees to radians as the stick has always measured them, with π taken as 3.14159; the
 // battle's facing rule depends on "straight up" reading a little over 90.
 constexpr double kRadiansPerDegree = 3.14159 / 180;
-constexpr int kStickImageTag = 0;
+// The picture of the dock, the stick and the ball, each the only child of its node.
+constexpr int kImageTag = 0;
 const char kTimerKey[] = "timerUpdate";
 
 }  // namespace
@@ -66,8 +67,8 @@ void Joystick::addTouchListener() {
 // ---- pictures -------------------------------------------------------------------------------
 
 void Joystick::replaceImage(Node* holder, const std::string& file) {
-  holder->removeChildByTag(kStickImageTag);
-  holder->addChild(Sprite::create(file), 0, kStickImageTag);
+  holder->removeChildByTag(kImageTag);
+  holder->addChild(Sprite::create(file), 0, kImageTag);
 }
 
 void Joystick::setBallTexture(const std::string& file) {
@@ -82,7 +83,7 @@ void Joystick::setDockTexture(const std::string& file) {
 
 void Joystick::setStickTexture(const std::string& file) {
   replaceImage(stick, file);
-  Node* image = stick->getChildByTag(kStickImageTag);
+  Node* image = stick->getChildByTag(kImageTag);
   float width = image->getContentSize().width;
   // From the node's origin to the right, so that scaling stretches it toward the knob.
   image->setPosition(width / 2, 0);
@@ -162,7 +163,7 @@ void Joystick::updateTouchPoint(Vec2 location) {
   power = knob.length() / limit;
   double radians = angle * kRadiansPerDegree;
   directionVector = Vec2(static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
-  if (Node* image = stick->getChildByTag(kStickImageTag)) {
+  if (Node* image = stick->getChildByTag(kImageTag)) {
     float width = image->getContentSize().width;
     if (width > 0) stick->setScaleX(knob.length() / width);
   }
