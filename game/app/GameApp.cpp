@@ -5,6 +5,7 @@
 #include "app/SceneTrace.h"
 #include "controls/PauseLayer.h"
 #include "data/Config.h"
+#include "data/GameData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/resource/Caches.h"
@@ -25,11 +26,24 @@ bool GameApp::applicationDidFinishLaunching() {
   Config::sharedConfig();
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
   if (startLevel_ >= 0) {
+    chooseLevel(startLevel_);
     director->runWithScene(SceneGame::create(startLevel_));
   } else {
     director->runWithScene(MenuLayer::scene());
   }
   return true;
+}
+
+// What the stage select or the world map would have recorded before starting this battle, so
+// that its rewards, drops, boss panel and retry are those of the level started directly.
+void GameApp::chooseLevel(int level) {
+  GameData* profile = GameData::shareGameData();
+  if (level >= 100) {
+    profile->setnCountryId(level - 100);
+    profile->setnModel(level);
+  } else {
+    profile->setmapLevel(level);
+  }
 }
 
 // Minimised: no frames at all until the window comes back. The music is left alone.

@@ -16,5 +16,6 @@ class GameApp : public engine::Application {
   void applicationFocusChanged(bool focused) override;
 
  private:
+  static void chooseLevel(int level);
   int startLevel_;
 };

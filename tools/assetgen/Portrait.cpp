@@ -12,15 +12,19 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kSize = 84;
+constexpr int kSize = 84;  // the disc
+// The picture is as large as the HUD's ring frame, HeroState4.png, with the disc in its middle:
+// the HUD places frame and portrait by their own sizes, so equal sizes keep them concentric.
+constexpr int kPictureWidth = 120, kPictureHeight = 110;
 constexpr double kScale = 2.5;
 
 void paintPortrait(const Context& context, const std::string& name, Fighter fighter, Rgb backdrop, bool facesLeft) {
   fighter.look.weapon.kind = WeaponKind::None;
   fighter.look.shield = false;
   fighter.look.quiver = false;
-  Canvas canvas(kSize, kSize);
+  Canvas canvas(kPictureWidth, kPictureHeight);
   cairo_t* cr = canvas.cr();
+  cairo_translate(cr, (kPictureWidth - kSize) / 2.0, (kPictureHeight - kSize) / 2.0);
   const double c = kSize / 2.0;
   cairo_arc(cr, c, c, c - 1, 0, 2 * kPi);
   cairo_clip(cr);
