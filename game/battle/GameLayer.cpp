@@ -138,9 +138,11 @@ void GameLayer::onJoystickUpdate(Node*, float angle, Vec2 direction, float power
     restartRun = false;
     run();
   }
+  // The stick's degrees come from a rounded pi, so straight left reads a hair beyond ±180:
+  // every angle past ±90 faces left.
   if (angle >= -90 && angle <= 90) {
     hero->setFlippedX(true);
-  } else if ((angle > 90 && angle <= 180) || (angle > -180 && angle < -90)) {
+  } else if (angle > 90 || angle < -90) {
     hero->setFlippedX(false);
   }
   Vec2 at = hero->getPosition();
