@@ -151,8 +151,8 @@ TEST(ControlsPlay, TouchesOnTheHudClearCampaignStageZero) {
 
 TEST(ControlsPlay, DyingInACityBattleOpensTheLostPanelAndRetryStartsAgain) {
   // Straight into the soldiers of city 10, well beyond a new player, and the retry button
-  // pressed long after the fall. Started by --level, the profile names no city battle
-  // (its battle mode stays 1), so retry starts the current stage, 0.
+  // pressed long after the fall. Started by --level as the world map starts it, so the
+  // profile's battle mode names city 10 and retry fights for it again.
   TouchScript script;
   script.hold(1, 0, 600).wait(200).tap(kRetry).wait(60);
   HeroRun run = HeroRun::start("--level 110 --seed 3 --script " + writeScript(script.text()));
@@ -175,7 +175,7 @@ TEST(ControlsPlay, DyingInACityBattleOpensTheLostPanelAndRetryStartsAgain) {
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_EQ(scenes[0]["level"], 110);
   EXPECT_EQ(scenes[1]["name"], "battle");
-  EXPECT_EQ(scenes[1]["level"], 0);
+  EXPECT_EQ(scenes[1]["level"], 110);
   EXPECT_EQ(scenes[1]["frame"], stops[0]["frame"]);
   auto music = run.events("music");
   ASSERT_EQ(music.size(), 2u);
