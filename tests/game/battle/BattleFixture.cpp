@@ -1,8 +1,6 @@
 #include "game/battle/BattleFixture.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -21,28 +19,8 @@
 #include "engine/resource/Caches.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/resource/TextureCodec.h"
-#include "engine/storage/Settings.h"
 
 namespace {
-
-void dropSingletons() {
-  GameData::destroyForTests();
-  Config::destroyForTests();
-  engine::Settings::reset();
-}
-
-void removeFolder(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    std::string path = folder + "/" + name;
-    if (::unlink(path.c_str()) != 0) removeFolder(path);
-  }
-  ::closedir(dir);
-  ::rmdir(folder.c_str());
-}
 
 std::string readWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -76,18 +54,13 @@ GameResult plainRow() {
 }  // namespace
 
 void BattleFixture::SetUp() {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  oldRoot_ = files->getAssetRoot();
-  oldSearchPaths_ = files->getSearchPaths();
-  oldWritable_ = files->getWritablePath();
-  char pattern[] = "/tmp/hero-battle-XXXXXX";
-  root = ::mkdtemp(pattern);
-  for (const char* folder : {"bg", "effect", "map", "ui", "music", "enemy", "data"}) {
+  DataFixture::SetUp();
+  root = folder_ + "assets";
+  ::mkdir(root.c_str(), 0755);
+  for (const char* folder : {"bg", "effect", "map", "ui", "music", "enemy"}) {
     ::mkdir((root + "/" + folder).c_str(), 0755);
   }
-  files->setAssetRoot(root);
-  files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
-  files->setWritablePath(root + "/data/");
+  engine::FileUtils::getInstance()->setAssetRoot(root);
   writeFile("ui/cloth.json", readWhole(HERO_FIXTURE_DIR "/data/ui/cloth.json"));
   nlohmann::json skills = nlohmann::json::array();
   for (int type = 1; type <= 9; ++type) {
@@ -98,7 +71,6 @@ void BattleFixture::SetUp() {
   writeStageTable(std::vector<GameResult>(64, plainRow()));
   writeCityTable(std::vector<GameResult>(31, plainRow()));
   writeArt();
-  dropSingletons();
   engine::AudioEngine::install(nullptr);
   engine::seedRandom(1);
   engine::Director::destroy();
@@ -115,13 +87,8 @@ void BattleFixture::TearDown() {
   if (enemy_bullet) enemy_bullet->removeAllObjects();
   engine::Director::destroy();
   engine::AutoreleasePool::getInstance()->clear();
-  dropSingletons();
   engine::JavaBridge::getInstance()->unregisterClass(kActivityClass);
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  files->setAssetRoot(oldRoot_);
-  files->setSearchPaths(oldSearchPaths_);
-  files->setWritablePath(oldWritable_);
-  removeFolder(root);
+  DataFixture::TearDown();
 }
 
 void BattleFixture::writeFile(const std::string& relative, const std::string& text) const {
@@ -246,12 +213,6 @@ std::vector<std::string> BattleFixture::sounds() const {
 }
 
 void BattleFixture::clearSounds() const { audio()->clear(); }
-
-std::string BattleFixture::settingText(const std::string& key) const {
-  nlohmann::json values = nlohmann::json::parse(readWhole(root + "/data/settings.json"), nullptr, false);
-  if (!values.is_object() || !values.contains(key)) return "null";
-  return values[key].dump();
-}
 
 void BattleFixture::watchAds() {
   engine::JavaClass activity;

@@ -8,6 +8,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "game/data/DataFixture.h"
 
 class GameLayer;
 
@@ -15,8 +16,9 @@ class GameLayer;
 // test, sprite sheets whose frames have known sizes (hero 100 x 150, small enemies 120 x 140,
 // big ones 200 x 220), pictures, silent sound files, the equipment table of the data tests and
 // a skills table in which every skill has power 100.
-// The profile is new, the director fresh and stepped by hand, the audio a recorder.
-class BattleFixture : public ::testing::Test {
+// The profile is new (in the data fixture's fresh folder, which also holds the asset tree), the
+// director fresh and stepped by hand, the audio a recorder.
+class BattleFixture : public DataFixture {
  protected:
   static constexpr float kFrame = 1.0f / 60;
   static constexpr int kTile = 64;
@@ -49,8 +51,6 @@ class BattleFixture : public ::testing::Test {
   // From now on counts the interstitial advertisements the game asks the app for.
   void watchAds();
   int adsShown = 0;
-  // The flushed value of a settings key as JSON text, "null" when unset.
-  std::string settingText(const std::string& key) const;
 
   engine::Scene* scene = nullptr;
   std::string root;
@@ -61,8 +61,4 @@ class BattleFixture : public ::testing::Test {
   void writeSheet(const std::string& name, const std::vector<std::string>& frames, engine::Size size) const;
   void writeTable(const std::string& file, const std::vector<GameResult>& rows);
   void writeArt() const;
-
-  std::string oldRoot_;
-  std::vector<std::string> oldSearchPaths_;
-  std::string oldWritable_;
 };
