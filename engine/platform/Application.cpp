@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -231,7 +230,6 @@ int Application::run(const RunOptions& options) {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
-  TTF_Init();
   GLView::setBackend(options.headless ? GLView::Backend::OffScreen : GLView::Backend::Window);
   if (!options.headless) {
     WindowView::setInitialSize(options.windowWidth, options.windowHeight, options.fullscreen);
@@ -257,7 +255,6 @@ int Application::run(const RunOptions& options) {
   Director::destroy();
   AudioEngine::install(nullptr);
   trace::close();
-  TTF_Quit();
   IMG_Quit();
   SDL_Quit();
   return status;

@@ -3,7 +3,6 @@
 // Usage: contactsheet ASSET_ROOT OUT_DIR
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -192,7 +191,6 @@ int main(int argc, char** argv) {
   }
   SDL_Init(0);
   IMG_Init(IMG_INIT_PNG);
-  TTF_Init();
   FileUtils::getInstance()->setAssetRoot(argv[1]);
   FileUtils::getInstance()->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPageWidth, kPageHeight, 32, SDL_PIXELFORMAT_RGBA32);
@@ -206,7 +204,6 @@ int main(int argc, char** argv) {
   }
   Director::destroy();
   SDL_FreeSurface(surface);
-  TTF_Quit();
   SDL_Quit();
   return 0;
 }
