@@ -168,14 +168,19 @@ TEST_F(CombatTest, OneKillPerFrame) {
   addEnemy(layer, 1, Vec2(2500, 200));
   a->hurt(100000, 0);
   b->hurt(100000, 0);
-  std::vector<size_t> counts;
-  for (int i = 0; i < 240; ++i) {
+  std::vector<int> killFrames;
+  size_t count = layer->getEnemies()->count();
+  for (int frame = 1; frame <= 240; ++frame) {
     step();
-    if (counts.empty() || counts.back() != layer->getEnemies()->count()) counts.push_back(layer->getEnemies()->count());
+    if (layer->getEnemies()->count() != count) killFrames.push_back(frame);
+    count = layer->getEnemies()->count();
   }
-  EXPECT_EQ(counts, (std::vector<size_t>{3, 2, 1}));
-  // The death sequence (9 frames of 0.1 s) and 2 s of lying there pass before the kill counts.
-  EXPECT_EQ(a->getParent(), nullptr);
+  ASSERT_EQ(killFrames.size(), 2u);
+  EXPECT_EQ(count, 1u);
+  // The death sequence (9 frames of 0.1 s) and 2 s of lying there pass before a kill counts;
+  // the two that fell together go in two frames.
+  EXPECT_GE(killFrames[0], 9 * 6 + 2 * 60);
+  EXPECT_EQ(killFrames[1], killFrames[0] + 1);
 }
 
 TEST_F(CombatTest, KillGivesExperienceAndLevelsUpAtTheThreshold) {

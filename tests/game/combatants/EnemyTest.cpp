@@ -249,6 +249,7 @@ TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
 
 TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {
   Enemy* enemy = place(1, Vec2(300, 0));
+  enemy->retain();  // the battle frees it once it is hidden
   enemy->sethp(5);
   enemy->hurt(10, 0);
   EXPECT_EQ(enemy->gethp(), -5);
@@ -261,6 +262,8 @@ TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {
   EXPECT_TRUE(enemy->isVisible());
   step(4);
   EXPECT_FALSE(enemy->isVisible());
+  EXPECT_EQ(enemy->getParent(), nullptr);  // and the battle has taken it off
+  enemy->release();
 }
 
 TEST_F(EnemyTest, HealthBarFollowsHitPoints) {

@@ -129,19 +129,23 @@ TEST_F(HeroTest, ArrowFliesTwelveHundredPointsAhead) {
     ASSERT_NE(hit, nullptr);
     hit->release();
     Bullet* arrow = play_bullet->objectAtIndex(play_bullet->count() - 1);
+    arrow->retain();
     EXPECT_EQ(arrow->getAP(), hero->getattack6());
     EXPECT_EQ(arrow->getKind(), 1);
     Vec2 to(right ? 2200 : -200, 320);
     EXPECT_FLOAT_EQ(arrow->getRotation(), Bullet::CalDirection(Vec2(1000, 300), to) - 90);
     step(31);  // the flight's first step counts as its start
     EXPECT_EQ(arrow->getParent(), nullptr);  // arrived and gone
-    play_bullet->removeAllObjects();
+    EXPECT_FALSE(play_bullet->containsObject(arrow));
+    arrow->release();
   }
 }
 
 TEST_F(HeroTest, AttackGates) {
   // The basic attack at most every half second of combat time.
-  ASSERT_NE(hero->attack(), nullptr);
+  Bullet* swing = hero->attack();
+  ASSERT_NE(swing, nullptr);
+  swing->release();
   EXPECT_EQ(hero->attack(), nullptr);
   hero->idle(nullptr);
   step(20);
