@@ -110,6 +110,7 @@ class GameLayer : public engine::Layer {
   void kill(Enemy* enemy);
   void clearStage();
   void checkGoOnArrow();
+  void openGameOver();
   void heroStrikes(Bullet* (Hero::*attackOf)(), const char* sound);
 
   bool bHasBoss = false;

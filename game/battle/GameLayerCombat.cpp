@@ -266,11 +266,16 @@ void GameLayer::checkGoOnArrow() {
   director->pause();
   AudioEngine::getInstance()->pauseBackgroundMusic();
   AudioEngine::getInstance()->pauseAllEffects();
-  if (Scene* scene = director->getRunningScene()) scene->addChild(CGameOver::create(), 10);
+  openGameOver();
 }
 
-void GameLayer::Herodie() {
-  if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(CGameOver::create(), 100);
+void GameLayer::Herodie() { openGameOver(); }
+
+void GameLayer::openGameOver() {
+  // Above the HUD (z-order 20) in both forms, so the panel shows whole and nothing under it
+  // can be pressed while it is open.
+  const int kGameOverZ = 100;
+  if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(CGameOver::create(), kGameOverZ);
 }
 
 void GameLayer::showAdmob() { ::showAdmob(); }

@@ -362,7 +362,7 @@ TEST_F(CombatTest, CityVictoryConquersTheCityAndOpensThePanelAtTheArrow) {
     if (auto* found = dynamic_cast<CGameOver*>(child)) panel = found;
   }
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->getLocalZOrder(), 10);
+  EXPECT_GT(panel->getLocalZOrder(), 20);  // above the HUD, like the panel after a defeat
   EXPECT_EQ(adsShown, 2);  // at the clear and when the panel opens
 }
 
