@@ -14,14 +14,6 @@ using namespace engine;
 
 namespace {
 
-Texture2D* blankTexture(int w, int h) {
-  Image image;
-  image.width = w;
-  image.height = h;
-  image.pixels.assign(static_cast<size_t>(w) * h * 4, 255);
-  return Texture2D::createWithImage(image);
-}
-
 class Actions : public EngineFixture {
  protected:
   Sprite* addSprite() {

@@ -16,13 +16,7 @@ using namespace engine;
 
 namespace {
 
-Texture2D* texture(int w = 10, int h = 10) {
-  Image image;
-  image.width = w;
-  image.height = h;
-  image.pixels.assign(static_cast<size_t>(w) * h * 4, 255);
-  return Texture2D::createWithImage(image);
-}
+Texture2D* texture(int w = 10, int h = 10) { return EngineFixture::blankTexture(w, h); }
 
 // A node that notes when it is drawn.
 class Marker : public Sprite {

@@ -3,6 +3,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/resource/Texture2D.h"
 #include "engine/scene/Scene.h"
 
 // A fresh director with no backend and a running scene, stepped by hand one fixed frame at a time.
@@ -23,5 +24,13 @@ class EngineFixture : public ::testing::Test {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance()->stepLogic();
   }
   static constexpr float kFrame = 1.0f / 60;
+  // A plain white texture of the given size.
+  static engine::Texture2D* blankTexture(int width = 10, int height = 10) {
+    engine::Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(width) * height * 4, 255);
+    return engine::Texture2D::createWithImage(image);
+  }
   engine::Scene* scene = nullptr;
 };
