@@ -24,6 +24,8 @@ class EngineFixture : public ::testing::Test {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance()->stepLogic();
   }
   static constexpr float kFrame = 1.0f / 60;
+
+ public:
   // A plain white texture of the given size.
   static engine::Texture2D* blankTexture(int width = 10, int height = 10) {
     engine::Image image;
