@@ -1,0 +1,93 @@
+#include "tools/balance/Campaign.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "data/GameData.h"
+#include "engine/base/Random.h"
+#include "tools/balance/Steward.h"
+
+namespace {
+
+constexpr int kFirstCityLevel = 100;
+
+GameData* profile() { return GameData::shareGameData(); }
+
+// The stage select names the stage, the world map the city, before a battle starts.
+void choose(int level) {
+  if (level < kFirstCityLevel) {
+    profile()->setmapLevel(level);
+  } else {
+    profile()->setnCountryId(level - kFirstCityLevel);
+    profile()->setnModel(level);
+  }
+}
+
+// Each attempt has a seed of its own, so a change to one battle leaves the others' dice alone.
+uint32_t seedFor(uint32_t seed, int level, int attempt) {
+  return seed * 2654435761u + static_cast<uint32_t>(level) * 40503u + static_cast<uint32_t>(attempt) * 977u + 1;
+}
+
+// The gold of the next few clears: what a finer item about to be worn will be raised with.
+int incomeAhead(int level) {
+  constexpr int kBattlesAhead = 3;
+  std::vector<GameResult> rows = level < kFirstCityLevel ? profile()->getResult() : profile()->getCountryInfo();
+  size_t index = static_cast<size_t>(level % kFirstCityLevel);
+  return index < rows.size() ? kBattlesAhead * rows[index].coin : 0;
+}
+
+int bestSkillPercent() {
+  int best = 0;
+  for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) {
+    if (skill.pos < 1 || skill.pos > 4) continue;
+    int percent = skill.ap + 10 * skill.level;
+    best = std::max(best, skill.type == 6 ? percent / 3 : percent);  // the arrow's hit box does a third
+  }
+  return best;
+}
+
+void report(const BattleRecord& record) {
+  const BattleOutcome& o = record.outcome;
+  std::fprintf(stderr, "%s %3d: %s  try %d  lv %d->%d  %5.1f s  hp %3d%%  low %3d%%  potions %d  kills %d/%d\n",
+               record.level < kFirstCityLevel ? "stage" : "city ", record.level % kFirstCityLevel,
+               record.won ? "won " : o.timedOut ? "TIME" : "LOST", record.tries, record.levelIn, record.levelOut,
+               o.clearFrame / 60.0, o.maxHp ? 100 * o.hpLeft / o.maxHp : 0, static_cast<int>(100 * o.lowestHp),
+               o.potionsUsed, o.kills, o.spawned);
+}
+
+}  // namespace
+
+std::vector<BattleRecord> runCampaign(const CampaignOptions& options) {
+  std::vector<int> levels;
+  for (int s = options.firstStage; s <= options.lastStage; ++s) levels.push_back(s);
+  for (int c = options.firstCity; c <= options.lastCity; ++c) levels.push_back(kFirstCityLevel + c);
+  Steward steward(options.gifts);
+  Threat threat;
+  std::vector<BattleRecord> records;
+  for (int level : levels) {
+    BattleRecord record;
+    record.level = level;
+    record.levelIn = profile()->getlevel();
+    for (int attempt = 0; attempt <= options.retries && !record.won; ++attempt) {
+      steward.prepare(threat, incomeAhead(level));
+      record.purchases.insert(record.purchases.end(), steward.purchases().begin(), steward.purchases().end());
+      if (attempt == 0) {
+        record.heroIn = profile()->getHero();
+        record.bestSkillPercent = bestSkillPercent();
+      }
+      choose(level);
+      engine::seedRandom(seedFor(options.seed, level, attempt));
+      record.outcome = playBattle(level, options.frameLimit, level == options.watch);
+      record.tries = attempt + 1;
+      record.won = record.outcome.won;
+      threat = threatOf(record.outcome.kinds, record.outcome.largestGroup);
+    }
+    record.levelOut = profile()->getlevel();
+    record.moneyOut = profile()->getmoney();
+    record.coinOut = profile()->getcoin();
+    if (!options.quiet) report(record);
+    records.push_back(record);
+    if (!record.won && !options.keepGoing) break;
+  }
+  return records;
+}

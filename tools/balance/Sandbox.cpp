@@ -1,0 +1,113 @@
+#include "tools/balance/Sandbox.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/AdBridge.h"
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/resource/Caches.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void removeTree(const std::string& folder) {
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      std::string path = folder + "/" + name;
+      if (isFolder(path)) {
+        removeTree(path);
+      } else {
+        ::unlink(path.c_str());
+      }
+    }
+    ::closedir(dir);
+  }
+  ::rmdir(folder.c_str());
+}
+
+// The app side that shows the advertisements after every battle: here it shows nothing, so the
+// desktop's missing activity is not reported after every battle.
+void installQuietAdvertiser() {
+  JavaClass activity;
+  activity.addStaticObjectMethod("MyActivity", "()Ljava/lang/Object;", [] { return JavaObject{kActivityClass, ""}; });
+  activity.addVoidStringMethod("showInterstitial", "(Ljava/lang/String;)V", [](const JavaObject&, const std::string&) {});
+  JavaBridge::getInstance()->registerClass(kActivityClass, activity);
+}
+
+std::string makeTemporaryFolder() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/balance-sim-XXXXXX";
+  return ::mkdtemp(pattern.data()) ? pattern : "";
+}
+
+}  // namespace
+
+Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDir_(dataDir) {
+  if (!isFolder(assets + "/map") || !isFolder(assets + "/ui")) {
+    problem_ = assets + " is not a built asset tree (no map/ and ui/ folders)";
+    return;
+  }
+  if (dataDir_.empty()) {
+    dataDir_ = makeTemporaryFolder();
+    ownsDataDir_ = !dataDir_.empty();
+  } else {
+    ::mkdir(dataDir_.c_str(), 0755);
+  }
+  if (!isFolder(dataDir_)) {
+    problem_ = "no writable folder " + dataDir_;
+    return;
+  }
+  FileUtils* files = FileUtils::getInstance();
+  files->setAssetRoot(assets);
+  files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  files->setWritablePath(dataDir_);
+  Settings::reset();
+  installQuietAdvertiser();
+  Director* director = Director::getInstance();
+  director->setDesignSize(Size(960, 640));
+  // What the start-up step loads before any scene.
+  Config::sharedConfig();
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
+  GameData::shareGameData();
+  director->runWithScene(Scene::create());
+  step();
+}
+
+Sandbox::~Sandbox() {
+  Director::destroy();
+  AutoreleasePool::getInstance()->clear();
+  Settings::getInstance()->flushIfDirty();
+  JavaBridge::getInstance()->unregisterClass(kActivityClass);
+  if (ownsDataDir_) removeTree(dataDir_);
+}
+
+bool Sandbox::ready(std::string& error) const {
+  error = problem_;
+  return problem_.empty();
+}
+
+void Sandbox::step() { Director::getInstance()->stepLogic(); }
+
+void Sandbox::forgetSounds() {
+  if (auto* recorder = dynamic_cast<RecordingAudio*>(AudioEngine::getInstance())) recorder->clear();
+}

@@ -1,0 +1,272 @@
+#include "tools/balance/Steward.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/AssetTable.h"
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "engine/storage/Settings.h"
+#include "tools/balance/SkillPlan.h"
+
+namespace {
+
+constexpr int kMoneyPack = 888, kPackIngots = 50, kPackGold = 50000;
+constexpr int kShopItemLevel = 40;
+// A purchase or a change of clothes must raise the fighting power by this much to be worth it.
+constexpr double kWorthwhile = 1.002;
+constexpr double kMeanShare = 0.995;  // a hit does 80 % to 119 % of its damage
+constexpr int kGifts = 8;
+constexpr int kSupportLevel = 90;
+
+bool isRanged(int kind) { return kind == 3 || kind == 5 || kind == 12 || kind == 17; }
+
+int baseSize(const ZhuangBeiType& row) { return row.ap + row.hp + row.defend + row.magic; }
+
+GameData* profile() { return GameData::shareGameData(); }
+
+}  // namespace
+
+Threat threatOf(const std::map<int, int>& highestLevels, const std::map<int, int>& groups) {
+  std::vector<EnemyType> kinds = Config::sharedConfig()->getEnemyType();
+  Threat threat;
+  for (const auto& [kind, level] : highestLevels) {
+    if (kind < 1 || static_cast<size_t>(kind) > kinds.size()) continue;
+    Foe foe;
+    foe.attack = scaleByLevel(kinds[kind - 1].ap, level, 10);
+    foe.ranged = isRanged(kind);
+    foe.shots = kind == 5 ? 2 : 1;
+    foe.count = groups.count(kind) ? groups.at(kind) : 1;
+    threat.foes.push_back(foe);
+  }
+  return threat;
+}
+
+double fightingPower(const Stats& stats, const Threat& threat) {
+  // Knock-back keeps a struck soldier walking back half the time; archers shoot on.
+  constexpr double kMeleeUptime = 0.5, kRangedUptime = 1;
+  static const Foe kRecruit{150, 1, false, 2};
+  std::vector<double> rates;
+  for (const Foe& foe : threat.foes.empty() ? std::vector<Foe>{kRecruit} : threat.foes) {
+    double resist = foe.ranged ? stats.magic : stats.defend;
+    double hit = std::max(kMeanShare * (foe.attack - resist), 10.0);
+    rates.push_back(foe.count * foe.shots * hit * (foe.ranged ? kRangedUptime : kMeleeUptime));
+  }
+  std::sort(rates.rbegin(), rates.rend());
+  double rate = rates[0] + (rates.size() > 1 ? rates[1] / 2 : 0);
+  return stats.ap * stats.hp / rate;
+}
+
+void Steward::prepare(const Threat& threat, int incomeAhead) {
+  threat_ = threat;
+  incomeAhead_ = incomeAhead;
+  purchases_.clear();
+  if (table_.empty()) {
+    table_ = Config::sharedConfig()->getZhuangBei();
+    readShelves();
+  }
+  if (collectGifts_) takeGifts();
+  planSkills();
+  outfit();
+  while (spendIngots()) outfit();
+}
+
+// The rewards screen's level packs: ingots and gold once the player level reaches 10, 20, …, 80,
+// and the support pack at 90.
+void Steward::takeGifts() {
+  engine::Settings* settings = engine::Settings::getInstance();
+  for (int i = 1; i <= kGifts; ++i) {
+    std::string key = "level" + std::to_string(i);
+    if (profile()->getlevel() < 10 * i || settings->getBoolForKey(key, false)) continue;
+    settings->setBoolForKey(key, true);
+    profile()->setMoney(profile()->getmoney() + 20000 * (i + 1));
+    profile()->setCoin(profile()->getcoin() + 100 * (i + 1));
+  }
+  if (profile()->getlevel() >= kSupportLevel && !settings->getBoolForKey("support", false)) {
+    settings->setBoolForKey("support", true);
+    settings->flush();
+    profile()->setMoney(profile()->getmoney() + 50000);
+    profile()->setCoin(profile()->getcoin() + 500);
+  }
+}
+
+void Steward::outfit() {
+  while (wearBetter()) {
+  }
+  sellSurplus();
+  raiseWorn();
+}
+
+const ZhuangBeiType* Steward::row(int type) const {
+  auto found = table_.find(type);
+  return found == table_.end() ? nullptr : &found->second;
+}
+
+void Steward::readShelves() {
+  engine::json::Value shop;
+  if (!readAssetTable("shop.json", shop)) return;
+  for (const engine::json::Value& item : engine::json::dataArray(shop)) {
+    int type = engine::json::getInt(item, "type");
+    if (type == kMoneyPack || !row(type) || slotOfKind(type) < 0) continue;
+    shelves_.push_back({type, row(type)->money});
+  }
+}
+
+Steward::Outfit Steward::worn() const {
+  HeroType hero = profile()->getHero();
+  Outfit outfit;
+  for (int slot = 0; slot < kEquipSlots; ++slot) outfit[slot] = hero.equip[slot];
+  return outfit;
+}
+
+Stats Steward::statsOf(const Outfit& outfit) const {
+  int level = profile()->getlevel();
+  Stats stats{static_cast<double>(scaleByLevel(250, level, 10)), static_cast<double>(scaleByLevel(5000, level, 10)),
+              0, 0};
+  for (const ZhuangBeiType& item : outfit) {
+    const ZhuangBeiType* base = item.user > 0 ? row(item.type) : nullptr;
+    if (!base) continue;
+    stats.ap += scaleByLevel(base->ap, item.level, 10);
+    stats.hp += scaleByLevel(base->hp, item.level, 10);
+    stats.defend += scaleByLevel(base->defend, item.level, 10);
+    stats.magic += scaleByLevel(base->magic, item.level, 10);
+  }
+  return stats;
+}
+
+double Steward::powerOf(const Outfit& outfit) const { return fightingPower(statsOf(outfit), threat_); }
+
+// The role screen's rules: 100 × (level + 1) × stars, and no higher than twice the player level.
+int Steward::raiseCost(const ZhuangBeiType& item) const { return 100 * (item.level + 1) * item.star; }
+
+bool Steward::canRaise(const ZhuangBeiType& item) const {
+  return item.user > 0 && item.star >= 1 && item.star <= 5 && item.level < 2 * profile()->getlevel();
+}
+
+double Steward::powerAfterRaising(Outfit outfit, long gold) const {
+  double power = powerOf(outfit);
+  for (;;) {
+    int best = -1;
+    double bestGain = 0, bestPower = power;
+    for (int slot = 0; slot < kEquipSlots; ++slot) {
+      if (!canRaise(outfit[slot]) || raiseCost(outfit[slot]) > gold) continue;
+      Outfit raised = outfit;
+      ++raised[slot].level;
+      double after = powerOf(raised);
+      double gain = (after - power) / raiseCost(outfit[slot]);
+      if (best < 0 || gain > bestGain) best = slot, bestGain = gain, bestPower = after;
+    }
+    if (best < 0) return power;
+    gold -= raiseCost(outfit[best]);
+    ++outfit[best].level;
+    power = bestPower;
+  }
+}
+
+// Puts on the first bag item that leaves the hero stronger once the gold at hand and the gold of
+// the next few battles has gone into raises: a finer item is worn at once and catches up with
+// the gold it then receives, rather than waiting until it is no longer needed. False when no bag
+// item does better.
+bool Steward::wearBetter() {
+  Outfit now = worn();
+  long gold = profile()->getmoney() + incomeAhead_;
+  double power = powerAfterRaising(now, gold);
+  for (const ZhuangBeiType& item : profile()->getBagZhuangs()) {
+    int slot = slotOfKind(item.type);
+    if (slot < 0 || !row(item.type)) continue;
+    Outfit with = now;
+    with[slot] = item;
+    with[slot].user = slot + 1;
+    if (powerAfterRaising(with, gold) <= power * kWorthwhile) continue;
+    profile()->changeZhuangBei(item, slot);
+    return true;
+  }
+  return false;
+}
+
+// Sells what will never be worn: items no finer than the one worn in their slot, and spare
+// copies of a kind already worn or kept (the one kept is the highest). The role screen pays 100
+// gold a star, or 10 ingots for five stars.
+void Steward::sellSurplus() {
+  Outfit now = worn();
+  std::vector<ZhuangBeiType> bag = profile()->getBagZhuangs();
+  std::stable_sort(bag.begin(), bag.end(), [](const ZhuangBeiType& a, const ZhuangBeiType& b) { return a.level > b.level; });
+  std::map<int, bool> kept;
+  for (const ZhuangBeiType& item : now) {
+    if (item.user > 0) kept[item.type] = true;
+  }
+  for (const ZhuangBeiType& item : bag) {
+    int slot = slotOfKind(item.type);
+    if (slot < 0 || item.user >= 1 || !row(item.type)) continue;
+    bool finer = now[slot].user <= 0 || !row(now[slot].type) || baseSize(*row(item.type)) > baseSize(*row(now[slot].type));
+    if (finer && !kept[item.type]) {
+      kept[item.type] = true;
+      continue;
+    }
+    profile()->sellZhuangbei(item);
+    if (item.star >= 1 && item.star <= 4) profile()->setMoney(profile()->getmoney() + 100 * item.star);
+    if (item.star == 5) profile()->setCoin(profile()->getcoin() + 10);
+  }
+}
+
+void Steward::raiseWorn() {
+  for (;;) {
+    Outfit now = worn();
+    double power = powerOf(now);
+    int best = -1;
+    double bestGain = 0;
+    for (int slot = 0; slot < kEquipSlots; ++slot) {
+      if (!canRaise(now[slot]) || raiseCost(now[slot]) > profile()->getmoney()) continue;
+      Outfit raised = now;
+      ++raised[slot].level;
+      double gain = (powerOf(raised) - power) / raiseCost(now[slot]);
+      if (best < 0 || gain > bestGain) best = slot, bestGain = gain;
+    }
+    if (best < 0) return;
+    int price = raiseCost(now[best]);
+    profile()->updateZhuang(now[best]);
+    profile()->setMoney(profile()->getmoney() - price);
+  }
+}
+
+// One purchase with ingots, the one that adds the most fighting power per ingot: an item of the
+// shop (delivered at level 40) or the money pack's gold spent on raises. False when nothing is
+// worth its price.
+bool Steward::spendIngots() {
+  int coin = profile()->getcoin();
+  long gold = profile()->getmoney();
+  Outfit now = worn();
+  double power = powerAfterRaising(now, gold);
+  int bestType = 0;
+  double bestRate = 0, bestGain = 1;
+  auto consider = [&](int type, int price, double after) {
+    double gain = after / power;
+    double rate = std::log(gain) / price;
+    if (gain > kWorthwhile && rate > bestRate) bestType = type, bestRate = rate, bestGain = gain;
+  };
+  if (coin >= kPackIngots) consider(kMoneyPack, kPackIngots, powerAfterRaising(now, gold + kPackGold));
+  for (const Shelf& shelf : shelves_) {
+    if (shelf.price > coin) continue;
+    int slot = slotOfKind(shelf.type);
+    Outfit with = now;
+    with[slot] = *row(shelf.type);
+    with[slot].level = kShopItemLevel;
+    with[slot].user = slot + 1;
+    consider(shelf.type, shelf.price, powerAfterRaising(with, gold));
+  }
+  if (bestType == 0) return false;
+  purchases_.push_back(bestType);
+  if (bestType == kMoneyPack) {
+    profile()->addMoney(kPackGold);
+    profile()->addCoin(-kPackIngots);
+    return true;
+  }
+  ZhuangBeiType item = *row(bestType);
+  item.index = profile()->nextItemIndex();
+  item.level = kShopItemLevel;
+  item.user = -1;
+  profile()->addZhuangBei(item);
+  profile()->addCoin(-item.money);
+  return true;
+}
