@@ -29,7 +29,6 @@ void noteEnemies(const GameLayer* battle, BattleOutcome& outcome) {
   for (Enemy* enemy : *battle->getEnemies()) {
     int& highest = outcome.kinds[enemy->gettype()];
     highest = std::max(highest, enemy->getlevel());
-    ++outcome.kindCounts[enemy->gettype()];
     places[enemy->gettype()].push_back(enemy->getPositionX());
   }
   for (auto& [kind, xs] : places) {
@@ -93,16 +92,17 @@ BattleOutcome playBattle(int level, int frameLimit, bool watch) {
     bot.act();
     int before = hero->gethp();
     Sandbox::step();
-    if (!battle->isStageCleared()) outcome.damageTaken += std::max(0, before - hero->gethp());
     if (watch && outcome.frames % 60 == 0) describe(battle, outcome.frames);
     if (!battle->isStageCleared()) {
+      outcome.damageTaken += std::max(0, before - hero->gethp());
       outcome.clearFrame = outcome.frames + 1;
       outcome.hpLeft = hero->gethp();
       outcome.lowestHp = std::min(outcome.lowestHp, static_cast<float>(hero->gethp()) / outcome.maxHp);
     }
   }
   bot.letGo();
-  outcome.won = battle->isBattleStopped() && battle->isStageCleared();
+  // Stopped with the stage clear and the hero standing: it walked into the go-on arrow.
+  outcome.won = battle->isBattleStopped() && battle->isStageCleared() && hero->getactionState() != Hero::kDead;
   outcome.timedOut = !battle->isBattleStopped();
   outcome.hpLeft = std::max(outcome.hpLeft, 0);
   outcome.lowestHp = std::max(outcome.lowestHp, 0.0f);

@@ -15,7 +15,6 @@ struct BattleOutcome {
   int spawned = 0;
   int kills = 0;
   std::map<int, int> kinds;       // enemy kind → highest level spawned
-  std::map<int, int> kindCounts;  // enemy kind → how many spawned
   std::map<int, int> largestGroup;  // enemy kind → most of them standing together at the start
 };
 

@@ -144,24 +144,28 @@ bool Steward::canRaise(const ZhuangBeiType& item) const {
   return item.user > 0 && item.star >= 1 && item.star <= 5 && item.level < 2 * profile()->getlevel();
 }
 
-double Steward::powerAfterRaising(Outfit outfit, long gold) const {
+// The worn item whose next level adds the most fighting power per gold, among those `gold`
+// pays for; -1 when none.
+int Steward::bestRaise(const Outfit& outfit, long gold) const {
   double power = powerOf(outfit);
-  for (;;) {
-    int best = -1;
-    double bestGain = 0, bestPower = power;
-    for (int slot = 0; slot < kEquipSlots; ++slot) {
-      if (!canRaise(outfit[slot]) || raiseCost(outfit[slot]) > gold) continue;
-      Outfit raised = outfit;
-      ++raised[slot].level;
-      double after = powerOf(raised);
-      double gain = (after - power) / raiseCost(outfit[slot]);
-      if (best < 0 || gain > bestGain) best = slot, bestGain = gain, bestPower = after;
-    }
-    if (best < 0) return power;
-    gold -= raiseCost(outfit[best]);
-    ++outfit[best].level;
-    power = bestPower;
+  int best = -1;
+  double bestGain = 0;
+  for (int slot = 0; slot < kEquipSlots; ++slot) {
+    if (!canRaise(outfit[slot]) || raiseCost(outfit[slot]) > gold) continue;
+    Outfit raised = outfit;
+    ++raised[slot].level;
+    double gain = (powerOf(raised) - power) / raiseCost(outfit[slot]);
+    if (best < 0 || gain > bestGain) best = slot, bestGain = gain;
   }
+  return best;
+}
+
+double Steward::powerAfterRaising(Outfit outfit, long gold) const {
+  for (int slot = bestRaise(outfit, gold); slot >= 0; slot = bestRaise(outfit, gold)) {
+    gold -= raiseCost(outfit[slot]);
+    ++outfit[slot].level;
+  }
+  return powerOf(outfit);
 }
 
 // Puts on the first bag item that leaves the hero stronger once the gold at hand and the gold of
@@ -210,22 +214,14 @@ void Steward::sellSurplus() {
   }
 }
 
+// The role screen's upgrade, best gain per gold first, until the gold runs out.
 void Steward::raiseWorn() {
   for (;;) {
     Outfit now = worn();
-    double power = powerOf(now);
-    int best = -1;
-    double bestGain = 0;
-    for (int slot = 0; slot < kEquipSlots; ++slot) {
-      if (!canRaise(now[slot]) || raiseCost(now[slot]) > profile()->getmoney()) continue;
-      Outfit raised = now;
-      ++raised[slot].level;
-      double gain = (powerOf(raised) - power) / raiseCost(now[slot]);
-      if (best < 0 || gain > bestGain) best = slot, bestGain = gain;
-    }
-    if (best < 0) return;
-    int price = raiseCost(now[best]);
-    profile()->updateZhuang(now[best]);
+    int slot = bestRaise(now, profile()->getmoney());
+    if (slot < 0) return;
+    int price = raiseCost(now[slot]);
+    profile()->updateZhuang(now[slot]);
     profile()->setMoney(profile()->getmoney() - price);
   }
 }
@@ -239,11 +235,11 @@ bool Steward::spendIngots() {
   Outfit now = worn();
   double power = powerAfterRaising(now, gold);
   int bestType = 0;
-  double bestRate = 0, bestGain = 1;
+  double bestRate = 0;
   auto consider = [&](int type, int price, double after) {
     double gain = after / power;
     double rate = std::log(gain) / price;
-    if (gain > kWorthwhile && rate > bestRate) bestType = type, bestRate = rate, bestGain = gain;
+    if (gain > kWorthwhile && rate > bestRate) bestType = type, bestRate = rate;
   };
   if (coin >= kPackIngots) consider(kMoneyPack, kPackIngots, powerAfterRaising(now, gold + kPackGold));
   for (const Shelf& shelf : shelves_) {

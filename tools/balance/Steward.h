@@ -48,7 +48,7 @@ class Steward {
     int type;
     int price;
   };
-  // The six worn items (user ≤ 0 for an empty slot) with one slot replaced.
+  // What the six slots hold; an item with user ≤ 0 is an empty slot.
   using Outfit = std::array<ZhuangBeiType, kEquipSlots>;
 
   void takeGifts();
@@ -61,7 +61,8 @@ class Steward {
   Outfit worn() const;
   Stats statsOf(const Outfit& outfit) const;
   double powerOf(const Outfit& outfit) const;
-  // Fighting power after spending `gold` on raises, cheapest gain first, from `outfit`.
+  int bestRaise(const Outfit& outfit, long gold) const;
+  // Fighting power after spending `gold` on raises, the best gain per gold first.
   double powerAfterRaising(Outfit outfit, long gold) const;
   int raiseCost(const ZhuangBeiType& item) const;
   bool canRaise(const ZhuangBeiType& item) const;
