@@ -86,15 +86,17 @@ TEST_F(AssetTree, EveryNamedPictureAndSoundExists) {
 }
 
 TEST_F(AssetTree, EveryPictureTheDataTablesNameExists) {
-  for (const auto& row : json::dataArray(table("cloth.json"))) EXPECT_TRUE(decodes(json::getString(row, "picture"))) << row;
-  for (const auto& row : json::dataArray(table("shop.json"))) EXPECT_TRUE(decodes(json::getString(row, "picture"))) << row;
-  for (const auto& row : json::dataArray(table("skillsconfig.json"))) {
+  json::Value cloth = table("cloth.json"), shop = table("shop.json"), skills = table("skillsconfig.json");
+  for (const auto& row : json::dataArray(cloth)) EXPECT_TRUE(decodes(json::getString(row, "picture"))) << row;
+  for (const auto& row : json::dataArray(shop)) EXPECT_TRUE(decodes(json::getString(row, "picture"))) << row;
+  for (const auto& row : json::dataArray(skills)) {
     std::string base = json::getString(row, "picture");
     for (const char* suffix : {"_1.png", "_2.png", "_3.png"}) EXPECT_TRUE(decodes(base + suffix)) << base << suffix;
     EXPECT_TRUE(decodes("s" + std::to_string(json::getInt(row, "type")) + "_1.png")) << row;
   }
   for (const char* file : {"map_0.json", "map_1.json"}) {
-    for (const auto& row : json::dataArray(table(file))) {
+    json::Value places = table(file);
+    for (const auto& row : json::dataArray(places)) {
       std::string picture = json::getString(row, "picture");
       if (!picture.empty()) EXPECT_TRUE(decodes(picture)) << file << " " << picture;
     }
