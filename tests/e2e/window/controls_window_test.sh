@@ -53,7 +53,9 @@ if [ -n "$shots" ]; then
   mkdir -p "$shots"
   for frame in 150 200 250 300 350 400 450; do echo "$frame shot $shots/window-$frame.png" >>"$script"; done
 fi
-"$hero" --level 0 --seed 4 --frames 720 --window 960x640 --assets "$assets" --data-dir "$work" \
+# The display and audio libraries a window loads keep allocations past exit that are not ours;
+# memory is checked by the headless runs.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --level 0 --seed 4 --frames 720 --window 960x640 --assets "$assets" --data-dir "$work" \
   --trace "$work/trace.jsonl" --script "$script" >"$work/hero.log" 2>&1 &
 hero_pid=$!
 
