@@ -18,7 +18,7 @@ T* autoreleased(T* action) {
 }
 }  // namespace
 
-// ---- movement, scale, fades -----------------------------------------------------------------
+// ---- movement and fades -----------------------------------------------------------------
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) { return autoreleased(new MoveTo(duration, position)); }
 
@@ -36,20 +36,6 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) { return autoreleased(
 void MoveBy::startWithTarget(Node* target) {
   MoveTo::startWithTarget(target);
   end_ = start_ + delta_;
-}
-
-ScaleTo* ScaleTo::create(float duration, float scale) { return autoreleased(new ScaleTo(duration, scale)); }
-
-void ScaleTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  startX_ = target->getScaleX();
-  startY_ = target->getScaleY();
-}
-
-void ScaleTo::update(float t) {
-  if (!target_) return;
-  target_->setScaleX(startX_ + (endScale_ - startX_) * t);
-  target_->setScaleY(startY_ + (endScale_ - startY_) * t);
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) { return autoreleased(new FadeTo(duration, opacity)); }

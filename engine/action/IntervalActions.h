@@ -33,17 +33,6 @@ class MoveBy : public MoveTo {
   Vec2 delta_;
 };
 
-class ScaleTo : public ActionInterval {
- public:
-  static ScaleTo* create(float duration, float scale);
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- private:
-  ScaleTo(float duration, float scale) : ActionInterval(duration), endScale_(scale) {}
-  float startX_ = 1, startY_ = 1, endScale_;
-};
-
 // Changes the opacity from its value when the fade starts.
 class FadeTo : public ActionInterval {
  public:

@@ -1,7 +1,5 @@
 #include "engine/base/AutoreleasePool.h"
 
-#include <algorithm>
-
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -18,10 +16,6 @@ void AutoreleasePool::clear() {
     batch.swap(objects_);
     for (Ref* object : batch) object->release();
   }
-}
-
-bool AutoreleasePool::contains(const Ref* object) const {
-  return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ class AutoreleasePool {
   static AutoreleasePool* getInstance();
   void addObject(Ref* object) { objects_.push_back(object); }
   void clear();
-  bool contains(const Ref* object) const;
   size_t size() const { return objects_.size(); }
 
  private:

@@ -35,7 +35,6 @@ class Director {
   GLView* getOpenGLView() const { return view_; }
   // The design size, which is what screens read back as the window size.
   Size getWinSize() const { return designSize_; }
-  Size getVisibleSize() const { return designSize_; }
   void setDesignSize(Size size);
 
   void setAnimationInterval(double seconds) { interval_ = seconds; }

@@ -28,7 +28,6 @@ class EventDispatcher {
   void touchMoved(Vec2 location);
   void touchEnded(Vec2 location);
   void touchCancelled();
-  bool isTouchActive() const { return touchActive_; }
 
   void keyPressed(const std::string& key);
   void keyReleased(const std::string& key);

@@ -34,27 +34,20 @@ class RenderDevice {
   virtual bool readPixels(Image& out) = 0;
 };
 
-// Keeps no pixels; counts what would be drawn. Used when the engine runs without a backend.
+// Keeps no pixels. Used when the engine runs without a backend.
 class NullRenderDevice : public RenderDevice {
  public:
   TextureHandle createTexture(const Image& image) override { return ++lastHandle_; }
   void destroyTexture(TextureHandle) override {}
   int outputWidth() const override { return 960; }
   int outputHeight() const override { return 640; }
-  void beginFrame() override { drawCalls_ = 0; triangles_ = 0; }
-  void drawTriangles(TextureHandle, const Vertex*, int, const int*, int indexCount) override {
-    ++drawCalls_;
-    triangles_ += indexCount / 3;
-  }
+  void beginFrame() override {}
+  void drawTriangles(TextureHandle, const Vertex*, int, const int*, int) override {}
   void endFrame() override {}
   bool readPixels(Image&) override { return false; }
-  int drawCalls() const { return drawCalls_; }
-  long triangles() const { return triangles_; }
 
  private:
   TextureHandle lastHandle_ = 0;
-  int drawCalls_ = 0;
-  long triangles_ = 0;
 };
 
 }  // namespace engine

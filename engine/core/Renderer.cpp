@@ -43,7 +43,6 @@ void Renderer::drawQuad(TextureHandle texture, const Vec2 corners[4], const Vec2
   if (color.a == 0 || offScreen(corners, 4)) return;
   if (texture != batchTexture_ || vertices_.size() > 60000) flush();
   batchTexture_ = texture;
-  if (observer_) observer_(texture);
   int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < 4; ++i) vertices_.push_back(toVertex(corners[i], uvs[i], color));
   const int order[6] = {0, 1, 2, 2, 1, 3};
@@ -55,7 +54,6 @@ void Renderer::drawFan(TextureHandle texture, const std::vector<Vec2>& points, c
   if (points.size() < 3 || color.a == 0 || offScreen(points.data(), points.size())) return;
   if (texture != batchTexture_ || vertices_.size() > 60000) flush();
   batchTexture_ = texture;
-  if (observer_) observer_(texture);
   int base = static_cast<int>(vertices_.size());
   for (size_t i = 0; i < points.size(); ++i) vertices_.push_back(toVertex(points[i], uvs[i], color));
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,9 +31,6 @@ class Renderer {
   // A convex polygon as a fan around points[0].
   void drawFan(TextureHandle texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color4B color);
 
-  // Every piece handed over this frame, for tests that check the drawing order.
-  void setDrawObserver(std::function<void(TextureHandle)> observer) { observer_ = std::move(observer); }
-
  private:
   Vertex toVertex(Vec2 point, Vec2 uv, Color4B color) const;
   void flush();
@@ -46,7 +42,6 @@ class Renderer {
   TextureHandle batchTexture_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
-  std::function<void(TextureHandle)> observer_;
 };
 
 }  // namespace engine

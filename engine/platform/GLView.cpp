@@ -38,12 +38,6 @@ GLView* GLView::create(const std::string& name) {
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) { designSize_ = Size(width, height); }
 
-Vec2 GLView::toDesignPoint(float pixelX, float pixelY) const {
-  Size frame = getFrameSize();
-  if (frame.width <= 0 || frame.height <= 0) return Vec2();
-  return Vec2(pixelX * designSize_.width / frame.width, designSize_.height - pixelY * designSize_.height / frame.height);
-}
-
 // ---- window ---------------------------------------------------------------------------------
 
 void WindowView::setInitialSize(int width, int height, bool fullscreen) {

@@ -25,8 +25,6 @@ class GLView : public Ref {
   virtual Size getFrameSize() const = 0;
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
   Size getDesignResolutionSize() const { return designSize_; }
-  // A point of the drawable area (pixels, y down) in design points (y up).
-  Vec2 toDesignPoint(float pixelX, float pixelY) const;
   const std::string& name() const { return name_; }
 
  protected:

@@ -40,11 +40,6 @@ TMXLayer::~TMXLayer() {
   for (TilesetImage& image : images_) image.texture->release();
 }
 
-uint32_t TMXLayer::getTileGIDAt(int column, int row) const {
-  if (column < 0 || row < 0 || column >= layer_.width || row >= layer_.height) return 0;
-  return tmx::tileGid(layer_.gids[static_cast<size_t>(row) * layer_.width + column]);
-}
-
 const TMXLayer::TilesetImage* TMXLayer::imageFor(uint32_t gid) const {
   uint32_t id = tmx::tileGid(gid);
   const TilesetImage* found = nullptr;

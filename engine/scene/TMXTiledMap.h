@@ -15,8 +15,6 @@ class TMXLayer : public Node {
   static TMXLayer* create(const tmx::MapInfo& map, const tmx::TileLayer& layer);
   ~TMXLayer() override;
   const std::string& getLayerName() const { return layer_.name; }
-  // The global tile id at (column, row), row 0 at the top; 0 outside the layer.
-  uint32_t getTileGIDAt(int column, int row) const;
   void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) override;
 
  private:
