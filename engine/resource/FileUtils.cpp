@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -76,16 +75,25 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& fullPath) const { return isRegularFile(fullPath); }
 
-std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return std::string();
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+namespace {
+// The whole file in one read; empty when it cannot be read.
+template <class Bytes>
+Bytes readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return Bytes();
+  std::streamoff size = in.tellg();
+  if (size <= 0) return Bytes();
+  Bytes bytes(static_cast<size_t>(size), 0);
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(&bytes[0]), size)) return Bytes();
+  return bytes;
 }
+}  // namespace
+
+std::string FileUtils::getStringFromFile(const std::string& fullPath) const { return readWhole<std::string>(fullPath); }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return {};
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return readWhole<std::vector<uint8_t>>(fullPath);
 }
 
 void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSlash(folder); }
