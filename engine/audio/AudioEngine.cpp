@@ -2,7 +2,7 @@
 
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 #include "engine/resource/FileUtils.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Trace.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
-#include "engine/core/Trace.h"
 #include "engine/platform/GLView.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/storage/AtomicFile.h"
 

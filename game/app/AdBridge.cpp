@@ -1,6 +1,6 @@
 #include "app/AdBridge.h"
 
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 #include "engine/platform/JavaBridge.h"
 
 using namespace engine;

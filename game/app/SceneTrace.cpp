@@ -1,6 +1,6 @@
 #include "app/SceneTrace.h"
 
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 
 void traceScene(const std::string& name, int level) {
   if (!engine::trace::enabled()) return;

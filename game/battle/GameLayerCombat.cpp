@@ -16,8 +16,8 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Trace.h"
 #include "engine/core/Director.h"
-#include "engine/core/Trace.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/storage/Settings.h"
 

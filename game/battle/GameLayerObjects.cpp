@@ -7,7 +7,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/TMXTiledMap.h"
 

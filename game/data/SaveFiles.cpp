@@ -4,7 +4,7 @@
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/storage/Settings.h"
 

@@ -13,7 +13,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 #include "engine/resource/FileUtils.h"
 
 using namespace engine;

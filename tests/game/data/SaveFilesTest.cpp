@@ -5,7 +5,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "engine/core/Trace.h"
+#include "engine/base/Trace.h"
 #include "game/data/DataFixture.h"
 
 namespace {
