@@ -21,7 +21,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/resource/Caches.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 

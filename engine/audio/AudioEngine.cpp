@@ -3,7 +3,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine {
 

@@ -20,7 +20,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/platform/DesktopViews.h"
 #include "engine/platform/Screenshot.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/ImageDecoder.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/resource/PlistParser.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine {
 

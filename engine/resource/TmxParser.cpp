@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine::tmx {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Renderer.h"
 #include "engine/resource/Caches.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine {
 

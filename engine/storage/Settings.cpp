@@ -4,8 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine {
 

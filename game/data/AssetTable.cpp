@@ -1,7 +1,7 @@
 #include "data/AssetTable.h"
 
 #include "engine/base/Log.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 bool readAssetTable(const std::string& name, engine::json::Value& document) {
   document = engine::json::Value();

@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 
 namespace {

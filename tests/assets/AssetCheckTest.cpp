@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/platform/ImageDecoder.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/resource/PlistParser.h"
 #include "engine/resource/TmxParser.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 
 using namespace engine;

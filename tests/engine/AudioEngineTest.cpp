@@ -14,7 +14,7 @@
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/platform/ImageDecoder.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/resource/TextureCodec.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 

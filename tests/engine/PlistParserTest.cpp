@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/resource/FileUtils.h"
 #include "engine/resource/PlistParser.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/resource/FileUtils.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/resource/FileUtils.h"
 #include "engine/resource/TmxParser.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 
 #include "data/Config.h"
 #include "data/GameData.h"
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/core/Director.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/resource/Caches.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;

@@ -16,12 +16,12 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "engine/resource/Caches.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/resource/PlistParser.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXTiledMap.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 

@@ -17,8 +17,8 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/resource/Caches.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/resource/TextureCodec.h"
+#include "engine/storage/FileUtils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/resource/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
 #include "support/EngineFixture.h"
 
 // A touch-enabled layer that counts the touches reaching it: what a screen below an overlay

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 #include "game/data/DataFixture.h"
 
 namespace {

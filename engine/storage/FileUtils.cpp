@@ -1,4 +1,4 @@
-#include "engine/resource/FileUtils.h"
+#include "engine/storage/FileUtils.h"
 
 #include <sys/stat.h>
 
