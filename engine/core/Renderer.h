@@ -4,7 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/core/RenderDevice.h"
+#include "engine/platform/RenderDevice.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/resource/TextureCodec.h"
+#include "engine/platform/TextureCodec.h"
 
 namespace engine {
 

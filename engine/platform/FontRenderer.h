@@ -3,7 +3,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

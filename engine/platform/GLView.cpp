@@ -1,8 +1,8 @@
 #include "engine/platform/GLView.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/RenderDevice.h"
 #include "engine/platform/DesktopViews.h"
+#include "engine/platform/RenderDevice.h"
 #include "engine/platform/SdlRenderDevice.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/resource/TextureCodec.h"
+#include "engine/platform/TextureCodec.h"
 
 namespace engine {
 

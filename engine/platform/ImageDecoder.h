@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

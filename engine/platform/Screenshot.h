@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "engine/core/RenderDevice.h"
+#include "engine/platform/RenderDevice.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/core/RenderDevice.h"
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/RenderDevice.h"
 
 namespace engine {
 

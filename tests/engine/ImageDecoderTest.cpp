@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/ImageDecoder.h"
-#include "engine/resource/TextureCodec.h"
+#include "engine/platform/TextureCodec.h"
 #include "engine/storage/FileUtils.h"
 
 using namespace engine;

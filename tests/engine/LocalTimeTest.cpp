@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/core/LocalTime.h"
+#include "engine/platform/LocalTime.h"
 
 using namespace engine;
 

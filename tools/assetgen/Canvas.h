@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
 #include "tools/assetgen/Context.h"
 
 namespace assetgen {

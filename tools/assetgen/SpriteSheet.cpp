@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/resource/TextureCodec.h"
+#include "engine/platform/TextureCodec.h"
 #include "tools/assetgen/Canvas.h"
 
 namespace assetgen {

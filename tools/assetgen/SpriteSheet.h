@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
 #include "tools/assetgen/Context.h"
 
 namespace assetgen {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
 #include "tools/assetgen/TileTheme.h"
 
 namespace assetgen {

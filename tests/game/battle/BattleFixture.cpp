@@ -16,8 +16,8 @@
 #include "engine/core/Director.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/platform/TextureCodec.h"
 #include "engine/resource/Caches.h"
-#include "engine/resource/TextureCodec.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/LocalTime.h"
+#include "engine/platform/LocalTime.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "engine/resource/TextureCodec.h"
+#include "engine/platform/TextureCodec.h"
 
 #include <zlib.h>
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/resource/Image.h"
+#include "engine/platform/Image.h"
 
 // The ".pvr.ccz" texture container shared by the loader and the asset generator:
 //   bytes 0-3   "HTX1"
