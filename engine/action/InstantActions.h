@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/action/Action.h"
+#include "engine/core/Action.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/action/Action.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/Action.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/core/Director.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Trace.h"
+#include "engine/core/ActionManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"

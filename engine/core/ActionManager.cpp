@@ -1,8 +1,8 @@
-#include "engine/action/ActionManager.h"
+#include "engine/core/ActionManager.h"
 
 #include <algorithm>
 
-#include "engine/action/Action.h"
+#include "engine/core/Action.h"
 
 namespace engine {
 
