@@ -24,15 +24,15 @@ Director* Director::getInstance() {
 bool Director::exists() { return g_director != nullptr; }
 
 void Director::destroy() {
+  // Services made before any director still go through its teardown.
+  if (Services::exists()) getInstance();
   delete g_director;
   g_director = nullptr;
 }
 
-Director::Director()
-    : scheduler_(new Scheduler()),
-      actionManager_(new ActionManager()),
-      eventDispatcher_(new EventDispatcher()),
-      renderer_(new Renderer(std::make_unique<NullRenderDevice>())) {}
+Director::Director() : services_(Services::getInstance()) {
+  services_->eventDispatcher()->setListenerNodes(std::make_unique<RunningSceneNodes>([this] { return running_; }));
+}
 
 Director::~Director() {
   // Scenes go first, while the services they call on their way out still exist.
@@ -48,9 +48,7 @@ Director::~Director() {
   AutoreleasePool::getInstance()->clear();
   purgeCaches();
   AutoreleasePool::getInstance()->clear();
-  eventDispatcher_->removeAllEventListeners();
-  actionManager_->removeAllActions();
-  renderer_.reset();  // before the view whose surface it draws on
+  Services::destroy();  // its renderer goes before the view whose surface it draws on
   if (view_) view_->release();
   view_ = nullptr;
 }
@@ -58,8 +56,7 @@ Director::~Director() {
 void Director::setRenderDevice(std::unique_ptr<RenderDevice> device) {
   // Textures belong to the device that made them.
   purgeCaches();
-  renderer_.reset(new Renderer(std::move(device)));
-  renderer_->setDesignSize(designSize_);
+  services_->setRenderDevice(std::move(device));
 }
 
 void Director::setOpenGLView(GLView* view) {
@@ -70,10 +67,7 @@ void Director::setOpenGLView(GLView* view) {
   if (view_) setRenderDevice(view_->createRenderDevice());
 }
 
-void Director::setDesignSize(Size size) {
-  designSize_ = size;
-  renderer_->setDesignSize(size);
-}
+void Director::setDesignSize(Size size) { services_->setDesignSize(size); }
 
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
@@ -111,8 +105,8 @@ void Director::applyNextScene() {
 void Director::stepLogic() {
   float dt = static_cast<float>(interval_);
   if (!paused_) {
-    scheduler_->update(dt);
-    actionManager_->update(dt);
+    services_->scheduler()->update(dt);
+    services_->actionManager()->update(dt);
   }
   applyNextScene();
   AutoreleasePool::getInstance()->clear();
@@ -121,12 +115,13 @@ void Director::stepLogic() {
 }
 
 void Director::drawFrame() {
-  renderer_->beginFrame();
-  if (running_) running_->visit(renderer_.get(), AffineTransform::identity(), 255);
-  renderer_->endFrame();
+  Renderer* renderer = services_->renderer();
+  renderer->beginFrame();
+  if (running_) running_->visit(renderer, AffineTransform::identity(), 255);
+  renderer->endFrame();
   AutoreleasePool::getInstance()->clear();
 }
 
-bool Director::readLastFrame(Image& out) const { return renderer_->device()->readPixels(out); }
+bool Director::readLastFrame(Image& out) const { return services_->renderer()->device()->readPixels(out); }
 
 }  // namespace engine

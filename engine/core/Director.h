@@ -2,19 +2,16 @@
 #include <memory>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
-class ActionManager;
-class EventDispatcher;
 class GLView;
 struct Image;
 class RenderDevice;
-class Renderer;
 class Scene;
-class Scheduler;
 
-// Owns the frame loop's services and the running scene. One fixed step per frame: the caller
+// Drives the frame loop's services and owns the running scene. One fixed step per frame: the caller
 // delivers input, then stepLogic() runs the per-frame updates, the timers and the actions (none
 // of them while paused), applies a pending scene change, drains the autorelease pool and
 // counts the frame; drawFrame() draws the running scene.
@@ -25,16 +22,16 @@ class Director {
   // Frees the scenes, caches and services (tests and exit).
   static void destroy();
 
-  Scheduler* getScheduler() const { return scheduler_.get(); }
-  ActionManager* getActionManager() const { return actionManager_.get(); }
-  EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
-  Renderer* getRenderer() const { return renderer_.get(); }
+  Scheduler* getScheduler() const { return services_->scheduler(); }
+  ActionManager* getActionManager() const { return services_->actionManager(); }
+  EventDispatcher* getEventDispatcher() const { return services_->eventDispatcher(); }
+  Renderer* getRenderer() const { return services_->renderer(); }
   void setRenderDevice(std::unique_ptr<RenderDevice> device);
 
   void setOpenGLView(GLView* view);
   GLView* getOpenGLView() const { return view_; }
   // The design size, which is what screens read back as the window size.
-  Size getWinSize() const { return designSize_; }
+  Size getWinSize() const { return services_->designSize(); }
   void setDesignSize(Size size);
 
   void setAnimationInterval(double seconds) { interval_ = seconds; }
@@ -69,12 +66,8 @@ class Director {
   ~Director();
   void applyNextScene();
 
-  std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<ActionManager> actionManager_;
-  std::unique_ptr<EventDispatcher> eventDispatcher_;
-  std::unique_ptr<Renderer> renderer_;
+  Services* services_;
   GLView* view_ = nullptr;
-  Size designSize_{960, 640};
   double interval_ = 1.0 / 60;
   Scene* running_ = nullptr;
   Scene* next_ = nullptr;

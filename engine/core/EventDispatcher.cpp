@@ -1,24 +1,12 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
-#include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
 namespace {
-
-// Numbers the nodes of a tree in drawing order.
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, long>& order, long& next) {
-  node->sortAllChildren();
-  const auto& children = node->getChildren();
-  size_t i = 0;
-  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
-  order[node] = next++;
-  for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
-}
 
 // Guards listener removal while a dispatch walks the list.
 struct DispatchScope {
@@ -48,7 +36,7 @@ EventListenerController* EventListenerController::create() {
 }
 
 Vec2 Touch::getLocationInView() const {
-  return Vec2(location_.x, Director::getInstance()->getWinSize().height - location_.y);
+  return Vec2(location_.x, Services::getInstance()->designSize().height - location_.y);
 }
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
@@ -116,7 +104,7 @@ void EventDispatcher::purgeRemoved() {
 bool EventDispatcher::hears(const EventListener* listener) const {
   if (listener->removed_ || !listener->enabled_) return false;
   if (!listener->node_) return true;
-  return listener->node_->isRunning() && listener->node_->isVisibleInTree();
+  return nodes_ && nodes_->hearsInput(listener->node_);
 }
 
 std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kind kind) const {
@@ -131,9 +119,7 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kin
   std::stable_sort(before.begin(), before.end(), byPriority);
   std::stable_sort(after.begin(), after.end(), byPriority);
   if (!graph.empty()) {
-    std::unordered_map<const Node*, long> order;
-    long next = 0;
-    if (Node* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, order, next);
+    std::unordered_map<const Node*, long> order = nodes_->drawOrder();
     auto rank = [&order](const EventListener* l) {
       auto it = order.find(l->node());
       return it == order.end() ? -1L : it->second;

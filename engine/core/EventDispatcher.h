@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -9,6 +11,17 @@
 namespace engine {
 
 class Node;
+
+// What the dispatcher, which sits below the scene graph, asks of it about the nodes that
+// listeners are tied to. Whoever runs the scenes supplies it.
+class ListenerNodes {
+ public:
+  virtual ~ListenerNodes() = default;
+  // True while the node's listeners may hear input (in the running scene and shown).
+  virtual bool hearsInput(const Node* node) const = 0;
+  // The running scene's nodes numbered in drawing order; a node missing from it hears nothing.
+  virtual std::unordered_map<const Node*, long> drawOrder() const = 0;
+};
 
 // Delivers input to listeners. Touches go top-most first: fixed priorities below zero, then the
 // scene graph from the node drawn last to the node drawn first, then fixed priorities above zero.
@@ -20,6 +33,8 @@ class EventDispatcher {
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(const Node* node);
   void removeAllEventListeners();
+  // Until it is set, listeners tied to nodes hear nothing.
+  void setListenerNodes(std::unique_ptr<ListenerNodes> nodes) { nodes_ = std::move(nodes); }
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
 
@@ -40,6 +55,7 @@ class EventDispatcher {
   void finishTouch(bool cancelled, Vec2 location);
   void purgeRemoved();
 
+  std::unique_ptr<ListenerNodes> nodes_;
   std::vector<EventListener*> listeners_;
   std::vector<EventListenerTouchOneByOne*> claimed_;
   Touch touch_;

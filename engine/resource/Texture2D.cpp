@@ -1,12 +1,12 @@
 #include "engine/resource/Texture2D.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
 namespace {
-RenderDevice* device() { return Director::getInstance()->getRenderer()->device(); }
+RenderDevice* device() { return Services::getInstance()->renderer()->device(); }
 }  // namespace
 
 Texture2D* Texture2D::createWithImage(const Image& image) {
@@ -39,7 +39,7 @@ Texture2D* Texture2D::createPlaceholder() {
 }
 
 Texture2D::~Texture2D() {
-  if (handle_ && Director::exists()) device()->destroyTexture(handle_);
+  if (handle_ && Services::exists()) device()->destroyTexture(handle_);
 }
 
 }  // namespace engine

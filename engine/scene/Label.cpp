@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Services.h"
 #include "engine/platform/FontRenderer.h"
 #include "engine/resource/Texture2D.h"
 
@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 float currentScale() {
-  float scale = Director::getInstance()->getRenderer()->contentScale();
+  float scale = Services::getInstance()->renderer()->contentScale();
   // Whole quarters, so a window resized by a few pixels does not re-render every label.
   return std::max(0.25f, std::round(scale * 4) / 4);
 }

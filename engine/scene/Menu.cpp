@@ -1,7 +1,7 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
@@ -100,7 +100,7 @@ Menu::~Menu() {
 
 bool Menu::init() {
   Layer::init();
-  Size win = Director::getInstance()->getWinSize();
+  Size win = Services::getInstance()->designSize();
   setPosition(win.width / 2, win.height / 2);
   auto* listener = EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(true);
@@ -108,7 +108,7 @@ bool Menu::init() {
   listener->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
   listener->onTouchEnded = [this](Touch* touch) { touchEnded(touch, false); };
   listener->onTouchCancelled = [this](Touch* touch) { touchEnded(touch, true); };
-  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  Services::getInstance()->eventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
   return true;
 }
 

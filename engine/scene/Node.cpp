@@ -5,9 +5,9 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ namespace {
 
 long g_nextArrival = 0;
 
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager* actions() { return Director::getInstance()->getActionManager(); }
+Scheduler* scheduler() { return Services::getInstance()->scheduler(); }
+ActionManager* actions() { return Services::getInstance()->actionManager(); }
 
 bool drawsBefore(const Node* a, const Node* b) {
   if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
@@ -35,11 +35,11 @@ Node::~Node() {
     child->release();
   }
   // Nothing may call back into a freed node.
-  if (Director::exists()) {
-    Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
+  if (Services::exists()) {
+    Services* services = Services::getInstance();
+    services->actionManager()->removeAllActionsFromTarget(this);
+    services->scheduler()->unscheduleAllForTarget(this);
+    services->eventDispatcher()->removeEventListenersForTarget(this);
   }
 }
 

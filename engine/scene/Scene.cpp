@@ -1,17 +1,38 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Services.h"
 
 namespace engine {
+
+namespace {
+
+// Numbers the nodes of a tree in drawing order.
+void numberInDrawOrder(Node* node, std::unordered_map<const Node*, long>& order, long& next) {
+  node->sortAllChildren();
+  const auto& children = node->getChildren();
+  size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
+  order[node] = next++;
+  for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
+}
+
+}  // namespace
+
+std::unordered_map<const Node*, long> RunningSceneNodes::drawOrder() const {
+  std::unordered_map<const Node*, long> order;
+  long next = 0;
+  if (Node* scene = runningScene_()) numberInDrawOrder(scene, order, next);
+  return order;
+}
 
 Scene* Scene::create() { return makeAutoreleased<Scene>(); }
 
 bool Scene::init() {
   ignoreAnchorPointForPosition(true);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  setContentSize(Director::getInstance()->getWinSize());
+  setContentSize(Services::getInstance()->designSize());
   return true;
 }
 
@@ -20,12 +41,12 @@ Layer* Layer::create() { return makeAutoreleased<Layer>(); }
 bool Layer::init() {
   ignoreAnchorPointForPosition(true);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  setContentSize(Director::getInstance()->getWinSize());
+  setContentSize(Services::getInstance()->designSize());
   return true;
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  EventDispatcher* dispatcher = Services::getInstance()->eventDispatcher();
   if (enabled == isTouchEnabled()) return;
   if (!enabled) {
     dispatcher->removeEventListener(touchListener_);
@@ -47,7 +68,7 @@ void Layer::setSwallowsTouches(bool swallow) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  Size size = Director::getInstance()->getWinSize();
+  Size size = Services::getInstance()->designSize();
   return create(color, size.width, size.height);
 }
 

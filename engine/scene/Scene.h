@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "engine/core/EventDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -9,6 +12,18 @@ class Scene : public Node {
   static Scene* create();
   bool init() override;
   virtual bool isTransition() const { return false; }
+};
+
+// Tells the event dispatcher about the nodes of the scene that runs now: which of them hear
+// input, and in which order they are drawn (the one drawn last hears first).
+class RunningSceneNodes : public ListenerNodes {
+ public:
+  explicit RunningSceneNodes(std::function<Node*()> runningScene) : runningScene_(std::move(runningScene)) {}
+  bool hearsInput(const Node* node) const override { return node->isRunning() && node->isVisibleInTree(); }
+  std::unordered_map<const Node*, long> drawOrder() const override;
+
+ private:
+  std::function<Node*()> runningScene_;
 };
 
 // A full-window node that is positioned by its origin.
