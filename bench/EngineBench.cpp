@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/action/IntervalActions.h"
+#include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "engine/resource/Texture2D.h"
 #include "engine/scene/Scene.h"

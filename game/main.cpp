@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 
 namespace {
 

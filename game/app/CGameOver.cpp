@@ -3,11 +3,11 @@
 #include "app/AdBridge.h"
 #include "app/SceneGame.h"
 #include "data/GameData.h"
+#include "engine/app/Director.h"
+#include "engine/app/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionFade.h"
 #include "screens/CNFTownScene.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "controls/PauseLayer.h"
 #include "data/Config.h"
 #include "data/GameData.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 
 // The application delegate: configures the engine at launch and runs the title (or, for level
 // designers and tests, a battle straight away).

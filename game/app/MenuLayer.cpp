@@ -1,7 +1,7 @@
 #include "app/MenuLayer.h"
 
 #include "app/SceneTrace.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "screens/CNFTownScene.h"

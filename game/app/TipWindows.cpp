@@ -1,6 +1,6 @@
 #include "app/TipWindows.h"
 
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 

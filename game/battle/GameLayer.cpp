@@ -12,9 +12,9 @@
 #include "data/GameData.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/TMXTiledMap.h"
 

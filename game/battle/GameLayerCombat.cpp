@@ -15,10 +15,10 @@
 #include "data/GameData.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/app/Director.h"
+#include "engine/app/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Trace.h"
-#include "engine/core/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;

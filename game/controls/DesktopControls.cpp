@@ -4,7 +4,7 @@
 #include "controls/Joystick.h"
 #include "controls/PauseLayer.h"
 #include "controls/SkillButton.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/Menu.h"
 

@@ -13,7 +13,7 @@
 #include "controls/ScreenMetrics.h"
 #include "controls/SkillButton.h"
 #include "data/GameData.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"

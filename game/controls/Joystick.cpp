@@ -4,7 +4,7 @@
 
 #include "controls/ScreenMetrics.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 

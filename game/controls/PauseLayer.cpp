@@ -1,8 +1,8 @@
 #include "controls/PauseLayer.h"
 
 #include "app/CGameOver.h"
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,6 +1,6 @@
 #include "controls/ScreenMetrics.h"
 
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/platform/GLView.h"
 
 float horizontalCorrection() {

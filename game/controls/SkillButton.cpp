@@ -2,7 +2,7 @@
 
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/ProgressTimer.h"

@@ -1,8 +1,8 @@
 #include "screens/CNFTownScene.h"
 
 #include "app/SceneTrace.h"
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;

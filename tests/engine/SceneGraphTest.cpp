@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/action/IntervalActions.h"
+#include "engine/app/TransitionFade.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionFade.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

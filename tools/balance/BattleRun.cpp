@@ -11,7 +11,7 @@
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "controls/HudLayer.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/scene/Scene.h"
 #include "tools/balance/Bot.h"
 #include "tools/balance/Sandbox.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlRenderDevice.h"

@@ -6,7 +6,7 @@
 #include "battle/GameLayer.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;

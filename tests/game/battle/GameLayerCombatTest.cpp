@@ -11,7 +11,7 @@
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "data/GameData.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;

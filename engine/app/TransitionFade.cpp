@@ -1,8 +1,8 @@
-#include "engine/scene/TransitionFade.h"
+#include "engine/app/TransitionFade.h"
 
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 #include "engine/core/EventDispatcher.h"
 
 namespace engine {

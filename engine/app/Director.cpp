@@ -1,4 +1,4 @@
-#include "engine/core/Director.h"
+#include "engine/app/Director.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Trace.h"
