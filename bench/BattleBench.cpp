@@ -19,7 +19,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
-#include "engine/platform/GLView.h"
+#include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
 
@@ -42,8 +42,8 @@ void startEngine() {
   files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
   char folder[] = "/tmp/hero-bench-XXXXXX";
   files->setWritablePath(::mkdtemp(folder));
-  GLView::setBackend(GLView::Backend::OffScreen);
-  Director::getInstance()->setOpenGLView(GLView::create("bench"));
+  RenderView::setBackend(RenderView::Backend::OffScreen);
+  Director::getInstance()->setRenderView(RenderView::create("bench"));
   Config::sharedConfig();
 }
 

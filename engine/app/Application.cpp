@@ -28,7 +28,7 @@ namespace engine {
 namespace {
 
 Application* g_application = nullptr;
-GLContextAttrs g_contextAttrs;
+ViewAttributes g_viewAttributes;
 
 std::string executableFolder() {
   char path[4096];
@@ -126,7 +126,7 @@ void FrameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
 void FrameLoop::pollWindowEvents() {
   Director* director = Director::getInstance();
   EventDispatcher* dispatcher = director->getEventDispatcher();
-  auto* view = dynamic_cast<WindowView*>(director->getOpenGLView());
+  auto* view = dynamic_cast<WindowView*>(director->getRenderView());
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -219,8 +219,8 @@ Application::~Application() {
 
 Application* Application::getInstance() { return g_application; }
 
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { g_contextAttrs = attrs; }
-GLContextAttrs Application::getGLContextAttrs() { return g_contextAttrs; }
+void Application::setViewAttributes(const ViewAttributes& attrs) { g_viewAttributes = attrs; }
+ViewAttributes Application::getViewAttributes() { return g_viewAttributes; }
 
 int Application::run(const RunOptions& options) {
   options_ = options;
@@ -230,16 +230,16 @@ int Application::run(const RunOptions& options) {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
-  GLView::setBackend(options.headless ? GLView::Backend::OffScreen : GLView::Backend::Window);
+  RenderView::setBackend(options.headless ? RenderView::Backend::OffScreen : RenderView::Backend::Window);
   if (!options.headless) {
     WindowView::setInitialSize(options.windowWidth, options.windowHeight, options.fullscreen);
-    initGLContextAttrs();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, g_contextAttrs.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, g_contextAttrs.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, g_contextAttrs.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, g_contextAttrs.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, g_contextAttrs.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, g_contextAttrs.stencil);
+    initViewAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, g_viewAttributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, g_viewAttributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, g_viewAttributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, g_viewAttributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, g_viewAttributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, g_viewAttributes.stencil);
     AudioEngine::install(std::make_unique<SdlMixerAudio>());
   }
   FileUtils* files = FileUtils::getInstance();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-struct GLContextAttrs {
+// Bits per channel asked of the window's drawing surface; SDL heeds them only when its renderer
+// happens to draw through OpenGL.
+struct ViewAttributes {
   int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
 };
 
@@ -33,15 +35,15 @@ class Application {
   virtual ~Application();
   static Application* getInstance();
 
-  virtual void initGLContextAttrs() {}
+  virtual void initViewAttributes() {}
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() = 0;
   virtual void applicationWillEnterForeground() = 0;
   // The window lost or regained the keyboard focus.
   virtual void applicationFocusChanged(bool focused) {}
 
-  static void setGLContextAttrs(const GLContextAttrs& attrs);
-  static GLContextAttrs getGLContextAttrs();
+  static void setViewAttributes(const ViewAttributes& attrs);
+  static ViewAttributes getViewAttributes();
 
   // Returns the process exit status.
   int run(const RunOptions& options);

@@ -6,7 +6,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
-#include "engine/platform/GLView.h"
+#include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/Scene.h"
 
@@ -59,7 +59,7 @@ void Director::setRenderDevice(std::unique_ptr<RenderDevice> device) {
   services_->setRenderDevice(std::move(device));
 }
 
-void Director::setOpenGLView(GLView* view) {
+void Director::setRenderView(RenderView* view) {
   if (view == view_) return;
   if (view) view->retain();
   if (view_) view_->release();

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class GLView;
+class RenderView;
 struct Image;
 class RenderDevice;
 class Scene;
@@ -28,8 +28,8 @@ class Director {
   Renderer* getRenderer() const { return services_->renderer(); }
   void setRenderDevice(std::unique_ptr<RenderDevice> device);
 
-  void setOpenGLView(GLView* view);
-  GLView* getOpenGLView() const { return view_; }
+  void setRenderView(RenderView* view);
+  RenderView* getRenderView() const { return view_; }
   // The design size, which is what screens read back as the window size.
   Size getWinSize() const { return services_->designSize(); }
   void setDesignSize(Size size);
@@ -67,7 +67,7 @@ class Director {
   void applyNextScene();
 
   Services* services_;
-  GLView* view_ = nullptr;
+  RenderView* view_ = nullptr;
   double interval_ = 1.0 / 60;
   Scene* running_ = nullptr;
   Scene* next_ = nullptr;

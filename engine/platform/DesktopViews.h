@@ -1,12 +1,12 @@
 #pragma once
 #include <SDL.h>
 
-#include "engine/platform/GLView.h"
+#include "engine/platform/RenderView.h"
 
 namespace engine {
 
 // A resizable desktop window with a vsync'ed renderer; the picture is stretched over it.
-class WindowView : public GLView {
+class WindowView : public RenderView {
  public:
   static void setInitialSize(int width, int height, bool fullscreen);
   explicit WindowView(const std::string& name);
@@ -24,7 +24,7 @@ class WindowView : public GLView {
 };
 
 // Software drawing into a picture of the design size, for runs without a display.
-class OffScreenView : public GLView {
+class OffScreenView : public RenderView {
  public:
   explicit OffScreenView(const std::string& name);
   ~OffScreenView() override;

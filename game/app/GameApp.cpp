@@ -7,19 +7,19 @@
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
-#include "engine/platform/GLView.h"
+#include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
 
 using namespace engine;
 
-void GameApp::initGLContextAttrs() { setGLContextAttrs(GLContextAttrs{8, 8, 8, 8, 24, 8}); }
+void GameApp::initViewAttributes() { setViewAttributes(ViewAttributes{8, 8, 8, 8, 24, 8}); }
 
 bool GameApp::applicationDidFinishLaunching() {
   Director* director = Director::getInstance();
-  if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("hero"));
+  if (!director->getRenderView()) director->setRenderView(RenderView::create("hero"));
   director->setAnimationInterval(1.0 / 60);
-  director->getOpenGLView()->setDesignResolutionSize(960, 640, GLView::ResolutionPolicy::ExactFit);
+  director->getRenderView()->setDesignResolutionSize(960, 640, RenderView::ResolutionPolicy::ExactFit);
   director->setDesignSize(Size(960, 640));
   // Textures are never encrypted, so there is no decryption key to hand over.
   FileUtils::getInstance()->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});

@@ -8,7 +8,7 @@ class GameApp : public engine::Application {
   // `startLevel` < 0 opens the title; otherwise the battle of that level number.
   explicit GameApp(int startLevel = -1) : startLevel_(startLevel) {}
 
-  void initGLContextAttrs() override;
+  void initViewAttributes() override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;

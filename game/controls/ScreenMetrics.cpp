@@ -1,10 +1,10 @@
 #include "controls/ScreenMetrics.h"
 
 #include "engine/app/Director.h"
-#include "engine/platform/GLView.h"
+#include "engine/platform/RenderView.h"
 
 float horizontalCorrection() {
-  engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  engine::RenderView* view = engine::Director::getInstance()->getRenderView();
   if (!view) return 1;
   engine::Size frame = view->getFrameSize();
   if (frame.width <= 0 || frame.height <= 0) return 1;

@@ -5,9 +5,9 @@
 #include "app/CGameOver.h"
 #include "app/TipWindows.h"
 #include "engine/core/Renderer.h"
-#include "engine/platform/GLView.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/RenderDevice.h"
+#include "engine/platform/RenderView.h"
 #include "engine/platform/Screenshot.h"
 #include "game/app/AppFixture.h"
 #include "game/app/PictureMatch.h"
@@ -21,8 +21,8 @@ namespace {
 class PanelPicturesTest : public HudFixture {
  protected:
   void prepareView() override {
-    engine::GLView::setBackend(engine::GLView::Backend::OffScreen);
-    engine::Director::getInstance()->setOpenGLView(engine::GLView::create("panels"));
+    engine::RenderView::setBackend(engine::RenderView::Backend::OffScreen);
+    engine::Director::getInstance()->setRenderView(engine::RenderView::create("panels"));
   }
   void SetUp() override {
     HudFixture::SetUp();
@@ -30,7 +30,7 @@ class PanelPicturesTest : public HudFixture {
   }
   void TearDown() override {
     HudFixture::TearDown();
-    engine::GLView::setBackend(engine::GLView::Backend::None);
+    engine::RenderView::setBackend(engine::RenderView::Backend::None);
   }
   void expectAllPicturesPresent(const engine::Node* node) {
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) EXPECT_FALSE(sprite->getTexture()->isPlaceholder());

@@ -11,12 +11,12 @@ class RenderDevice;
 
 // The surface the game is drawn on: a desktop window, an off-screen picture, or nothing. The
 // backend is chosen by the application's run options before the game creates its view.
-class GLView : public Ref {
+class RenderView : public Ref {
  public:
   enum class Backend { None, Window, OffScreen };
   enum class ResolutionPolicy { ExactFit };
 
-  static GLView* create(const std::string& name);
+  static RenderView* create(const std::string& name);
   static void setBackend(Backend backend);
   static Backend backend();
 
@@ -28,7 +28,7 @@ class GLView : public Ref {
   const std::string& name() const { return name_; }
 
  protected:
-  explicit GLView(const std::string& name) : name_(name) {}
+  explicit RenderView(const std::string& name) : name_(name) {}
 
  private:
   std::string name_;

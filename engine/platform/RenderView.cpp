@@ -1,4 +1,4 @@
-#include "engine/platform/GLView.h"
+#include "engine/platform/RenderView.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/DesktopViews.h"
@@ -9,24 +9,24 @@ namespace engine {
 
 namespace {
 
-GLView::Backend g_backend = GLView::Backend::None;
+RenderView::Backend g_backend = RenderView::Backend::None;
 int g_windowWidth = 960, g_windowHeight = 640;
 bool g_fullscreen = false;
 
-class NullView : public GLView {
+class NullView : public RenderView {
  public:
-  explicit NullView(const std::string& name) : GLView(name) {}
+  explicit NullView(const std::string& name) : RenderView(name) {}
   std::unique_ptr<RenderDevice> createRenderDevice() override { return std::make_unique<NullRenderDevice>(); }
   Size getFrameSize() const override { return getDesignResolutionSize(); }
 };
 
 }  // namespace
 
-void GLView::setBackend(Backend backend) { g_backend = backend; }
-GLView::Backend GLView::backend() { return g_backend; }
+void RenderView::setBackend(Backend backend) { g_backend = backend; }
+RenderView::Backend RenderView::backend() { return g_backend; }
 
-GLView* GLView::create(const std::string& name) {
-  GLView* view = nullptr;
+RenderView* RenderView::create(const std::string& name) {
+  RenderView* view = nullptr;
   switch (g_backend) {
     case Backend::Window: view = new WindowView(name); break;
     case Backend::OffScreen: view = new OffScreenView(name); break;
@@ -36,7 +36,9 @@ GLView* GLView::create(const std::string& name) {
   return view;
 }
 
-void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) { designSize_ = Size(width, height); }
+void RenderView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+  designSize_ = Size(width, height);
+}
 
 // ---- window ---------------------------------------------------------------------------------
 
@@ -46,7 +48,7 @@ void WindowView::setInitialSize(int width, int height, bool fullscreen) {
   g_fullscreen = fullscreen;
 }
 
-WindowView::WindowView(const std::string& name) : GLView(name) {
+WindowView::WindowView(const std::string& name) : RenderView(name) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_windowWidth,
                              g_windowHeight, flags);
@@ -93,7 +95,7 @@ void WindowView::toggleFullscreen() {
 
 // ---- off-screen -----------------------------------------------------------------------------
 
-OffScreenView::OffScreenView(const std::string& name) : GLView(name) {
+OffScreenView::OffScreenView(const std::string& name) : RenderView(name) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
