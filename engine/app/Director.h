@@ -11,9 +11,9 @@ struct Image;
 class RenderDevice;
 class Scene;
 
-// Drives the frame loop's services and owns the running scene. One fixed step per frame: the caller
-// delivers input, then stepLogic() runs the per-frame updates, the timers and the actions (none
-// of them while paused), applies a pending scene change, drains the autorelease pool and
+// Drives the frame loop's services and owns the running scene. One fixed step per frame: the
+// caller delivers input, then stepLogic() runs the per-frame updates, the timers and the actions
+// (none of them while paused), applies a pending scene change, drains the autorelease pool and
 // counts the frame; drawFrame() draws the running scene.
 class Director {
  public:

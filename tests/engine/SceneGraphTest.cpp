@@ -8,6 +8,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
@@ -181,4 +182,18 @@ TEST_F(SceneGraph, ManySceneReplacementsLeaveNothingBehind) {
   step(3);
   EXPECT_EQ(Ref::liveObjects(), baseline);
   EXPECT_EQ(director->getScheduler()->timerCount(), 20u);
+}
+
+// Nodes made before any director start the frame services; the director's teardown must still
+// free them, or the next run would inherit their listeners and timers.
+TEST(EngineTeardown, FreesServicesThatNodesStartedBeforeAnyDirector) {
+  Director::destroy();
+  Layer* layer = Layer::create();
+  layer->setTouchEnabled(true);
+  layer->schedule([](float) {}, 0.1f, "tick");
+  ASSERT_FALSE(Director::exists());
+  ASSERT_TRUE(Services::exists());
+  Director::destroy();
+  EXPECT_FALSE(Services::exists());
+  EXPECT_FALSE(Director::exists());
 }
