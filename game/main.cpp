@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "engine/app/Application.h"
+#include "rules/Stages.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ bool readNumber(const char* text, long min, long max, long& out) {
   return true;
 }
 
-bool isLevel(long level) { return (level >= 0 && level <= 63) || (level >= 100 && level <= 130); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,12 +52,12 @@ int main(int argc, char** argv) {
       options.fullscreen = true;
     } else if (arg == "--frames" || arg == "--seed" || arg == "--level") {
       const char* text = value();
-      long max = arg == "--seed" ? 4294967295L : arg == "--level" ? 130 : 1L << 40;
+      long max = arg == "--seed" ? 4294967295L : arg == "--level" ? rules::kLastCityLevel : 1L << 40;
       if (!text || !readNumber(text, 0, max, number)) return fail(arg + " needs a number");
       if (arg == "--frames") options.frames = number;
       if (arg == "--seed") options.seed = static_cast<uint32_t>(number), options.seeded = true;
       if (arg == "--level") {
-        if (!isLevel(number)) return fail("--level takes 0 to 63 or 100 to 130");
+        if (!rules::isBattleLevel(static_cast<int>(number))) return fail("--level takes 0 to 63 or 100 to 130");
         level = number;
       }
     } else if (arg == "--window") {

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "rules/HeroSheet.h"
+#include "rules/SheetNames.h"
 #include "screens/CNFTownScene.h"
 
 using namespace engine;
@@ -26,12 +28,13 @@ bool CGameOver::init() {
   MenuItemImage* backButton = MenuItemImage::create("backs_1.png", "backs_2.png", callback(&CGameOver::back));
   Menu* menu = nullptr;
   if (GameData::shareGameData()->getstageWon()) {
-    Sprite* hero = Sprite::createWithSpriteFrameName("manrun-4.png");
+    Sprite* hero = Sprite::createWithSpriteFrameName(rules::frameName(rules::kHeroRun.prefix, 4));
     hero->setPosition(win.width * 0.5f, win.height * 0.5f + 100);
     addChild(hero, 0);
     menu = Menu::create({backButton});
   } else {
-    Sprite* hero = Sprite::createWithSpriteFrameName("mandie-10.png");
+    // The hero as he lies at the end of his fall.
+    Sprite* hero = Sprite::createWithSpriteFrameName(rules::frameName(rules::kHeroDie.prefix, rules::kHeroDie.frames));
     hero->setPosition(win.width * 0.5f, win.height * 0.5f + 40);
     addChild(hero, 0);
     MenuItemImage* retry = MenuItemImage::create("retry_1.png", "retry_2.png", callback(&CGameOver::nextCallback));

@@ -10,6 +10,10 @@
 #include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
+#include "rules/AssetFolders.h"
+#include "rules/GoOnArrow.h"
+#include "rules/Screen.h"
+#include "rules/Stages.h"
 
 using namespace engine;
 
@@ -19,12 +23,13 @@ bool GameApp::applicationDidFinishLaunching() {
   Director* director = Director::getInstance();
   if (!director->getRenderView()) director->setRenderView(RenderView::create("hero"));
   director->setAnimationInterval(1.0 / 60);
-  director->getRenderView()->setDesignResolutionSize(960, 640, RenderView::ResolutionPolicy::ExactFit);
-  director->setDesignSize(Size(960, 640));
+  director->getRenderView()->setDesignResolutionSize(rules::kDesignWidth, rules::kDesignHeight,
+                                                     RenderView::ResolutionPolicy::ExactFit);
+  director->setDesignSize(Size(rules::kDesignWidth, rules::kDesignHeight));
   // Textures are never encrypted, so there is no decryption key to hand over.
-  FileUtils::getInstance()->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
   Config::sharedConfig();
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::kArrowPlist, rules::kArrowTexture);
   if (startLevel_ >= 0) {
     chooseLevel(startLevel_);
     director->runWithScene(SceneGame::create(startLevel_));
@@ -38,8 +43,8 @@ bool GameApp::applicationDidFinishLaunching() {
 // that its rewards, drops, boss panel and retry are those of the level started directly.
 void GameApp::chooseLevel(int level) {
   GameData* profile = GameData::shareGameData();
-  if (level >= 100) {
-    profile->setnCountryId(level - 100);
+  if (rules::isCityLevel(level)) {
+    profile->setnCountryId(level - rules::kFirstCityLevel);
     profile->setnModel(level);
   } else {
     profile->setmapLevel(level);

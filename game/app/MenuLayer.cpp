@@ -4,6 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "rules/Screen.h"
 #include "screens/CNFTownScene.h"
 
 using namespace engine;
@@ -21,7 +22,7 @@ bool MenuLayer::init() {
   if (!Layer::init()) return false;
   Size win = Director::getInstance()->getWinSize();
   Sprite* background = Sprite::create("mainbg.png");
-  background->setScale(win.width / 960, win.height / 640);
+  background->setScale(win.width / rules::kDesignWidth, win.height / rules::kDesignHeight);
   background->setPosition(win.width / 2, win.height / 2);
   addChild(background, 0);
 

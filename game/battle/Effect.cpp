@@ -5,34 +5,24 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/Sprite.h"
+#include "rules/ArtworkFacing.h"
+#include "rules/EffectSheets.h"
+#include "rules/SheetNames.h"
 
 using namespace engine;
 
-namespace {
-
-// Frame names of each type: the prefix followed by 0 .. frames − 1 and ".png".
-struct EffectSheet {
-  const char* framePrefix;
-  int frames;
-};
-
-const EffectSheet kSheets[Effect::kTypes] = {
-    {"100", 6}, {"200", 6}, {"300", 7},  {"400", 4}, {"500", 5}, {"600", 6}, {"700", 8},
-    {"800", 5}, {"900", 14}, {"1000", 10}, {"110", 3}, {"120", 7}, {"130", 6}, {"140", 4},
-    {"150", 4}, {"160", 5}, {"170", 3},  {"180", 5}, {"190", 4},
-};
-
-}  // namespace
+// Callers pass `flip` for an attack to the left.
+static_assert(rules::kEffectArtFacesRight, "effects are drawn pointing right");
 
 Effect* Effect::create() { return makeAutoreleased<Effect>(); }
 
 void Effect::initEffect(int t) {
   type = t;
-  if (t < 1 || t > kTypes) return;
-  const EffectSheet& sheet = kSheets[t - 1];
-  std::string name = "effect" + std::to_string(t);
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + ".plist");
-  firstFrame = std::string(sheet.framePrefix) + "0.png";
+  if (!rules::isEffectType(t)) return;
+  const rules::EffectSheet& sheet = rules::effectSheet(t);
+  std::string name = rules::effectSheetName(t);
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(name));
+  firstFrame = rules::effectFrame(t, 0);
   animationName = name;
   cacheFrameAnimation(animationName, sheet.framePrefix, 0, sheet.frames - 1, 0.1f);
 }

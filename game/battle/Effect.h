@@ -8,8 +8,6 @@
 // itself when its animation has run; the Effect itself never joins the scene.
 class Effect : public engine::Node {
  public:
-  static constexpr int kTypes = 19;
-
   static Effect* create();
   // Loads the type's sheet and (re)builds its animation; types outside 1..19 do nothing more.
   void initEffect(int type);

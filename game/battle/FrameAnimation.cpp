@@ -5,6 +5,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/resource/Caches.h"
+#include "rules/SheetNames.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ Animation* cacheFrameAnimation(const std::string& name, const std::string& prefi
   SpriteFrameCache* frames = SpriteFrameCache::getInstance();
   std::vector<SpriteFrame*> found;
   for (int n = first; n <= last; ++n) {
-    std::string frameName = prefix + std::to_string(n) + ".png";
+    std::string frameName = rules::frameName(prefix, n);
     SpriteFrame* frame = frames->getSpriteFrameByName(frameName);
     if (frame) {
       found.push_back(frame);

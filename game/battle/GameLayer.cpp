@@ -1,7 +1,6 @@
 // The battle layer: loading a stage, moving the hero by the joystick, scrolling the view.
 #include "battle/GameLayer.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "battle/Bullet.h"
@@ -17,22 +16,15 @@
 #include "engine/base/Log.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/TMXTiledMap.h"
+#include "rules/Screen.h"
+#include "rules/Sounds.h"
+#include "rules/StageObjects.h"
+#include "rules/Stages.h"
+#include "rules/WalkingBand.h"
 
 using namespace engine;
 
 int g_level = 0;
-
-namespace {
-
-constexpr float kBackgroundWidth = 1920;
-
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
-
-}  // namespace
 
 GameLayer* GameLayer::create(int level) {
   auto* layer = new GameLayer();
@@ -56,13 +48,8 @@ bool GameLayer::init(int L) {
   level = L;
   g_level = profile->getlevel();
   loadBackground(L);
-  if (L > 99) {
-    tileMap = TMXTiledMap::create(numbered("level%d.tmx", L - 100));
-    nModel = 2;
-  } else {
-    tileMap = TMXTiledMap::create(numbered("map%d.tmx", L));
-    nModel = 1;
-  }
+  tileMap = TMXTiledMap::create(rules::stageMapFile(L));
+  nModel = rules::isCityLevel(L) ? 2 : 1;
   addChild(tileMap, 0);
   Size win = Director::getInstance()->getWinSize();
   mapSize = Size(static_cast<float>(getMapWidth()), win.height * 0.5f);
@@ -83,33 +70,28 @@ bool GameLayer::init(int L) {
   enemyTypes = Config::sharedConfig()->getEnemyType();
   initPosY(L);
   initObjects();
-  AudioEngine::getInstance()->playBackgroundMusic(numbered("gamebg%d.mp3", std::rand() % 4 + 1), true);
+  AudioEngine::getInstance()->playBackgroundMusic(rules::battleTune(std::rand() % rules::kBattleTunes + 1), true);
   schedule([this](float dt) { gameLogic(dt); }, "gameLogic");
   schedule([this](float dt) { spawnUpdate(dt); }, 0.1f, "spawnUpdate");
   return true;
 }
 
 void GameLayer::loadBackground(int L) {
-  Texture2D* texture = TextureCache::getInstance()->addImage(numbered("map%d.png", L % 12));
+  Texture2D* texture = TextureCache::getInstance()->addImage(rules::backgroundPicture(rules::backgroundOf(L)));
+  const float width = rules::kBackgroundWidth;
   Size win = Director::getInstance()->getWinSize();
   Sprite* backgrounds[2] = {Sprite::createWithTexture(texture), Sprite::createWithTexture(texture)};
   for (int i = 0; i < 2; ++i) {
-    backgrounds[i]->setScale(win.width * 2 / kBackgroundWidth, win.height / 640);
+    backgrounds[i]->setScale(win.width * 2 / width, win.height / rules::kBackgroundHeight);
     backgrounds[i]->setAnchorPoint(Vec2(0, 0));
-    backgrounds[i]->setPosition(i * kBackgroundWidth, 0);
+    backgrounds[i]->setPosition(i * width, 0);
     addChild(backgrounds[i], -1, i + 1);
   }
   background1 = backgrounds[0];
   background2 = backgrounds[1];
 }
 
-void GameLayer::initPosY(int L) {
-  switch (L % 10) {
-    case 0: case 2: case 5: case 6: posY = 400; break;
-    case 8: posY = 450; break;
-    default: posY = 420; break;
-  }
-}
+void GameLayer::initPosY(int L) { posY = rules::levelPosY(L); }
 
 int GameLayer::getMapWidth() const {
   Size tiles = tileMap->getMapSize();
@@ -149,9 +131,9 @@ void GameLayer::onJoystickUpdate(Node*, float angle, Vec2 direction, float power
   float x = at.x + direction.x * power * 8;
   float y = at.y + direction.y * power * 4;
   y = std::min(y, static_cast<float>(walkingBandTop()));
-  y = std::max(y, 80.0f);
-  x = std::max(x, 60.0f);
-  x = std::min(x, mapSize.width - 30);
+  y = std::max(y, static_cast<float>(rules::kBandBottom));
+  x = std::max(x, static_cast<float>(rules::kHeroLeftmost));
+  x = std::min(x, mapSize.width - rules::kHeroRightMargin);
   hero->setPosition(x, y);
   setViewpointCenter(hero->getPosition());
 }
@@ -167,12 +149,11 @@ void GameLayer::onJoystickDeactivated(Node*) {
 }
 
 int GameLayer::walkingBandTop() const {
-  if (const tmx::ObjectGroup* group = tileMap->getObjectGroup("Objects")) {
-    for (const tmx::Object& object : group->objects) {
-      if (object.string("name") == "block") return posY - 50;
-    }
+  bool block = false;
+  if (const tmx::ObjectGroup* group = tileMap->getObjectGroup(rules::kObjectGroup)) {
+    for (const tmx::Object& object : group->objects) block = block || object.string("name") == rules::kBlockObject;
   }
-  return 300;
+  return rules::walkingBandTop(posY, block);
 }
 
 void GameLayer::run() {

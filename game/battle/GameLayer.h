@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "data/Records.h"
@@ -111,7 +112,7 @@ class GameLayer : public engine::Layer {
   void clearStage();
   void checkGoOnArrow();
   void openGameOver();
-  void heroStrikes(Bullet* (Hero::*attackOf)(), const char* sound);
+  void heroStrikes(Bullet* (Hero::*attackOf)(), const std::string& sound);
 
   bool bHasBoss = false;
   int nModel = 1;

@@ -20,6 +20,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/Settings.h"
+#include "rules/BattlePictures.h"
+#include "rules/GoOnArrow.h"
+#include "rules/Sounds.h"
+#include "rules/Stages.h"
 
 using namespace engine;
 
@@ -27,7 +31,6 @@ namespace {
 
 constexpr int kIngotTag = 888;
 constexpr int kGoldTag = 889;
-constexpr int kLastStage = 63;
 
 // 80 % to 119 % of an attack, drawn anew for every blow.
 int randomShare(int ap) { return clampToInt(int64_t{ap} * (80 + std::rand() % 40) / 100); }
@@ -36,7 +39,7 @@ int randomShare(int ap) { return clampToInt(int64_t{ap} * (80 + std::rand() % 40
 
 // ---- the HUD's commands ----------------------------------------------------------------------
 
-void GameLayer::heroStrikes(Bullet* (Hero::*attackOf)(), const char* sound) {
+void GameLayer::heroStrikes(Bullet* (Hero::*attackOf)(), const std::string& sound) {
   restartRun = true;
   Bullet* hitBox = (hero->*attackOf)();
   if (!hitBox) return;
@@ -44,16 +47,16 @@ void GameLayer::heroStrikes(Bullet* (Hero::*attackOf)(), const char* sound) {
   AudioEngine::getInstance()->playEffect(sound, false, 1, 0, 1);
 }
 
-void GameLayer::attack() { heroStrikes(&Hero::attack, "attack2.mp3"); }
-void GameLayer::attack1() { heroStrikes(&Hero::attack1, "attack2.mp3"); }
-void GameLayer::attack2() { heroStrikes(&Hero::attack2, "attack3.mp3"); }
-void GameLayer::attack3() { heroStrikes(&Hero::attack3, "attack4.mp3"); }
-void GameLayer::attack4() { heroStrikes(&Hero::attack4, "attack4.mp3"); }
-void GameLayer::attack5() { heroStrikes(&Hero::attack5, "attack5.mp3"); }
-void GameLayer::attack6() { heroStrikes(&Hero::attack6, "attack6.mp3"); }
-void GameLayer::attack7() { heroStrikes(&Hero::attack7, "attack7.mp3"); }
-void GameLayer::attack8() { heroStrikes(&Hero::attack8, "attack6.mp3"); }
-void GameLayer::attack9() { heroStrikes(&Hero::attack9, "attack7.mp3"); }
+void GameLayer::attack() { heroStrikes(&Hero::attack, rules::strikeSound(2)); }
+void GameLayer::attack1() { heroStrikes(&Hero::attack1, rules::strikeSound(2)); }
+void GameLayer::attack2() { heroStrikes(&Hero::attack2, rules::strikeSound(3)); }
+void GameLayer::attack3() { heroStrikes(&Hero::attack3, rules::strikeSound(4)); }
+void GameLayer::attack4() { heroStrikes(&Hero::attack4, rules::strikeSound(4)); }
+void GameLayer::attack5() { heroStrikes(&Hero::attack5, rules::strikeSound(5)); }
+void GameLayer::attack6() { heroStrikes(&Hero::attack6, rules::strikeSound(6)); }
+void GameLayer::attack7() { heroStrikes(&Hero::attack7, rules::strikeSound(7)); }
+void GameLayer::attack8() { heroStrikes(&Hero::attack8, rules::strikeSound(6)); }
+void GameLayer::attack9() { heroStrikes(&Hero::attack9, rules::strikeSound(7)); }
 
 void GameLayer::addHeroHP() { hero->addHP(hero->getmaxhp() / 2); }
 
@@ -162,10 +165,10 @@ void GameLayer::addObjects(Vec2 position) {
   int q = std::rand() % 100;
   Sprite* pickup = nullptr;
   if (q <= 9 && row.card == -1) {
-    pickup = Sprite::create("yuanbao1.png");
+    pickup = Sprite::create(rules::kIngotPickup);
     pickup->setTag(kIngotTag);
   } else if (q >= 11 && q <= 29 && row.card == 0) {
-    pickup = Sprite::create("yingzi.png");
+    pickup = Sprite::create(rules::kSilverPickup);
     pickup->setTag(kGoldTag);
   } else if (q >= 41 && q <= 49) {
     auto table = Config::sharedConfig()->getZhuangBei();
@@ -242,10 +245,10 @@ void GameLayer::clearStage() {
   addScore(row.xp);
   if (flow) flow->setVisible(true);
   int unlocked = Settings::getInstance()->getIntegerForKey("maplevel", 1);
-  if (level > 99) {
-    profile->setCountryLevel(level - 100);
+  if (rules::isCityLevel(level)) {
+    profile->setCountryLevel(level - rules::kFirstCityLevel);
   } else {
-    level = std::min(level + 1, kLastStage);
+    level = std::min(level + 1, rules::kLastStage);
     if (level >= unlocked) profile->setMapMaxLevel(level);
   }
   showAdmob();
@@ -254,11 +257,11 @@ void GameLayer::clearStage() {
 
 void GameLayer::checkGoOnArrow() {
   if (!flow || !flow->isVisible()) return;
-  Rect arrow(flow->getPositionX(), flow->getPositionY(), 100, 100);
+  Rect arrow(flow->getPositionX(), flow->getPositionY(), rules::kArrowBox, rules::kArrowBox);
   if (!arrow.containsPoint(hero->getPosition())) return;
   battleStopped = true;
   Director* director = Director::getInstance();
-  if (level < 100) {
+  if (!rules::isCityLevel(level)) {
     GameData::shareGameData()->setmapLevel(level);
     director->replaceScene(TransitionFade::create(0.2f, SceneGame::create(level)));
     return;

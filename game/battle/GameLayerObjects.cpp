@@ -1,5 +1,4 @@
 // The battle layer: the map's objects become the go-on arrow and the stage's enemies.
-#include <cstring>
 #include <string>
 
 #include "battle/GameLayer.h"
@@ -10,6 +9,10 @@
 #include "engine/base/Trace.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/TMXTiledMap.h"
+#include "rules/EnemyKinds.h"
+#include "rules/GoOnArrow.h"
+#include "rules/SheetNames.h"
+#include "rules/StageObjects.h"
 
 using namespace engine;
 
@@ -34,23 +37,10 @@ Group groupFor(int L, uint32_t r) {
   return {4 + static_cast<int>(r % 4), 3 * L - 230};
 }
 
-// The kind number of `type` when it is `prefix` followed by a number from first to last, else 0.
-int kindNamed(const std::string& type, const char* prefix, int first, int last) {
-  size_t length = std::strlen(prefix);
-  if (type.compare(0, length, prefix) != 0 || type.size() == length || type.size() > length + 2) return 0;
-  int kind = 0;
-  for (size_t i = length; i < type.size(); ++i) {
-    if (type[i] < '0' || type[i] > '9') return 0;
-    kind = kind * 10 + (type[i] - '0');
-  }
-  if (std::to_string(kind) != type.substr(length)) return 0;  // no leading zeros
-  return kind >= first && kind <= last ? kind : 0;
-}
-
 }  // namespace
 
 void GameLayer::initObjects() {
-  const tmx::ObjectGroup* group = tileMap->getObjectGroup("Objects");
+  const tmx::ObjectGroup* group = tileMap->getObjectGroup(rules::kObjectGroup);
   if (!group) {
     engine::log("the stage map of level %d has no object group \"Objects\"", level);
     return;
@@ -60,13 +50,13 @@ void GameLayer::initObjects() {
   for (const tmx::Object& object : group->objects) {
     int x = static_cast<int>(object.number("x"));
     int y0 = static_cast<int>(object.number("y"));
-    int y = static_cast<int>(tileHeight * 0.5f + y0);
+    int y = rules::spawnHeight(y0, tileHeight);
     std::string name = object.string("name");
-    if (name == "translate") {
+    if (name == rules::kArrowObject) {
       addFlow(x, y);
       arrow = true;
     }
-    if (name == "enemy" || name == "boss") spawnGroup(object, x, y);
+    if (name == rules::kEnemyObject || name == rules::kBossObject) spawnGroup(object, x, y);
   }
   if (!arrow) engine::log("the stage map of level %d has no \"translate\" object: no way on", level);
 }
@@ -80,14 +70,18 @@ void GameLayer::spawnGroup(const tmx::Object& object, int x, int y) {
     width = 1;
   }
   Group group = groupFor(level, randomUint32());
-  if (object.string("name") == "boss") {
+  if (object.string("name") == rules::kBossObject) {
     group.size = 1;
     bHasBoss = true;
   }
-  if (int single = kindNamed(type, "enemy", 8, 17)) spawnEnemy(single, 2 * group.level / 3, x, y, width, false);
-  int kind = kindNamed(type, "enemy", 1, 7);
-  int boss = kindNamed(type, "boss", 8, 17);
-  bool tracked = boss != 0 && (boss <= 11 || boss == 17);
+  // Soldiers come in groups; a big kind named "enemy<k>" comes alone, at two thirds of the level.
+  const int firstBig = rules::kLastSoldierKind + 1;
+  if (int single = rules::kindNamed(type, rules::kEnemyTypePrefix, firstBig, rules::kEnemyKinds)) {
+    spawnEnemy(single, 2 * group.level / 3, x, y, width, false);
+  }
+  int kind = rules::kindNamed(type, rules::kEnemyTypePrefix, 1, rules::kLastSoldierKind);
+  int boss = rules::kindNamed(type, rules::kBossTypePrefix, firstBig, rules::kEnemyKinds);
+  bool tracked = rules::hasBossPanel(boss);
   for (int i = 0; i < group.size && (kind || boss); ++i) {
     Enemy* enemy = spawnEnemy(kind ? kind : boss, group.level, x, y, width, tracked);
     if (enemy && tracked) bossEnemy = enemy;
@@ -103,8 +97,9 @@ Enemy* GameLayer::spawnEnemy(int kind, int enemyLevel, int x, int y, int width, 
   addChild(enemy);
   uint32_t r1 = randomUint32(), r2 = randomUint32();
   float ex = static_cast<float>(static_cast<uint32_t>(x) + r1 % static_cast<uint32_t>(width));
-  float lift = static_cast<float>(static_cast<uint32_t>(y) + r2 % 100);
-  float ey = raiseByHalfHeight ? static_cast<float>(y) + enemy->getContentSize().height * 0.5f + r2 % 100 : lift;
+  const uint32_t scatter = r2 % rules::kSpawnScatter;
+  float lift = static_cast<float>(static_cast<uint32_t>(y) + scatter);
+  float ey = raiseByHalfHeight ? static_cast<float>(y) + enemy->getContentSize().height * 0.5f + scatter : lift;
   enemy->setPosition(ex, ey);
   enemies->addObject(enemy);
   if (trace::enabled()) {
@@ -116,8 +111,10 @@ Enemy* GameLayer::spawnEnemy(int kind, int enemyLevel, int x, int y, int width, 
 void GameLayer::addFlow(int x, int y) {
   SpriteFrameCache* cache = SpriteFrameCache::getInstance();
   std::vector<SpriteFrame*> frames;
-  for (int n = 1; n <= 3; ++n) frames.push_back(cache->getSpriteFrameByName("zhan" + std::to_string(n) + ".png"));
-  flow = Sprite::createWithSpriteFrameName("zhan3.png");
+  for (int n = 1; n <= rules::kArrowFrames; ++n) {
+    frames.push_back(cache->getSpriteFrameByName(rules::frameName(rules::kArrowFramePrefix, n)));
+  }
+  flow = Sprite::createWithSpriteFrameName(rules::frameName(rules::kArrowFramePrefix, rules::kArrowFrames));
   flow->setPosition(x, y);
   flow->setVisible(false);
   addChild(flow, 5);

@@ -14,24 +14,16 @@
 #include "engine/resource/Caches.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ProgressTimer.h"
+#include "rules/ArtworkFacing.h"
+#include "rules/BattlePictures.h"
+#include "rules/EnemyKinds.h"
+#include "rules/SheetNames.h"
+#include "rules/Sounds.h"
+#include "rules/WalkingBand.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kKinds = 17;
-
-// Frames of each animation by kind, and the delay of the idle frames.
-struct KindFrames {
-  int idle, run, attack, die;
-  float idleDelay;
-};
-const KindFrames kFrames[kKinds] = {
-    {5, 6, 9, 9, 0.1f},   {2, 8, 13, 12, 0.1f}, {6, 6, 10, 10, 0.1f}, {5, 6, 9, 6, 0.1f},  {3, 6, 10, 8, 0.1f},
-    {5, 6, 11, 9, 0.1f},  {6, 6, 6, 5, 0.1f},   {3, 8, 9, 7, 0.2f},   {3, 6, 14, 8, 0.1f}, {6, 6, 12, 13, 0.1f},
-    {6, 8, 14, 8, 0.1f},  {5, 6, 10, 1, 0.1f},  {5, 6, 9, 1, 0.1f},   {8, 8, 12, 1, 0.1f}, {8, 8, 10, 1, 0.1f},
-    {2, 6, 9, 1, 0.1f},   {4, 2, 8, 1, 0.1f},
-};
 
 // What a ranged kind fires: picture, projectile kind, and the muzzles' horizontal offsets.
 struct Volley {
@@ -42,10 +34,10 @@ struct Volley {
   float offsets[2];
 };
 const Volley kVolleys[] = {
-    {3, "gong1.png", 1, 1, {13, 0}},
-    {5, "gong2.png", 1, 2, {13, -13}},
-    {12, "gong4.png", 2, 1, {-140, 0}},
-    {17, "gong5.png", 2, 1, {-140, 0}},
+    {3, rules::kArcherArrow, 1, 1, {13, 0}},
+    {5, rules::kCrossbowBolt, 1, 2, {13, -13}},
+    {12, rules::kThrownStone, 2, 1, {-140, 0}},
+    {17, rules::kFireBlast, 2, 1, {-140, 0}},
 };
 
 const Volley* volleyOf(int type) {
@@ -54,8 +46,6 @@ const Volley* volleyOf(int type) {
   }
   return nullptr;
 }
-
-bool mirroredArtwork(int type) { return type == 7 || (type >= 12 && type <= 17); }
 
 // Effect shown for each attack kind of an enemy.
 int enemyEffectId(int kind) {
@@ -91,12 +81,12 @@ bool Enemy::initWithRow(const EnemyType& row, GameLayer* layer) {
   name = row.name;
   tableHp = row.hp;
   level = row.level;
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + ".plist", name + ".pvr.ccz");
-  setSpriteFrame(name + "idle-1.png");
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(name), rules::sheetTexture(name));
+  setSpriteFrame(rules::frameName(name + rules::motionPrefix(rules::EnemyMotion::Idle), 1));
   buildAnimations();
-  if (mirroredArtwork(type)) setFlippedX(true);
+  if (rules::enemyArtFacesRight(type)) setFlippedX(true);
   runAction(RepeatForever::create(animateCached(name + "idle")));
-  isBig = type > 7;
+  isBig = rules::isBigKind(type);
   addHealthBar();
   schedule([this](float dt) { healthBarLogic(dt); }, "healthBarLogic");
   schedule([this](float dt) { updateEnemy(dt); }, "updateEnemy");
@@ -104,16 +94,17 @@ bool Enemy::initWithRow(const EnemyType& row, GameLayer* layer) {
 }
 
 void Enemy::buildAnimations() {
-  KindFrames frames{0, 0, 0, 0, 0.1f};
-  if (type >= 1 && type <= kKinds) frames = kFrames[type - 1];
-  cacheFrameAnimation(name + "idle", name + "idle-", 1, frames.idle, frames.idleDelay);
-  cacheFrameAnimation(name + "walk", name + "run-", 1, frames.run, 0.1f);
-  cacheFrameAnimation(name + "attack", name + "attack-", 1, frames.attack, 0.1f);
-  cacheFrameAnimation(name + "die", name + "die-", 1, frames.die, 0.1f);
+  using rules::EnemyMotion;
+  const rules::EnemyFrames frames = rules::enemyFrames(type);
+  auto prefix = [this](EnemyMotion motion) { return name + rules::motionPrefix(motion); };
+  cacheFrameAnimation(name + "idle", prefix(EnemyMotion::Idle), 1, frames.idle, frames.idleDelay);
+  cacheFrameAnimation(name + "walk", prefix(EnemyMotion::Run), 1, frames.run, 0.1f);
+  cacheFrameAnimation(name + "attack", prefix(EnemyMotion::Attack), 1, frames.attack, 0.1f);
+  cacheFrameAnimation(name + "die", prefix(EnemyMotion::Die), 1, frames.die, 0.1f);
 }
 
 void Enemy::addHealthBar() {
-  healthBar = ProgressTimer::create(Sprite::create("blood.png"));
+  healthBar = ProgressTimer::create(Sprite::create(rules::kEnemyHealthBar));
   healthBar->setType(ProgressTimer::Type::Bar);
   healthBar->setPercentage(100);
   healthBar->setMidpoint(Vec2(0.5f, 0.5f));
@@ -179,7 +170,7 @@ void Enemy::approach(Vec2 self, Vec2 hero) {
 }
 
 void Enemy::move(float x, float y) {
-  float floor = isBig ? 150 : 80;
+  float floor = isBig ? rules::kBigEnemyFloor : rules::kBandBottom;
   if (y < floor) y = floor;
   if (actionState == kWalking) return;
   stopAllActions();
@@ -220,10 +211,10 @@ void Enemy::egjyes(Node*) {
     unschedule("shoot");
     // Four volleys: now, then every 5 s, unless a new attack or death cancels them.
     schedule([this](float dt) { shoot(dt); }, 5, 3, 0.1f, "shoot");
-    audio->playEffect("attack1.mp3");
+    audio->playEffect(rules::strikeSound(1));
     return;
   }
-  audio->playEffect("attack" + std::to_string(type % 6 + 1) + ".mp3");
+  audio->playEffect(rules::strikeSound(type % 6 + 1));
   // The blow lands wherever the hero now stands.
   float knock = getPositionX() <= heroPosition().x ? 40 : -40;
   battle->getHero()->hurt(type, attackPower, knock);
@@ -258,7 +249,8 @@ void Enemy::hurt(int damage, float knock) {
 
 void Enemy::addFont(Node* parent, int number, Vec2 position) {
   if (!parent) return;
-  LabelAtlas* label = LabelAtlas::create(std::to_string(number), "fonts.png", 42, 60, '0');
+  LabelAtlas* label = LabelAtlas::create(std::to_string(number), rules::kDamageDigits, rules::kDigitWidth,
+                                          rules::kDigitHeight, rules::kFirstDigit);
   parent->addChild(label, 2, 2);
   label->setPosition(position);
   label->runAction(FadeOut::create(1));

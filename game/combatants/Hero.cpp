@@ -11,6 +11,10 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/resource/Caches.h"
+#include "rules/ArtworkFacing.h"
+#include "rules/BattlePictures.h"
+#include "rules/HeroSheet.h"
+#include "rules/SheetNames.h"
 
 using namespace engine;
 
@@ -46,6 +50,9 @@ const Hero::Move Hero::kMoves[] = {
 
 namespace {
 
+// The battle mirrors the hero whenever he faces right.
+static_assert(!rules::kHeroArtFacesRight, "the hero is drawn facing left");
+
 // name, frame prefix, last frame, delay; built in this order.
 struct HeroAnimation {
   const char* name;
@@ -54,10 +61,14 @@ struct HeroAnimation {
   float delay;
 };
 const HeroAnimation kAnimations[] = {
-    {"run", "manrun-", 6, 0.1f},         {"idle", "manidle-", 6, 0.1f},
-    {"attack1", "manattack1-", 9, 0.08f}, {"attack2", "manattack2-", 14, 0.1f},
-    {"attack3", "manattack3-", 11, 0.1f}, {"attack4", "manattack4-", 10, 0.1f},
-    {"attack0", "manattack1-", 4, 0.1f},  {"die", "mandie-", 10, 0.1f},
+    {"run", rules::kHeroRun.prefix, rules::kHeroRun.frames, 0.1f},
+    {"idle", rules::kHeroIdle.prefix, rules::kHeroIdle.frames, 0.1f},
+    {"attack1", rules::kHeroAttack1.prefix, rules::kHeroAttack1.frames, 0.08f},
+    {"attack2", rules::kHeroAttack2.prefix, rules::kHeroAttack2.frames, 0.1f},
+    {"attack3", rules::kHeroAttack3.prefix, rules::kHeroAttack3.frames, 0.1f},
+    {"attack4", rules::kHeroAttack4.prefix, rules::kHeroAttack4.frames, 0.1f},
+    {"attack0", rules::kHeroAttack1.prefix, rules::kBasicAttackFrames, 0.1f},
+    {"die", rules::kHeroDie.prefix, rules::kHeroDie.frames, 0.1f},
 };
 
 int percentOf(int value, int64_t percent, int divisor) { return clampToInt(int64_t{value} * percent / divisor); }
@@ -84,9 +95,10 @@ Hero* Hero::initHero(int kind) {
   hero->autorelease();
   hero->setAnchorPoint(Vec2(0, 0));
   if (kind == 1) {
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist", "role.pvr.ccz");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(rules::kHeroSheet),
+                                                             rules::sheetTexture(rules::kHeroSheet));
     hero->initWithKind();
-    hero->setSpriteFrame("manrun-1.png");
+    hero->setSpriteFrame(rules::frameName(rules::kHeroRun.prefix, 1));
     hero->setFlippedX(true);
   }
   return hero;
@@ -162,7 +174,7 @@ Bullet* Hero::perform(const Move& move, int damage) {
 void Hero::fireArrow() {
   Vec2 at = getPosition();
   Vec2 to(direction == kFacingRight ? at.x + 1200 : at.x - 1200, at.y + 20);
-  auto* arrow = new Bullet(at, to, "gong3.png", 1, attacks[5]);
+  auto* arrow = new Bullet(at, to, rules::kHeroArrow, 1, attacks[5]);
   arrow->autorelease();
   play_bullet->addObject(arrow);
   if (getParent()) getParent()->addChild(arrow, arrow->getZOrder(), 901);

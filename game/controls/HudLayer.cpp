@@ -18,6 +18,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "rules/BattlePictures.h"
 
 using namespace engine;
 
@@ -139,7 +140,7 @@ void HudLayer::addHeroPanel() {
   frame->setPosition(frameSize.width / 2 + 10, top - frameSize.height / 2);
   addChild(frame, kPanelZ, kPanelTag);
 
-  Sprite* portrait = Sprite::create("head0.png");
+  Sprite* portrait = Sprite::create(rules::kHeroPortrait);
   Size portraitSize = portrait->getContentSize();
   portrait->setScaleX(z);
   portrait->setPosition(portraitSize.width / 2 - 5, top - portraitSize.height / 2 + 10);
@@ -164,7 +165,7 @@ void HudLayer::addBossPanel() {
   frame->setPosition(win.width - frameSize.width / 2 - 10, win.height - frameSize.height / 2);
   addChild(frame, kPanelZ, kPanelTag);
 
-  Sprite* portrait = Sprite::create(row.picture.empty() ? "head0.png" : row.picture);
+  Sprite* portrait = Sprite::create(row.picture.empty() ? rules::kHeroPortrait : row.picture);
   Size portraitSize = portrait->getContentSize();
   portrait->setScaleX(z);
   portrait->setPosition(win.width - portraitSize.width / 2 + 10, win.height - portraitSize.height / 2 + 10);

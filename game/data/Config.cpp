@@ -2,6 +2,7 @@
 
 #include "battle/Bullet.h"
 #include "data/AssetTable.h"
+#include "rules/EnemyKinds.h"
 
 namespace {
 
@@ -21,12 +22,13 @@ std::vector<EnemyType> enemyKinds() {
       {20000, 2000, 800}, {20000, 2000, 1000}, {20000, 2000, 1000}, {20000, 2000, 1000},
       {20000, 2000, 300},
   };
+  static_assert(sizeof rows / sizeof rows[0] == rules::kEnemyKinds, "one row for every enemy kind");
   std::vector<EnemyType> kinds;
   int type = 1;
   for (const Row& row : rows) {
     EnemyType kind;
     kind.type = type;
-    kind.name = "enemy" + std::to_string(type);
+    kind.name = rules::enemySheet(type);
     kind.hp = row.hp;
     kind.ap = row.ap;
     kind.xp = row.xp;

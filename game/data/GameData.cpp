@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/storage/Settings.h"
+#include "rules/Stages.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void GameData::setCoin(int n) {
 }
 
 void GameData::setMapMaxLevel(int n) {
-  maplevel = n > 64 ? 64 : n;
+  maplevel = n > rules::kStages ? rules::kStages : n;
   settings()->setIntegerForKey("maplevel", maplevel);
   settings()->flush();
 }

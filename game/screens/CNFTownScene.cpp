@@ -4,6 +4,8 @@
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
+#include "rules/Screen.h"
+#include "rules/Sounds.h"
 
 using namespace engine;
 
@@ -33,8 +35,8 @@ bool CNFTownScene::Init(int first, int second) {
   Size win = Director::getInstance()->getWinSize();
   Sprite* background = Sprite::create("mainscenebg.png");
   background->setPosition(win.width / 2, win.height / 2);
-  background->setScale(win.width / 960, win.height / 640);
+  background->setScale(win.width / rules::kDesignWidth, win.height / rules::kDesignHeight);
   addChild(background, 0);
-  AudioEngine::getInstance()->playBackgroundMusic("music_chapter.mp3", false);
+  AudioEngine::getInstance()->playBackgroundMusic(rules::kTownTune, false);
   return true;
 }

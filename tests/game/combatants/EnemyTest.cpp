@@ -7,6 +7,8 @@
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
+#include "engine/resource/Animation.h"
+#include "engine/resource/Caches.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ProgressTimer.h"
 #include "game/battle/BattleFixture.h"
@@ -80,6 +82,26 @@ TEST_F(EnemyTest, LooksByKind) {
     ProgressTimer* bar = enemy->getHealthBar();
     EXPECT_EQ(bar->getPosition(), Vec2(size.width / 2, size.height / 2 + (big ? 120 : 80))) << kind;
     EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
+  }
+}
+
+TEST_F(EnemyTest, EveryKindPlaysItsOwnFrameCounts) {
+  // idle, walk, attack and death frames of each kind; the fixture's sheets hold 14 of each.
+  const int counts[17][4] = {{5, 6, 9, 9},  {2, 8, 13, 12}, {6, 6, 10, 10}, {5, 6, 9, 6},  {3, 6, 10, 8},
+                             {5, 6, 11, 9}, {6, 6, 6, 5},   {3, 8, 9, 7},   {3, 6, 14, 8}, {6, 6, 12, 13},
+                             {6, 8, 14, 8}, {5, 6, 10, 1},  {5, 6, 9, 1},   {8, 8, 12, 1}, {8, 8, 10, 1},
+                             {2, 6, 9, 1},  {4, 2, 8, 1}};
+  const char* const motions[4] = {"idle", "walk", "attack", "die"};
+  for (int kind = 1; kind <= 17; ++kind) {
+    make(kind);
+    for (int m = 0; m < 4; ++m) {
+      std::string name = "enemy" + std::to_string(kind) + motions[m];
+      Animation* animation = AnimationCache::getInstance()->getAnimation(name);
+      ASSERT_NE(animation, nullptr) << name;
+      EXPECT_EQ(animation->getFrames().size(), static_cast<size_t>(counts[kind - 1][m])) << name;
+      // Only the glaive general idles slowly.
+      EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), m == 0 && kind == 8 ? 0.2f : 0.1f) << name;
+    }
   }
 }
 

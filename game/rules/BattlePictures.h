@@ -1,0 +1,26 @@
+#pragma once
+// The single pictures the battle itself puts on the field.
+
+namespace rules {
+
+// Loot an enemy drops.
+constexpr const char* kIngotPickup = "yuanbao1.png";
+constexpr const char* kSilverPickup = "yingzi.png";
+
+// Projectiles, drawn pointing right with the trail on the left.
+constexpr const char* kArcherArrow = "gong1.png";
+constexpr const char* kCrossbowBolt = "gong2.png";
+constexpr const char* kHeroArrow = "gong3.png";
+constexpr const char* kThrownStone = "gong4.png";
+constexpr const char* kFireBlast = "gong5.png";
+
+constexpr const char* kEnemyHealthBar = "blood.png";
+constexpr const char* kHeroPortrait = "head0.png";
+
+// The damage numbers: one row of cells, the digits "0" … "9" from the left.
+constexpr const char* kDamageDigits = "fonts.png";
+constexpr int kDigitWidth = 42;
+constexpr int kDigitHeight = 60;
+constexpr char kFirstDigit = '0';
+
+}  // namespace rules
