@@ -22,6 +22,9 @@
 #include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
+#include "rules/AssetFolders.h"
+#include "rules/GoOnArrow.h"
+#include "rules/Stages.h"
 
 using namespace engine;
 
@@ -39,7 +42,7 @@ void startEngine() {
   TTF_Init();
   FileUtils* files = FileUtils::getInstance();
   files->setAssetRoot(HERO_ASSET_DIR);
-  files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  files->setSearchPaths(rules::searchFolders());
   char folder[] = "/tmp/hero-bench-XXXXXX";
   files->setWritablePath(::mkdtemp(folder));
   RenderView::setBackend(RenderView::Backend::OffScreen);
@@ -47,7 +50,9 @@ void startEngine() {
   Config::sharedConfig();
 }
 
-void loadStartupSheets() { SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png"); }
+void loadStartupSheets() {
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+}
 
 SceneGame* enter(int level) {
   seedRandom(1);
@@ -62,10 +67,7 @@ int mostCrowdedLevel() {
   static int found = -1;
   if (found >= 0) return found;
   size_t most = 0;
-  std::vector<int> levels;
-  for (int level = 0; level <= 63; ++level) levels.push_back(level);
-  for (int level = 100; level <= 130; ++level) levels.push_back(level);
-  for (int level : levels) {
+  for (int level : rules::battleLevels()) {
     size_t count = enter(level)->getGameLayer()->getEnemies()->count();
     if (count > most) most = count, found = level;
   }

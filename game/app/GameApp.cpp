@@ -29,7 +29,7 @@ bool GameApp::applicationDidFinishLaunching() {
   // Textures are never encrypted, so there is no decryption key to hand over.
   FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
   Config::sharedConfig();
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::kArrowPlist, rules::kArrowTexture);
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
   if (startLevel_ >= 0) {
     chooseLevel(startLevel_);
     director->runWithScene(SceneGame::create(startLevel_));
@@ -39,8 +39,6 @@ bool GameApp::applicationDidFinishLaunching() {
   return true;
 }
 
-// What the stage select or the world map would have recorded before starting this battle, so
-// that its rewards, drops, boss panel and retry are those of the level started directly.
 void GameApp::chooseLevel(int level) {
   GameData* profile = GameData::shareGameData();
   if (rules::isCityLevel(level)) {

@@ -15,7 +15,10 @@ class GameApp : public engine::Application {
   // A battle pauses when the window loses the focus; the player continues it by hand.
   void applicationFocusChanged(bool focused) override;
 
- private:
+  // Records in the profile what the stage select or the world map records before the battle
+  // of `level` starts, so that its rewards, drops, boss panel and retry are that level's.
   static void chooseLevel(int level);
+
+ private:
   int startLevel_;
 };

@@ -159,7 +159,7 @@ int GameLayer::walkingBandTop() const {
 void GameLayer::run() {
   hero->stopAllActions();
   int state = hero->getactionState();
-  if (state != Hero::kRunning && state != Hero::kBasicAttack) AudioEngine::getInstance()->playEffect("run.mp3");
+  if (state != Hero::kRunning && state != Hero::kBasicAttack) AudioEngine::getInstance()->playEffect(rules::kRunSound);
   hero->setdirection(hero->isFlippedX() ? kFacingRight : kFacingLeft);
   hero->setactionState(Hero::kRunning);
   hero->runAction(Sequence::create({animateCached("run"),

@@ -60,6 +60,8 @@ class GameLayer : public engine::Layer {
   Enemy* getBossEnemy() const { return bossEnemy; }
   int getMapWidth() const;
   int getLevel() const { return level; }
+  // The highest the hero's feet go on this map.
+  int walkingBandTop() const;
 
   // State, for the HUD, the enemies and tests.
   int getPosY() const { return posY; }
@@ -100,7 +102,6 @@ class GameLayer : public engine::Layer {
  private:
   GameLayer() = default;
   void loadBackground(int level);
-  int walkingBandTop() const;
   void scrollBackground(float heroX);
   void spawnGroup(const engine::tmx::Object& object, int x, int y);
   Enemy* spawnEnemy(int kind, int enemyLevel, int x, int y, int width, bool raiseByHalfHeight);

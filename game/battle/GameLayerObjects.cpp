@@ -11,7 +11,6 @@
 #include "engine/scene/TMXTiledMap.h"
 #include "rules/EnemyKinds.h"
 #include "rules/GoOnArrow.h"
-#include "rules/SheetNames.h"
 #include "rules/StageObjects.h"
 
 using namespace engine;
@@ -112,9 +111,9 @@ void GameLayer::addFlow(int x, int y) {
   SpriteFrameCache* cache = SpriteFrameCache::getInstance();
   std::vector<SpriteFrame*> frames;
   for (int n = 1; n <= rules::kArrowFrames; ++n) {
-    frames.push_back(cache->getSpriteFrameByName(rules::frameName(rules::kArrowFramePrefix, n)));
+    frames.push_back(cache->getSpriteFrameByName(rules::arrowFrame(n)));
   }
-  flow = Sprite::createWithSpriteFrameName(rules::frameName(rules::kArrowFramePrefix, rules::kArrowFrames));
+  flow = Sprite::createWithSpriteFrameName(rules::arrowFrame(rules::kArrowFrames));
   flow->setPosition(x, y);
   flow->setVisible(false);
   addChild(flow, 5);

@@ -1,6 +1,7 @@
 #pragma once
 #include "combatants/DirectState.h"
 #include "engine/scene/Sprite.h"
+#include "rules/Skills.h"
 
 class Bullet;
 
@@ -12,7 +13,7 @@ class Hero : public engine::Sprite {
  public:
   // Action states.
   static constexpr int kIdle = 0, kRunning = 1, kBasicAttack = 3, kDead = 14;
-  static constexpr int kSkillAttacks = 9;
+  static constexpr int kSkillAttacks = rules::kSkillTypes;
 
   static Hero* initHero(int kind);
 

@@ -19,6 +19,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "rules/BattlePictures.h"
+#include "rules/Skills.h"
 
 using namespace engine;
 
@@ -110,7 +111,7 @@ void HudLayer::addSkillButtons() {
   for (int slot = 1; slot <= kSkillSlots; ++slot) {
     auto skill = std::find_if(skills.begin(), skills.end(), [slot](const tagServerSkillInfo& s) { return s.pos == slot; });
     if (skill == skills.end()) continue;
-    SkillButton* button = SkillButton::create(skill->picture + "_1.png", skill->picture + "_3.png",
+    SkillButton* button = SkillButton::create(rules::skillButton(skill->picture), rules::skillCooling(skill->picture),
                                               static_cast<float>(skill->skillscd));
     const float* from = kSlotFromRight[slot - 1];
     button->setPosition(win.width - from[0], from[1]);

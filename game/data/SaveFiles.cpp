@@ -7,6 +7,7 @@
 #include "engine/base/Trace.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "rules/Skills.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ void GameData::readSkills() {
   if (text.empty()) {
     // A new player: skills 1 and 2 learned and on the bar, the others still to learn.
     int missing = 0;
-    for (int type = 1; type <= 9; ++type) {
+    for (int type = 1; type <= rules::kSkillTypes; ++type) {
       bool learned = type <= 2;
       if (!addSkillFromTable(type, learned ? 1 : 0, learned ? type : -1)) ++missing;
     }
-    if (missing > 0) engine::log("skillsconfig.json lacks %d of the skill types 1 to 9", missing);
+    if (missing > 0) engine::log("skillsconfig.json lacks %d of the skill types 1 to %d", missing, rules::kSkillTypes);
     saveSkills();
     return;
   }

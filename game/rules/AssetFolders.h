@@ -13,6 +13,9 @@ constexpr const char* kUiFolder = "ui";          // pictures, icons, the item an
 constexpr const char* kMusicFolder = "music";    // music and sound effects
 constexpr const char* kCharacterFolder = "enemy";  // the hero's and the enemies' sheets
 
+// Where a file of one of the folders lies in the tree.
+inline std::string assetPath(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+
 inline std::vector<std::string> searchFolders() {
   return {kBackgroundFolder, kEffectFolder, kMapFolder, kUiFolder, kMusicFolder, kCharacterFolder};
 }

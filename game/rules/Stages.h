@@ -1,6 +1,7 @@
 #pragma once
 // The battle levels: campaign stages and city battles, and the files each one loads.
 #include <string>
+#include <vector>
 
 namespace rules {
 
@@ -13,6 +14,14 @@ constexpr int kLastCityLevel = kFirstCityLevel + kCities - 1;
 constexpr bool isCityLevel(int level) { return level >= kFirstCityLevel; }
 constexpr bool isBattleLevel(int level) {
   return (level >= 0 && level <= kLastStage) || (level >= kFirstCityLevel && level <= kLastCityLevel);
+}
+
+// Every battle level: the stages in order, then the cities.
+inline std::vector<int> battleLevels() {
+  std::vector<int> levels;
+  for (int stage = 0; stage <= kLastStage; ++stage) levels.push_back(stage);
+  for (int city = kFirstCityLevel; city <= kLastCityLevel; ++city) levels.push_back(city);
+  return levels;
 }
 
 // "map<s>.tmx" for stage s, "level<c>.tmx" for city c.

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "engine/resource/TmxParser.h"
+#include "rules/AssetFolders.h"
+#include "rules/StageObjects.h"
+#include "rules/Stages.h"
+#include "rules/WalkingBand.h"
 #include "support/HeroRun.h"
 
 namespace {
@@ -21,27 +25,30 @@ struct Group {
 struct Stage {
   int mapWidth = 0;
   int tileHeight = 0;
-  bool block = false;
+  int bandTop = 0;  // the highest the hero's feet go
   float flowX = 0, flowY = 0;
   std::vector<Group> groups;
 };
 
-Stage readStage(const std::string& file) {
+Stage readStage(int level) {
   engine::tmx::MapInfo map;
   Stage stage;
-  if (!engine::tmx::parseFile(std::string(HERO_ASSET_DIR) + "/map/" + file, map)) return stage;
+  std::string file = rules::assetPath(rules::kMapFolder, rules::stageMapFile(level));
+  if (!engine::tmx::parseFile(std::string(HERO_ASSET_DIR) + "/" + file, map)) return stage;
   stage.mapWidth = map.width * map.tileWidth;
   stage.tileHeight = map.tileHeight;
-  if (const engine::tmx::ObjectGroup* objects = map.objectGroup("Objects")) {
+  bool block = false;
+  if (const engine::tmx::ObjectGroup* objects = map.objectGroup(rules::kObjectGroup)) {
     for (const engine::tmx::Object& object : objects->objects) {
       Group group{object.string("name"), object.string("type"), static_cast<int>(object.number("x")),
                   static_cast<int>(object.number("width")),
-                  static_cast<int>(map.tileHeight * 0.5f + static_cast<int>(object.number("y")))};
-      if (group.name == "block") stage.block = true;
-      if (group.name == "translate") stage.flowX = group.x, stage.flowY = group.y;
-      if (group.name == "enemy" || group.name == "boss") stage.groups.push_back(group);
+                  rules::spawnHeight(static_cast<int>(object.number("y")), map.tileHeight)};
+      if (group.name == rules::kBlockObject) block = true;
+      if (group.name == rules::kArrowObject) stage.flowX = group.x, stage.flowY = group.y;
+      if (group.name == rules::kEnemyObject || group.name == rules::kBossObject) stage.groups.push_back(group);
     }
   }
+  stage.bandTop = rules::walkingBandTop(rules::levelPosY(level), block);
   return stage;
 }
 
@@ -53,8 +60,8 @@ class FightScript {
   explicit FightScript(const Stage& stage) : stage_(stage) {}
 
   std::string build() {
-    float top = stage_.block ? 400 : 300;  // every scripted stage here has posY 400 or none
-    float targetY = std::min(top, std::max(80.0f, stage_.flowY + 50));
+    float top = static_cast<float>(stage_.bandTop);
+    float targetY = std::min(top, std::max(static_cast<float>(rules::kBandBottom), stage_.flowY + 50));
     hold("Down", static_cast<int>(std::ceil((300 - targetY) / 4)));
     while (x_ < stage_.flowX - 60) {
       hold("Right", std::min(20, static_cast<int>(std::ceil((stage_.flowX - 60 - x_) / 8))));
@@ -121,7 +128,7 @@ TEST(Battle, EnemiesSpawnAsTheMapSays) {
     int fewest, most;  // group size of an "enemy" object on this level
   };
   for (const Case& c : {Case{0, 2, 2}, Case{3, 2, 2}, Case{7, 3, 3}, Case{20, 2, 4}}) {
-    Stage stage = readStage("map" + std::to_string(c.level) + ".tmx");
+    Stage stage = readStage(c.level);
     ASSERT_FALSE(stage.groups.empty()) << c.level;
     HeroRun run = HeroRun::start("--level " + std::to_string(c.level) + " --frames 2 --seed 7");
     auto spawns = run.events("spawn");
@@ -150,7 +157,7 @@ TEST(Battle, EnemiesSpawnAsTheMapSays) {
 }
 
 TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
-  Stage stage = readStage("map0.tmx");
+  Stage stage = readStage(0);
   std::string folder = veteranFolder();
   std::string script = writeFile(folder, "fight.txt", FightScript(stage).build());
   HeroRun run = HeroRun::start("--level 0 --seed 11 --script " + script, folder);
@@ -175,7 +182,7 @@ TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
   EXPECT_GT(scenes[1]["frame"].get<long>(), clears[0]["frame"].get<long>());
   EXPECT_TRUE(run.events("hero-died").empty());
   // The profile: gold of the stage row (and any gold picked up), experience, the next stage.
-  std::ifstream rows(std::string(HERO_ASSET_DIR) + "/map/map_0.json");
+  std::ifstream rows(std::string(HERO_ASSET_DIR) + "/" + rules::assetPath(rules::kMapFolder, "map_0.json"));
   nlohmann::json stages = nlohmann::json::parse(rows, nullptr, false);
   int coin = stages["data"][0]["coin"], xp = stages["data"][0]["xp"];
   int pickedGold = 0, pickedIngots = 0;
@@ -195,7 +202,7 @@ TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
 }
 
 TEST(Battle, SameSeedAndScriptGiveTheSameBattle) {
-  Stage stage = readStage("map3.tmx");
+  Stage stage = readStage(3);
   std::string script = writeFile(HeroRun::freshFolder(), "fight.txt", FightScript(stage).build());
   auto battle = [&] {
     HeroRun run = HeroRun::start("--level 3 --seed 5 --frames 1500 --script " + script, veteranFolder());

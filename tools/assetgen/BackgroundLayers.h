@@ -8,12 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include "game/rules/Screen.h"
 #include "tools/assetgen/Paint.h"
 
 namespace assetgen::scenery {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 640;
+constexpr int kWidth = rules::kBackgroundWidth;
+constexpr int kHeight = rules::kBackgroundHeight;
 constexpr int kSoftDepth = 360;
 
 struct Stop {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/rules/AssetFolders.h"
+#include "game/rules/Stages.h"
 #include "tools/assetgen/BackgroundLayers.h"
 
 namespace assetgen {
@@ -418,14 +420,16 @@ void burningBattlefield(cairo_t* cr) {
 }
 
 using Scene = void (*)(cairo_t*);
-const Scene kScenes[12] = {riverPlain,    mountainPass, fortressWalls, snowfield,    nightCamp,      bambooForest,
-                           desert,        greatRiver,   palaceCourtyard, autumnForest, southernJungle, burningBattlefield};
+const Scene kScenes[rules::kBackgrounds] = {riverPlain,    mountainPass,    fortressWalls, snowfield,
+                                            nightCamp,     bambooForest,    desert,        greatRiver,
+                                            palaceCourtyard, autumnForest, southernJungle, burningBattlefield};
 
 void paintBackground(const Context& context, int index) {
   Canvas canvas(kWidth, kHeight);
   kScenes[index](canvas.cr());
   finish(canvas, 1000 + index);
-  context.writeFile("bg/map" + std::to_string(index) + ".png", encodePngQuickly(canvas.toImage()));
+  context.writeFile(rules::assetPath(rules::kBackgroundFolder, rules::backgroundPicture(index)),
+                    encodePngQuickly(canvas.toImage()));
 }
 
 #define BACKGROUND(n) REGISTER_GENERATOR("bg" #n, [](const Context& c) { paintBackground(c, n); })

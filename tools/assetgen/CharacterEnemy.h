@@ -1,28 +1,19 @@
 #pragma once
 // The enemy kinds' sprite sheets: "enemy<K>.plist" with the frames "enemy<K>idle-<n>.png",
-// "…run-", "…attack-" and "…die-", as many of each as the kind's animations play.
+// "…run-", "…attack-" and "…die-", as many of each as the kind's animations play
+// (game/rules/EnemyKinds.h), facing the way the game expects (game/rules/ArtworkFacing.h).
 #include <cairo.h>
 
 #include <functional>
 
+#include "game/rules/EnemyKinds.h"
 #include "tools/assetgen/CharacterFigure.h"
 #include "tools/assetgen/CharacterMoves.h"
 #include "tools/assetgen/CharacterSheet.h"
 
 namespace assetgen {
 
-enum class Motion { Idle, Run, Attack, Die };
-
-struct FrameCounts {
-  int idle, run, attack, die;
-  int of(Motion motion) const;
-};
-// Frames per animation of enemy kind 1 … 17.
-FrameCounts enemyFrameCounts(int kind);
-
-// Kinds 7 and 12 to 17 are mirrored by the game when they are created, so their artwork
-// faces right; the others face left.
-bool enemyFacesLeft(int kind);
+using Motion = rules::EnemyMotion;
 
 using MotionPainter = std::function<void(cairo_t*, Motion, int index, int count)>;
 void writeEnemySheet(const Context& context, int kind, SheetLayout layout, const MotionPainter& paint);

@@ -1,5 +1,6 @@
 // The hero: a young general in silver lamellar with a crimson cape and a red-plumed helmet,
 // fighting with a broad dao. Anchored at the bottom-left corner, feet on the frame's foot.
+#include "game/rules/HeroSheet.h"
 #include "tools/assetgen/CharacterFigure.h"
 #include "tools/assetgen/CharacterRoster.h"
 #include "tools/assetgen/CharacterSheet.h"
@@ -94,8 +95,8 @@ Pose runPose(double p) {
   return r;
 }
 
-// Frames 1 to 4 are the basic attack on their own: wind up, cut, follow through, guard. Then a
-// rising backhand cut and a turn of the blade back to guard.
+// Frames 1 to 4 are the basic attack on their own (rules::kBasicAttackFrames): wind up, cut,
+// follow through, guard. Then a rising backhand cut and a turn of the blade back to guard.
 std::vector<Key> slashKeys() {
   Pose s = stance();
   Pose windUp = s;
@@ -425,24 +426,27 @@ void paintHero(cairo_t* cr, const Fighter& f, const Pose& pose) { paintFighter(c
 void writeHero(const Context& context) {
   Fighter hero = heroFighter();
   std::vector<CharacterFrame> frames;
-  auto keyed = [&](const std::string& prefix, int count, const std::vector<Key>& keys, bool cyclic) {
-    addAnimation(frames, prefix, count, [hero, keys, cyclic](cairo_t* cr, int i, int n) {
+  auto keyed = [&](const rules::HeroMotion& motion, const std::vector<Key>& keys, bool cyclic) {
+    addAnimation(frames, motion.prefix, motion.frames, [hero, keys, cyclic](cairo_t* cr, int i, int n) {
       Pose p = sampleKeys(keys, i, n, cyclic);
       p.phase = double(i) / n;
       paintHero(cr, hero, p);
     });
   };
-  addAnimation(frames, "manrun-", 6, [hero](cairo_t* cr, int i, int n) { paintHero(cr, hero, runPose(double(i) / n)); });
-  keyed("manidle-", 6, idleKeys(), true);
-  keyed("manattack1-", 9, slashKeys(), false);
-  keyed("manattack2-", 14, thrustKeys(), false);
-  keyed("manattack3-", 11, cleaveKeys(), false);
-  keyed("manattack4-", 10, slamKeys(), false);
-  addAnimation(frames, "mandie-", 10, [hero](cairo_t* cr, int i, int) { paintHero(cr, hero, diePose(i)); });
+  using namespace rules;
+  addAnimation(frames, kHeroRun.prefix, kHeroRun.frames,
+               [hero](cairo_t* cr, int i, int n) { paintHero(cr, hero, runPose(double(i) / n)); });
+  keyed(kHeroIdle, idleKeys(), true);
+  keyed(kHeroAttack1, slashKeys(), false);
+  keyed(kHeroAttack2, thrustKeys(), false);
+  keyed(kHeroAttack3, cleaveKeys(), false);
+  keyed(kHeroAttack4, slamKeys(), false);
+  addAnimation(frames, kHeroDie.prefix, kHeroDie.frames,
+               [hero](cairo_t* cr, int i, int) { paintHero(cr, hero, diePose(i)); });
   SheetLayout layout;
   layout.maxHalfWidth = 68;
   layout.maxHeight = 166;
-  writeCharacterSheet(context, "enemy", "role", layout, frames);
+  writeCharacterSheet(context, kHeroSheet, layout, frames);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/rules/AssetFolders.h"
+#include "game/rules/SheetNames.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/SpriteSheet.h"
 
@@ -64,12 +66,12 @@ void featherEdges(engine::Image& image, bool sides, bool top) {
 void addAnimation(std::vector<CharacterFrame>& frames, const std::string& prefix, int count,
                   const std::function<void(cairo_t*, int, int)>& paint) {
   for (int i = 0; i < count; ++i) {
-    frames.push_back({prefix + std::to_string(i + 1) + ".png", [paint, i, count](cairo_t* cr) { paint(cr, i, count); }});
+    frames.push_back({rules::frameName(prefix, i + 1), [paint, i, count](cairo_t* cr) { paint(cr, i, count); }});
   }
 }
 
-void writeCharacterSheet(const Context& context, const std::string& folder, const std::string& name,
-                         const SheetLayout& layout, const std::vector<CharacterFrame>& frames) {
+void writeCharacterSheet(const Context& context, const std::string& name, const SheetLayout& layout,
+                         const std::vector<CharacterFrame>& frames) {
   // Scratch room around the figure; the ground line sits near the bottom.
   const int scratchW = layout.maxHalfWidth * 2 + 160, scratchH = layout.maxHeight + 120;
   const int originX = scratchW / 2, groundY = scratchH - 40;
@@ -98,7 +100,7 @@ void writeCharacterSheet(const Context& context, const std::string& folder, cons
     if (clippedSides || clippedTop) featherEdges(image, clippedSides, clippedTop);
     sheet.addFrame(frames[i].name, image);
   }
-  sheet.write(context, folder, name + ".plist", name + ".pvr.ccz");
+  sheet.write(context, rules::kCharacterFolder, rules::sheetPlist(name), rules::sheetTexture(name));
 }
 
 }  // namespace assetgen

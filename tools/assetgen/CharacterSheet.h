@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/ArtworkFacing.h"
 #include "tools/assetgen/Context.h"
 
 namespace assetgen {
@@ -20,14 +21,14 @@ struct CharacterFrame {
 
 struct SheetLayout {
   double scale = 1;        // figure units to points
-  bool facesLeft = true;   // mirror the figure so the artwork faces left
+  bool facesLeft = !rules::kHeroArtFacesRight;  // mirror the figure so the artwork faces left
   int maxHalfWidth = 80;   // the canvas reaches at most this far to either side of the axis
   int maxHeight = 180;     // and at most this high; weapon tips beyond fade out at the border
 };
 
-// Writes one frame per entry to "<folder>/<name>.plist" with texture "<name>.pvr.ccz".
-void writeCharacterSheet(const Context& context, const std::string& folder, const std::string& name,
-                         const SheetLayout& layout, const std::vector<CharacterFrame>& frames);
+// Writes one frame per entry to the character sheet `name` in the characters' folder.
+void writeCharacterSheet(const Context& context, const std::string& name, const SheetLayout& layout,
+                         const std::vector<CharacterFrame>& frames);
 
 // "<prefix><n>.png" frames, n from 1, one per pose painter call.
 void addAnimation(std::vector<CharacterFrame>& frames, const std::string& prefix, int count,

@@ -8,7 +8,7 @@ namespace assetgen {
 
 // Where the generator reads hand-written sources and writes the asset tree.
 struct Context {
-  std::string outRoot;  // the asset tree, with the search folders "bg", "effect", "map", "ui", "music", "enemy"
+  std::string outRoot;  // the asset tree, with the game's search folders (game/rules/AssetFolders.h)
   std::string srcRoot;  // the repository's assets/ folder
 
   // Writes `bytes` to outRoot/relativePath, creating folders; logs and returns false on failure.

@@ -1,11 +1,14 @@
-// The nineteen battle effects, "effect<t>.plist" with frames named by the type's prefix and
-// the frame index ("100" + "0" … for type 1, "1000" + "0" … for type 10, "110" + "0" … for
-// type 11), so type 9 runs 9000.png … 9009.png, 90010.png … 90013.png. Each is drawn centred on the spot the attack code plays it at
-// and sized to the hit box of the attack that uses it; all point forward (right), the game
-// mirrors them for attacks to the left.
+// The nineteen battle effects, with the sheet names, frame names and counts the game plays
+// (game/rules/EffectSheets.h). Each is drawn centred on the spot the attack code plays it at
+// and sized to the hit box of the attack that uses it; all point the way the game expects
+// (game/rules/ArtworkFacing.h).
 #include <functional>
 #include <string>
 
+#include "game/rules/ArtworkFacing.h"
+#include "game/rules/AssetFolders.h"
+#include "game/rules/EffectSheets.h"
+#include "game/rules/SheetNames.h"
 #include "tools/assetgen/EffectPaint.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/SpriteSheet.h"
@@ -30,25 +33,28 @@ struct Moment {
 
 using EffectPainter = std::function<void(cairo_t*, const Moment&)>;
 
+// The painters draw pointing right.
+static_assert(rules::kEffectArtFacesRight, "effects point right");
+
 struct EffectType {
   int type;
-  const char* prefix;  // frame names are the prefix followed by the frame index
-  int frames, width, height;
+  int width, height;
   EffectPainter paint;
 };
 
 void writeEffect(const Context& context, const EffectType& e) {
   SheetBuilder sheet;
-  for (int i = 0; i < e.frames; ++i) {
+  const int frames = rules::effectSheet(e.type).frames;
+  for (int i = 0; i < frames; ++i) {
     Canvas canvas(e.width, e.height);
     cairo_t* cr = canvas.cr();
     cairo_translate(cr, e.width / 2.0, e.height / 2.0);
     cairo_scale(cr, 1, -1);
-    e.paint(cr, Moment{i, e.frames});
-    sheet.addFrame(e.prefix + std::to_string(i) + ".png", canvas.toImage());
+    e.paint(cr, Moment{i, frames});
+    sheet.addFrame(rules::effectFrame(e.type, i), canvas.toImage());
   }
-  std::string name = "effect" + std::to_string(e.type);
-  sheet.write(context, "effect", name + ".plist", name + ".png");
+  std::string name = rules::effectSheetName(e.type);
+  sheet.write(context, rules::kEffectFolder, rules::sheetPlist(name), name + ".png");
 }
 
 const Glow kSteel{{1, 1, 1}, {0.55, 0.80, 1.0}, 1};
@@ -374,18 +380,17 @@ void glints(cairo_t* cr, const Moment& m) {
   }
 }
 
+// type, canvas width and height, painter.
 const EffectType kEffects[] = {
-    {1, "100", 6, 320, 260, ragingDragon},   {2, "200", 6, 150, 150, hitSpark},
-    {3, "300", 7, 320, 110, piercingRainbow}, {4, "400", 4, 170, 170, crossCut},
-    {5, "500", 5, 190, 190, forceOrb},        {6, "600", 6, 170, 150, smokePuff},
-    {7, "700", 8, 320, 210, groundQuake},     {8, "800", 5, 410, 310, bladeStorm},
-    {9, "900", 14, 210, 300, tornado},        {10, "1000", 10, 220, 150, sigil},
-    {11, "110", 3, 110, 110, flash},          {12, "120", 7, 260, 310, thunder},
-    {13, "130", 6, 200, 170, iceShards},      {14, "140", 4, 220, 220, blaze},
-    {15, "150", 4, 130, 130, glints},         {16, "160", 5, 220, 220, cleave},
-    {17, "170", 3, 170, 140, clubImpact},     {18, "180", 5, 220, 120, basicCut},
-    {19, "190", 4, 240, 130, sweepingSlash},
+    {1, 320, 260, ragingDragon}, {2, 150, 150, hitSpark},   {3, 320, 110, piercingRainbow},
+    {4, 170, 170, crossCut},     {5, 190, 190, forceOrb},   {6, 170, 150, smokePuff},
+    {7, 320, 210, groundQuake},  {8, 410, 310, bladeStorm}, {9, 210, 300, tornado},
+    {10, 220, 150, sigil},       {11, 110, 110, flash},     {12, 260, 310, thunder},
+    {13, 200, 170, iceShards},   {14, 220, 220, blaze},     {15, 130, 130, glints},
+    {16, 220, 220, cleave},      {17, 170, 140, clubImpact}, {18, 220, 120, basicCut},
+    {19, 240, 130, sweepingSlash},
 };
+static_assert(sizeof kEffects / sizeof kEffects[0] == rules::kEffectTypes, "a painter for every effect");
 
 void writeEffects(const Context& context, int first, int last) {
   for (const EffectType& e : kEffects) {

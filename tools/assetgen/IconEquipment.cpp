@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/rules/AssetFolders.h"
 #include "tools/assetgen/Paint.h"
 
 namespace assetgen {
@@ -623,7 +624,7 @@ const ItemPainter kPainters[6] = {weapon, helmet, armour, belt, boots, ornament}
 
 void equipmentIcon(const Context& context, const std::string& picture, int type, int stars) {
   int slot = (type - 300) / 100, kind = std::clamp(type % 100 - 1, 0, 7);
-  paintPicture(context, "ui/" + picture, 80, 80, [&](Canvas& c) {
+  paintPicture(context, picture, 80, 80, [&](Canvas& c) {
     cairo_t* cr = c.cr();
     iconFrame(cr, stars);
     cairo_save(cr);
@@ -636,7 +637,7 @@ void equipmentIcon(const Context& context, const std::string& picture, int type,
 }
 
 void drawEquipment(const Context& context) {
-  std::string text = context.readSource("ui/cloth.json");
+  std::string text = context.readSource(rules::assetPath(rules::kUiFolder, "cloth.json"));
   if (text.empty()) return;  // nothing to draw for
   const nlohmann::json table = nlohmann::json::parse(text, nullptr, false, true);
   if (!table.is_object() || !table.contains("data") || !table["data"].is_array()) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/rules/AssetFolders.h"
+#include "game/rules/Skills.h"
 #include "tools/assetgen/Paint.h"
 
 namespace assetgen {
@@ -299,8 +301,9 @@ void panelSkill(Canvas& c, Motif m) {
 }
 
 void drawSkills(const Context& context) {
-  nlohmann::json table = nlohmann::json::parse(context.readSource("ui/skillsconfig.json"), nullptr, false, true);
-  for (int n = 1; n <= 9; ++n) {
+  std::string text = context.readSource(rules::assetPath(rules::kUiFolder, "skillsconfig.json"));
+  nlohmann::json table = nlohmann::json::parse(text, nullptr, false, true);
+  for (int n = 1; n <= rules::kSkillTypes; ++n) {
     Motif motif = kDefaultMotifs[n - 1];
     if (table.is_object() && table.contains("data") && table["data"].is_array()) {
       for (const auto& row : table["data"]) {
@@ -312,14 +315,14 @@ void drawSkills(const Context& context) {
         motif = motifFromWords(words, motif);
       }
     }
-    std::string stem = "ui/jn" + std::to_string(n);
-    paintPicture(context, stem + "_1.png", 72, 72, [&](Canvas& c) { roundSkill(c, motif, false); }, 0.03);
-    paintPicture(context, stem + "_2.png", 72, 72, [&](Canvas& c) { roundSkill(c, motif, true); }, 0.03);
-    paintPicture(context, stem + "_3.png", 72, 72, [&](Canvas& c) {
+    std::string stem = "jn" + std::to_string(n);
+    paintPicture(context, rules::skillButton(stem), 72, 72, [&](Canvas& c) { roundSkill(c, motif, false); }, 0.03);
+    paintPicture(context, rules::skillPressed(stem), 72, 72, [&](Canvas& c) { roundSkill(c, motif, true); }, 0.03);
+    paintPicture(context, rules::skillCooling(stem), 72, 72, [&](Canvas& c) {
       roundSkill(c, motif, false);
       dim(c, 0.32, 0.7);
     }, 0.03);
-    paintPicture(context, "ui/s" + std::to_string(n) + "_1.png", 120, 120, [&](Canvas& c) { panelSkill(c, motif); }, 0.03);
+    paintPicture(context, rules::skillPanelIcon(n), 120, 120, [&](Canvas& c) { panelSkill(c, motif); }, 0.03);
   }
 }
 

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/Screen.h"
+#include "tools/assetgen/TileLayout.h"
+
 namespace assetgen {
 
 // A battle map as it goes into its TMX file.
@@ -29,7 +32,7 @@ struct TiledMap {
   std::vector<MapObject> objects;
 };
 
-constexpr int kMapRows = 10;  // 640 pixels: exactly one window high
-constexpr int kWindowWidth = 960;
+constexpr int kMapRows = rules::kDesignHeight / tile::kSize;  // exactly one window high
+static_assert(kMapRows * tile::kSize == rules::kDesignHeight, "the tiles fill the window's height");
 
 }  // namespace assetgen

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/rules/Stages.h"
+
 namespace assetgen {
 
 namespace {
@@ -31,9 +33,9 @@ bool readRow(const json& row, const char* indexKey, int index, int level, LevelD
     return false;
   }
   design = {level, row["theme"].get<int>(), row["length"].get<int>(), row["block"].get<bool>(), {}};
-  if (design.theme != level % 12) {
+  if (design.theme != rules::backgroundOf(level)) {
     error = where + ": theme " + std::to_string(design.theme) + " is not the background of level " +
-            std::to_string(level) + " (" + std::to_string(level % 12) + ")";
+            std::to_string(level) + " (" + std::to_string(rules::backgroundOf(level)) + ")";
     return false;
   }
   for (const json& entry : row["groups"]) {
@@ -69,8 +71,8 @@ bool parseLevelTable(const std::string& text, std::vector<LevelDesign>& levels, 
     error = "not a JSON object";
     return false;
   }
-  return readSection(root, "stages", "stage", kStages, 0, levels, error) &&
-         readSection(root, "cities", "city", kCities, kFirstCityLevel, levels, error);
+  return readSection(root, "stages", "stage", rules::kStages, 0, levels, error) &&
+         readSection(root, "cities", "city", rules::kCities, rules::kFirstCityLevel, levels, error);
 }
 
 }  // namespace assetgen

@@ -14,15 +14,11 @@ struct EnemyGroup {
 
 struct LevelDesign {
   int level;    // battle level: stage s, or 100 + city index
-  int theme;    // background picture, always level mod 12
+  int theme;    // background picture, always the level's own (rules::backgroundOf)
   int columns;  // map length in tiles
   bool block;   // a "block" object raises the top of the walking band to posY − 50
   std::vector<EnemyGroup> groups;
 };
-
-constexpr int kStages = 64;
-constexpr int kCities = 31;
-constexpr int kFirstCityLevel = 100;
 
 // Reads the table: every stage 0 … 63 and city 0 … 30 exactly once, in order. Returns false
 // with a message naming the row on any malformed or missing entry.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/rules/AssetFolders.h"
 #include "tools/assetgen/Context.h"
 #include "tools/assetgen/MapBuilder.h"
 #include "tools/assetgen/MapDesign.h"
@@ -35,7 +36,7 @@ void generateMaps(const Context& context) {
     problems.insert(problems.end(), found.begin(), found.end());
   }
   if (!problems.empty()) fail(problems);
-  for (const TiledMap& map : maps) context.writeText("map/" + map.fileName, writeTmx(map));
+  for (const TiledMap& map : maps) context.writeText(rules::assetPath(rules::kMapFolder, map.fileName), writeTmx(map));
 }
 
 }  // namespace

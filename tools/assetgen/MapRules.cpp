@@ -1,29 +1,22 @@
 #include "tools/assetgen/MapRules.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "game/rules/EnemyKinds.h"
+#include "game/rules/GoOnArrow.h"
+#include "game/rules/Screen.h"
+#include "game/rules/StageObjects.h"
+#include "game/rules/Stages.h"
+#include "game/rules/WalkingBand.h"
 #include "tools/assetgen/TileLayout.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr int kBossKinds[] = {8, 9, 10, 11, 17};
-constexpr int kHeroLeft = 60;         // the hero's x never goes below this
-constexpr int kHeroRightMargin = 30;  // nor above map width minus this
-constexpr int kBigEnemyFloor = 150;   // big kinds never walk below this height
-constexpr int kSpawnScatter = 100;    // enemies appear up to 99 points above the spawn height
-constexpr int kArrowBox = 100;        // the go-on arrow reacts to a 100 × 100 box
-
-// The kind named by `type` when it reads prefix + number within [lowest, 17], else 0.
-int kindOf(const std::string& type, const std::string& prefix, int lowest) {
-  if (type.compare(0, prefix.size(), prefix) != 0 || type.size() == prefix.size()) return 0;
-  std::string digits = type.substr(prefix.size());
-  if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 2 || digits[0] == '0') return 0;
-  int kind = std::atoi(digits.c_str());
-  return kind >= lowest && kind <= 17 ? kind : 0;
-}
+using rules::kHeroLeftmost;
+using rules::kHeroRightMargin;
+constexpr int kBossKindCount = sizeof rules::kPanelBossKinds / sizeof rules::kPanelBossKinds[0];
 
 struct Reader {
   const TiledMap& map;
@@ -32,6 +25,8 @@ struct Reader {
   int height() const { return map.rows * tile::kSize; }
   // Bottom edge measured up from the map's bottom, as the battle reads an object.
   int gameY(const MapObject& o) const { return height() - o.y - o.height; }
+  // The lowest height an enemy group's object puts its enemies at.
+  int spawnY(const MapObject& o) const { return rules::spawnHeight(gameY(o), tile::kSize); }
   void report(const std::string& what) { problems.push_back(map.fileName + ": " + what); }
   std::string describe(const MapObject& o) const {
     return o.name + " object " + std::to_string(o.id) + " (" + o.type + " at x " + std::to_string(o.x) + ")";
@@ -40,7 +35,7 @@ struct Reader {
 
 void checkSize(Reader& r) {
   if (r.map.rows != kMapRows) r.report("must be " + std::to_string(kMapRows) + " tiles (one window) high");
-  if (2 * r.width() < 3 * kWindowWidth) {
+  if (2 * r.width() < 3 * rules::kDesignWidth) {
     r.report("is " + std::to_string(r.width()) + " pixels wide, less than 1.5 windows");
   }
   for (const MapLayer& layer : r.map.layers) {
@@ -56,34 +51,34 @@ void checkSize(Reader& r) {
 void checkArrow(Reader& r, const WalkingBand& band) {
   std::vector<const MapObject*> arrows;
   for (const MapObject& o : r.map.objects) {
-    if (o.name == "translate") arrows.push_back(&o);
+    if (o.name == rules::kArrowObject) arrows.push_back(&o);
   }
   if (arrows.size() != 1) {
     r.report("needs exactly one \"translate\" object, has " + std::to_string(arrows.size()));
     return;
   }
   const MapObject& arrow = *arrows.front();
-  int x = arrow.x, y = r.gameY(arrow) + tile::kSize / 2;
-  bool reachable =
-      x < r.width() - kHeroRightMargin && x + kArrowBox > kHeroLeft && y < band.top && y + kArrowBox > band.bottom;
+  const int box = rules::kArrowBox;
+  int x = arrow.x, y = r.spawnY(arrow);
+  bool reachable = x < r.width() - kHeroRightMargin && x + box > kHeroLeftmost && y < band.top && y + box > band.bottom;
   if (!reachable) {
     r.report("the go-on arrow's box at (" + std::to_string(x) + ", " + std::to_string(y) +
              ") is out of the hero's reach");
   }
-  if (x < r.width() - kWindowWidth / 2) r.report("the go-on arrow is not at the far end");
+  if (x < r.width() - rules::kDesignWidth / 2) r.report("the go-on arrow is not at the far end");
 }
 
 void checkSpawn(Reader& r, const MapObject& o, int kind, const WalkingBand& band) {
-  int floor = kind > 7 ? kBigEnemyFloor : band.bottom;
-  int lowest = r.gameY(o) + tile::kSize / 2, highest = lowest + kSpawnScatter - 1;
+  int floor = rules::isBigKind(kind) ? rules::kBigEnemyFloor : band.bottom;
+  int lowest = r.spawnY(o), highest = lowest + rules::kSpawnScatter - 1;
   if (lowest < floor || highest > band.top) {
     r.report(r.describe(o) + ": spawn heights " + std::to_string(lowest) + " to " + std::to_string(highest) +
              " leave the band " + std::to_string(floor) + " to " + std::to_string(band.top));
   }
   if (o.width < 1) r.report(r.describe(o) + ": width must be at least 1");
-  if (o.x < kHeroLeft || o.x + o.width - 1 > r.width() - kHeroRightMargin) {
+  if (o.x < kHeroLeftmost || o.x + o.width - 1 > r.width() - kHeroRightMargin) {
     r.report(r.describe(o) + ": spawn area " + std::to_string(o.x) + " to " + std::to_string(o.x + o.width - 1) +
-             " leaves the map's reach " + std::to_string(kHeroLeft) + " to " +
+             " leaves the map's reach " + std::to_string(kHeroLeftmost) + " to " +
              std::to_string(r.width() - kHeroRightMargin));
   }
 }
@@ -92,17 +87,17 @@ void checkEnemies(Reader& r, const WalkingBand& band) {
   int groups = 0;
   std::vector<int> bosses;
   for (const MapObject& o : r.map.objects) {
-    if (o.name != "enemy" && o.name != "boss") continue;
+    bool boss = o.name == rules::kBossObject;
+    if (o.name != rules::kEnemyObject && !boss) continue;
     // Groups name their kind as "enemy<k>"; bosses only as the kinds that give the HUD a boss.
-    int kind = o.name == "enemy" ? kindOf(o.type, "enemy", 1) : kindOf(o.type, "boss", 8);
-    if (o.name == "boss" && std::find(std::begin(kBossKinds), std::end(kBossKinds), kind) == std::end(kBossKinds)) {
-      kind = 0;
-    }
+    int kind = boss ? rules::kindNamed(o.type, rules::kBossTypePrefix, 1, rules::kEnemyKinds)
+                    : rules::kindNamed(o.type, rules::kEnemyTypePrefix, 1, rules::kEnemyKinds);
+    if (boss && !rules::hasBossPanel(kind)) kind = 0;
     if (kind == 0) {
       r.report(r.describe(o) + ": the type names no kind such an object may spawn");
       continue;
     }
-    if (o.name == "boss") bosses.push_back(kind);
+    if (boss) bosses.push_back(kind);
     ++groups;
     checkSpawn(r, o, kind, band);
   }
@@ -118,21 +113,19 @@ void checkEnemies(Reader& r, const WalkingBand& band) {
 }  // namespace
 
 WalkingBand walkingBand(int level, bool hasBlock) {
-  int r = level % 10;
-  int posY = (r == 0 || r == 2 || r == 5 || r == 6) ? 400 : r == 8 ? 450 : 420;
-  return {80, hasBlock ? posY - 50 : 300};
+  return {rules::kBandBottom, rules::walkingBandTop(rules::levelPosY(level), hasBlock)};
 }
 
 int scheduledBoss(int level) {
-  if (level >= 100) return kBossKinds[(level - 100) % 5];
-  return level % 4 == 3 ? kBossKinds[(level / 4) % 5] : 0;
+  if (rules::isCityLevel(level)) return rules::kPanelBossKinds[(level - rules::kFirstCityLevel) % kBossKindCount];
+  return level % 4 == 3 ? rules::kPanelBossKinds[(level / 4) % kBossKindCount] : 0;
 }
 
 std::vector<std::string> checkPlayable(const TiledMap& map) {
   std::vector<std::string> problems;
   Reader reader{map, problems};
-  bool hasBlock =
-      std::any_of(map.objects.begin(), map.objects.end(), [](const MapObject& o) { return o.name == "block"; });
+  bool hasBlock = std::any_of(map.objects.begin(), map.objects.end(),
+                              [](const MapObject& o) { return o.name == rules::kBlockObject; });
   WalkingBand band = walkingBand(map.level, hasBlock);
   checkSize(reader);
   checkArrow(reader, band);

@@ -6,8 +6,8 @@
 
 namespace assetgen {
 
-// The heights the hero's feet may take on a battle level: from 80 up to 300, or up to
-// posY − 50 on a map with a "block" object, where posY depends on the level's last digit.
+// The heights the hero's feet may take on a battle level, as the battle bounds them
+// (game/rules/WalkingBand.h).
 struct WalkingBand {
   int bottom;
   int top;
@@ -15,7 +15,7 @@ struct WalkingBand {
 WalkingBand walkingBand(int level, bool hasBlock);
 
 // The boss kind a level must carry (0 for none): every fourth campaign stage and every city,
-// in the order the stage and city tables give their bosses.
+// taking the kinds with a boss panel in turn, as the stage and city tables give their bosses.
 int scheduledBoss(int level);
 
 // Everything that would make the map unplayable or unlike its table row, one message each,

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "game/rules/StageObjects.h"
 #include "tools/assetgen/TilePainter.h"
 #include "tools/assetgen/TileTheme.h"
 
@@ -85,7 +86,7 @@ std::string writeTmx(const TiledMap& map) {
       << kTilesetHeight << "\"/>\n"
       << " </tileset>\n";
   for (int i = 0; i < layers; ++i) writeLayer(out, map.layers[i], i + 1, map);
-  out << " <objectgroup id=\"" << layers + 1 << "\" name=\"Objects\">\n";
+  out << " <objectgroup id=\"" << layers + 1 << "\" name=\"" << rules::kObjectGroup << "\">\n";
   for (const MapObject& o : map.objects) writeObject(out, o);
   out << " </objectgroup>\n</map>\n";
   return out.str();

@@ -1,3 +1,4 @@
+#include "game/rules/AssetFolders.h"
 #include "tools/assetgen/MusicArranger.h"
 
 #include <algorithm>
@@ -241,7 +242,7 @@ void writeTune(const Context& context, const Tune& tune) {
     std::fprintf(stderr, "assetgen: could not encode %s\n", tune.file.c_str());
     return;
   }
-  context.writeFile("music/" + tune.file, mp3);
+  context.writeFile(rules::assetPath(rules::kMusicFolder, tune.file), mp3);
 }
 
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 // rendered circularly, so the notes and echoes of the last bar ring on into the first.
 #include <string>
 
+#include "game/rules/Sounds.h"
 #include "tools/assetgen/MusicArranger.h"
 
 namespace assetgen {
@@ -22,7 +23,7 @@ std::vector<ScoreNote> tremolo(std::vector<ScoreNote> notes) {
 // rising run and a drum fill that fall back onto the tune's first note.
 Tune riverPlain() {
   Tune tune;
-  tune.file = "gamebg1.mp3";
+  tune.file = rules::battleTune(1);
   tune.bpm = 138;
   tune.bars = 24;
   tune.seed = 0xB1;
@@ -77,7 +78,7 @@ Tune riverPlain() {
 // together at the top, guzheng sweeps, and a falling sweep that lands on the first bar.
 Tune mountainPass() {
   Tune tune;
-  tune.file = "gamebg2.mp3";
+  tune.file = rules::battleTune(2);
   tune.bpm = 96;
   tune.bars = 20;
   tune.seed = 0xB2;
@@ -133,7 +134,7 @@ Tune mountainPass() {
 // (B); 21-26 dizi, erhu and tremolo pipa in unison (C); 27-28 a fill and a run back to the drums.
 Tune stormingTheFort() {
   Tune tune;
-  tune.file = "gamebg3.mp3";
+  tune.file = rules::battleTune(3);
   tune.bpm = 152;
   tune.bars = 28;
   tune.seed = 0xB3;
@@ -193,7 +194,7 @@ Tune stormingTheFort() {
 // string (B); 15-16 the erhu climbs back while the drums gather and a guzheng sweep falls home.
 Tune nightCamp() {
   Tune tune;
-  tune.file = "gamebg4.mp3";
+  tune.file = rules::battleTune(4);
   tune.bpm = 84;
   tune.bars = 16;
   tune.seed = 0xB4;

@@ -1,6 +1,7 @@
 // The town theme: calm and warm, played once to its end when the hero is in town.
 #include <string>
 
+#include "game/rules/Sounds.h"
 #include "tools/assetgen/MusicArranger.h"
 
 namespace assetgen {
@@ -12,7 +13,7 @@ namespace {
 // under a guzheng sweep, left to ring out.
 Tune homeAmongTheWillows() {
   Tune tune;
-  tune.file = "music_chapter.mp3";
+  tune.file = rules::kTownTune;
   tune.bpm = 72;
   tune.bars = 18;
   tune.loops = false;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/rules/AssetFolders.h"
 #include "tools/assetgen/Text.h"
 
 namespace assetgen {
@@ -379,8 +380,9 @@ std::vector<uint8_t> encodePngQuickly(const engine::Image& image) {
   return png;
 }
 
-void paintPicture(const Context& context, const std::string& path, int w, int h,
+void paintPicture(const Context& context, const std::string& name, int w, int h,
                   const std::function<void(Canvas&)>& draw, double grain) {
+  const std::string path = rules::assetPath(rules::kUiFolder, name);
   Canvas canvas(w, h);
   draw(canvas);
   uint32_t seed = 0;

@@ -78,8 +78,9 @@ void roundButtonBase(cairo_t* cr, double cx, double cy, double radius, bool pres
 // without their alpha channel.
 std::vector<uint8_t> encodePngQuickly(const engine::Image& image);
 
-// Draws a picture of w × h with `draw`, gives it the brush grain and writes it to `path`.
-void paintPicture(const Context& context, const std::string& path, int w, int h,
+// Draws a picture of w × h with `draw`, gives it the brush grain (seeded by its path) and
+// writes it to the pictures' folder as `name`.
+void paintPicture(const Context& context, const std::string& name, int w, int h,
                   const std::function<void(Canvas&)>& draw, double grain = 0.05);
 
 // Per-pixel brush grain: light and dark specks of at most `amount` that keep transparency.

@@ -4,6 +4,8 @@
 // the middle of the screen.
 #include <string>
 
+#include "game/rules/AssetFolders.h"
+#include "game/rules/BattlePictures.h"
 #include "tools/assetgen/CharacterRoster.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/TileTexture.h"
@@ -66,7 +68,7 @@ void paintPortrait(const Context& context, const std::string& name, Fighter figh
   cairo_set_source(cr, v);
   cairo_paint(cr);
   cairo_pattern_destroy(v);
-  canvas.savePng(context, "ui/" + name);
+  canvas.savePng(context, rules::assetPath(rules::kUiFolder, name));
 }
 
 // The backdrop behind each boss, picked to set off the kind's own colours.
@@ -86,7 +88,7 @@ Rgb backdropOf(int kind) {
 }
 
 void writePortraits(const Context& context) {
-  paintPortrait(context, "head0.png", heroFighter(), {0.22, 0.32, 0.55}, false);
+  paintPortrait(context, rules::kHeroPortrait, heroFighter(), {0.22, 0.32, 0.55}, false);
   for (int kind = 8; kind <= 17; ++kind) {
     paintPortrait(context, "head" + std::to_string(kind) + ".png", rosterFighter(kind), backdropOf(kind), true);
   }

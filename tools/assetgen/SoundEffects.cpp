@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/rules/AssetFolders.h"
+#include "game/rules/Sounds.h"
 #include "tools/assetgen/Context.h"
 #include "tools/assetgen/SoundEncoder.h"
 #include "tools/assetgen/SoundTrack.h"
@@ -251,15 +253,16 @@ std::vector<float> greatBlast(uint64_t seed) {
 }
 
 struct Effect {
-  const char* file;
+  std::string file;
   std::function<std::vector<float>(uint64_t)> make;
 };
 
 void writeEffects(const Context& context) {
   const Effect effects[] = {
-      {"run.mp3", footsteps},          {"attack1.mp3", bowVolley},    {"attack2.mp3", swordSlash},
-      {"attack3.mp3", spearThrust},    {"attack4.mp3", heavyCleave},  {"attack5.mp3", bladeWhirlwind},
-      {"attack6.mp3", energyArrow},    {"attack7.mp3", greatBlast},
+      {rules::kRunSound, footsteps},           {rules::strikeSound(1), bowVolley},
+      {rules::strikeSound(2), swordSlash},     {rules::strikeSound(3), spearThrust},
+      {rules::strikeSound(4), heavyCleave},    {rules::strikeSound(5), bladeWhirlwind},
+      {rules::strikeSound(6), energyArrow},    {rules::strikeSound(7), greatBlast},
   };
   uint64_t seed = 0x5EED0001;
   for (const Effect& effect : effects) {
@@ -267,10 +270,10 @@ void writeEffects(const Context& context) {
     masterEffect(samples, -1.0);
     std::vector<uint8_t> mp3 = encodeMp3(samples, nullptr, 96);
     if (mp3.empty()) {
-      std::fprintf(stderr, "assetgen: could not encode %s\n", effect.file);
+      std::fprintf(stderr, "assetgen: could not encode %s\n", effect.file.c_str());
       continue;
     }
-    context.writeFile(std::string("music/") + effect.file, mp3);
+    context.writeFile(rules::assetPath(rules::kMusicFolder, effect.file), mp3);
   }
 }
 

@@ -1,4 +1,5 @@
 // The ground tilesets of the battle maps, one per background theme, in the folder "map".
+#include "game/rules/AssetFolders.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Context.h"
 #include "tools/assetgen/TilePainter.h"
@@ -12,7 +13,7 @@ void generateTilesets(const Context& context) {
     const GroundTheme& theme = groundTheme(i);
     Canvas canvas(kTilesetWidth, kTilesetHeight);
     paintTileset(theme, canvas);
-    canvas.savePng(context, "map/" + tilesetImage(theme));
+    canvas.savePng(context, rules::assetPath(rules::kMapFolder, tilesetImage(theme)));
   }
 }
 

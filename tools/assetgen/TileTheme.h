@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "game/rules/Stages.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/TileLayout.h"
 
@@ -37,7 +38,8 @@ struct GroundTheme {
   int stoneWidth = 32;    // paving stones of the stone grounds
 };
 
-constexpr int kGroundThemes = 12;
+// One ground for each background, matching its scenery.
+constexpr int kGroundThemes = rules::kBackgrounds;
 const GroundTheme& groundTheme(int index);  // index 0 … 11
 std::string tilesetImage(const GroundTheme& theme);  // "ground_<name>.png"
 

@@ -21,12 +21,12 @@ const CaptionButton kCaptionButtons[] = {
 
 void captionPair(const Context& context, const std::string& normal, const std::string& pressed,
                  const std::string& caption, int w, int h, Rgb base = palette::kLacquer) {
-  paintPicture(context, "ui/" + normal, w, h, [&](Canvas& c) { captionButton(c, caption, false, base); });
-  paintPicture(context, "ui/" + pressed, w, h, [&](Canvas& c) { captionButton(c, caption, true, base); });
+  paintPicture(context, normal, w, h, [&](Canvas& c) { captionButton(c, caption, false, base); });
+  paintPicture(context, pressed, w, h, [&](Canvas& c) { captionButton(c, caption, true, base); });
 }
 
 void closeButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, "ui/" + name, 56, 56, [pressed](Canvas& c) {
+  paintPicture(context, name, 56, 56, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 28, 27, 25, pressed, palette::kLacquer);
     double cy = 27 + (pressed ? 0.8 : 0);
@@ -45,7 +45,7 @@ void closeButton(const Context& context, const std::string& name, bool pressed) 
 }
 
 void backButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, "ui/" + name, 88, 88, [pressed](Canvas& c) {
+  paintPicture(context, name, 88, 88, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 44, 43, 40, pressed, palette::kLacquer);
     double dy = pressed ? 1.2 : 0;
@@ -72,7 +72,7 @@ void backButton(const Context& context, const std::string& name, bool pressed) {
 
 // An empty skill slot: a dark socket with a gold plus.
 void emptySkillSlot(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, "ui/" + name, 72, 72, [pressed](Canvas& c) {
+  paintPicture(context, name, 72, 72, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 36, 35, 33, pressed, {0.28, 0.16, 0.10});
     cairo_arc(cr, 36, 35 + (pressed ? 1 : 0), 21, 0, 2 * kPi);
@@ -88,7 +88,7 @@ void emptySkillSlot(const Context& context, const std::string& name, bool presse
 
 // The collect button in three states: locked (grey, with a lock), ready, pressed.
 void collectButtons(const Context& context) {
-  paintPicture(context, "ui/get_0.png", 120, 54, [](Canvas& c) {
+  paintPicture(context, "get_0.png", 120, 54, [](Canvas& c) {
     captionButton(c, "领取", false, {0.40, 0.36, 0.33});
     dim(c, 0.8, 0.8);
     cairo_t* cr = c.cr();
@@ -101,13 +101,13 @@ void collectButtons(const Context& context) {
     setColor(cr, {0.75, 0.73, 0.70});
     cairo_fill(cr);
   });
-  paintPicture(context, "ui/get_1.png", 120, 54, [](Canvas& c) { captionButton(c, "领取", false, palette::kJade); });
-  paintPicture(context, "ui/get_2.png", 120, 54, [](Canvas& c) { captionButton(c, "领取", true, palette::kJade); });
+  paintPicture(context, "get_1.png", 120, 54, [](Canvas& c) { captionButton(c, "领取", false, palette::kJade); });
+  paintPicture(context, "get_2.png", 120, 54, [](Canvas& c) { captionButton(c, "领取", true, palette::kJade); });
 }
 
 // The spear of the first-purchase gift, pointing right.
 void giftSpear(const Context& context) {
-  paintPicture(context, "ui/sword2.png", 150, 48, [](Canvas& c) {
+  paintPicture(context, "sword2.png", 150, 48, [](Canvas& c) {
     cairo_t* cr = c.cr();
     fillGlow(cr, 110, 24, 40, palette::kGoldLight, 0.5);
     // Shaft.
@@ -151,7 +151,7 @@ void drawButtons(const Context& context) {
                 b.height);
   }
   captionPair(context, "zhuangbei_0.png", "zhuangbei_1.png", "装备", 150, 54);
-  paintPicture(context, "ui/chongzhi_1.png", 150, 54, [](Canvas& c) {
+  paintPicture(context, "chongzhi_1.png", 150, 54, [](Canvas& c) {
     captionButton(c, "充值", false, palette::kAzure);
   });
   closeButton(context, "quit_1.png", false);

@@ -2,6 +2,7 @@
 // attack and potion buttons, the enemy's small bar and the damage digits.
 #include <cmath>
 
+#include "game/rules/BattlePictures.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/Text.h"
 
@@ -11,7 +12,7 @@ namespace {
 // Status plaque, 250 × 64. The game lays its blue "LV" text over the upper half and the bar
 // (150 × 16) centred 50 points below the top edge, so both areas are light or recessed.
 void statusPanel(const Context& context) {
-  paintPicture(context, "ui/HeroState2.png", 250, 64, [](Canvas& c) {
+  paintPicture(context, "HeroState2.png", 250, 64, [](Canvas& c) {
     cairo_t* cr = c.cr();
     dropShadow(cr, 4, 5, 242, 55, 12, 3, 0.4);
     roundedRect(cr, 3, 3, 244, 56, 12);
@@ -31,7 +32,7 @@ void statusPanel(const Context& context) {
 
 // The hit-point bar itself, 150 × 16: it is drawn cut off from the right as it empties.
 void hitPointBar(const Context& context) {
-  paintPicture(context, "ui/HeroState3.png", 150, 16, [](Canvas& c) {
+  paintPicture(context, "HeroState3.png", 150, 16, [](Canvas& c) {
     cairo_t* cr = c.cr();
     roundedRect(cr, 0, 1, 150, 14, 5);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, 15);
@@ -56,7 +57,7 @@ void hitPointBar(const Context& context) {
 // Portrait frame, 120 × 110: a gold ring whose window (radius 40) is centred at (45, 45),
 // where the game puts the 84 × 84 portrait, with a lacquer tassel knot trailing right-below.
 void portraitFrame(const Context& context) {
-  paintPicture(context, "ui/HeroState4.png", 120, 110, [](Canvas& c) {
+  paintPicture(context, "HeroState4.png", 120, 110, [](Canvas& c) {
     cairo_t* cr = c.cr();
     // Tassel knot and ribbon behind the ring.
     cairo_move_to(cr, 70, 80);
@@ -103,7 +104,7 @@ void portraitFrame(const Context& context) {
 }
 
 void joystickBase(const Context& context) {
-  paintPicture(context, "ui/buttonbg.png", 120, 120, [](Canvas& c) {
+  paintPicture(context, "buttonbg.png", 120, 120, [](Canvas& c) {
     cairo_t* cr = c.cr();
     cairo_arc(cr, 60, 60, 58, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 0.10, 0.05, 0.03, 0.55);
@@ -136,7 +137,7 @@ void joystickBase(const Context& context) {
 // The knob; the same picture is stretched sideways as the stick bar, so it has no detail
 // that a squeeze would spoil.
 void joystickKnob(const Context& context) {
-  paintPicture(context, "ui/buttonup.png", 50, 50, [](Canvas& c) {
+  paintPicture(context, "buttonup.png", 50, 50, [](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 25, 25, 23, false, palette::kLacquer);
     fillGlow(cr, 19, 17, 10, palette::kWhite, 0.45);
@@ -146,7 +147,7 @@ void joystickKnob(const Context& context) {
 // Potion button, 80 × 80: a gourd on a parchment medallion; the potion count is written in
 // blue just below the centre, on the light lower half.
 void potionButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, "ui/" + name, 80, 80, [pressed](Canvas& c) {
+  paintPicture(context, name, 80, 80, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     double dy = pressed ? 1.5 : 0;
     for (int i = 4; i >= 1; --i) {
@@ -198,7 +199,7 @@ void potionButton(const Context& context, const std::string& name, bool pressed)
 
 // The big attack button, 130 × 130: a disc of radius 60 with a crossed sword and halberd.
 void attackButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, "ui/" + name, 130, 130, [pressed](Canvas& c) {
+  paintPicture(context, name, 130, 130, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 65, 64, 61, pressed, palette::kLacquer);
     cairo_save(cr);
@@ -245,7 +246,7 @@ void attackButton(const Context& context, const std::string& name, bool pressed)
 }
 
 void enemyBar(const Context& context) {
-  paintPicture(context, "ui/blood.png", 80, 8, [](Canvas& c) {
+  paintPicture(context, rules::kEnemyHealthBar, 80, 8, [](Canvas& c) {
     cairo_t* cr = c.cr();
     roundedRect(cr, 0, 0, 80, 8, 3);
     setColor(cr, {0.15, 0.02, 0.02});
@@ -256,15 +257,18 @@ void enemyBar(const Context& context) {
   }, 0);
 }
 
-// Damage digits: ten cells of 42 × 60, "0" to "9", bright gold-orange with a thick dark outline.
+// Damage digits: ten cells of the size the game's digit labels read, "0" to "9", bright
+// gold-orange with a thick dark outline.
 void damageDigits(const Context& context) {
-  paintPicture(context, "ui/fonts.png", 420, 60, [](Canvas& c) {
+  static_assert(rules::kFirstDigit == '0', "the cells start at 0");
+  constexpr int w = rules::kDigitWidth, h = rules::kDigitHeight;
+  paintPicture(context, rules::kDamageDigits, 10 * w, h, [](Canvas& c) {
     cairo_t* cr = c.cr();
     for (int d = 0; d < 10; ++d) {
       cairo_save(cr);
-      cairo_rectangle(cr, d * 42, 0, 42, 60);
+      cairo_rectangle(cr, d * w, 0, w, h);
       cairo_clip(cr);
-      double cx = d * 42 + 21, cy = 31;
+      double cx = d * w + w / 2, cy = 31;
       gradientText(cr, std::to_string(d), cx, cy, 50, {1.0, 0.98, 0.70}, {1.0, 0.45, 0.05}, 7,
                    {0.35, 0.02, 0.0}, "DejaVu Sans");
       cairo_restore(cr);

@@ -9,7 +9,7 @@ namespace assetgen {
 namespace {
 
 void panel(const Context& context, const std::string& name, int w, int h, PanelFace face, uint32_t seed) {
-  paintPicture(context, "ui/" + name, w, h, [&](Canvas& c) { framedPanel(c.cr(), 0, 0, w, h, face, seed); });
+  paintPicture(context, name, w, h, [&](Canvas& c) { framedPanel(c.cr(), 0, 0, w, h, face, seed); });
 }
 
 // A lacquer band across the top of a page holding its title.
@@ -22,14 +22,14 @@ void titleBand(cairo_t* cr, double x, double y, double w, double h, const std::s
 }
 
 void pausePanel(const Context& context) {
-  paintPicture(context, "ui/pause_bg.png", 420, 320, [](Canvas& c) {
+  paintPicture(context, "pause_bg.png", 420, 320, [](Canvas& c) {
     framedPanel(c.cr(), 0, 0, 420, 320, PanelFace::DarkLacquer, 41);
     titleBand(c.cr(), 110, 26, 200, 58, "暂停");
   });
 }
 
 void shopPage(const Context& context) {
-  paintPicture(context, "ui/shopbg.png", 900, 560, [](Canvas& c) {
+  paintPicture(context, "shopbg.png", 900, 560, [](Canvas& c) {
     cairo_t* cr = c.cr();
     framedPanel(cr, 0, 0, 900, 560, PanelFace::Parchment, 7);
     // A band along the top edge where the page captions sit.
@@ -48,7 +48,7 @@ void shopPage(const Context& context) {
 }
 
 void equipmentCard(const Context& context) {
-  paintPicture(context, "ui/equipmentbg.png", 112, 150, [](Canvas& c) {
+  paintPicture(context, "equipmentbg.png", 112, 150, [](Canvas& c) {
     cairo_t* cr = c.cr();
     framedPanel(cr, 0, 0, 112, 150, PanelFace::DarkLacquer, 3);
     // Lighter well behind the item picture in the middle.
@@ -63,7 +63,7 @@ void equipmentCard(const Context& context) {
 
 // An empty inventory cell, sunk into the page.
 void emptyCell(const Context& context) {
-  paintPicture(context, "ui/bagitem.png", 80, 80, [](Canvas& c) {
+  paintPicture(context, "bagitem.png", 80, 80, [](Canvas& c) {
     cairo_t* cr = c.cr();
     roundedRect(cr, 3, 3, 74, 74, 9);
     setVertical(cr, 3, {0.16, 0.09, 0.06}, 77, {0.30, 0.19, 0.12});
@@ -81,7 +81,7 @@ void emptyCell(const Context& context) {
 }
 
 void nameplate(const Context& context) {
-  paintPicture(context, "ui/tilebg12.png", 96, 38, [](Canvas& c) {
+  paintPicture(context, "tilebg12.png", 96, 38, [](Canvas& c) {
     cairo_t* cr = c.cr();
     roundedRect(cr, 2, 3, 92, 33, 6);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
@@ -98,7 +98,7 @@ void nameplate(const Context& context) {
 }
 
 void conquestFlag(const Context& context) {
-  paintPicture(context, "ui/qi4.png", 56, 72, [](Canvas& c) {
+  paintPicture(context, "qi4.png", 56, 72, [](Canvas& c) {
     cairo_t* cr = c.cr();
     // Pole.
     cairo_rectangle(cr, 8, 4, 4, 66);
@@ -129,7 +129,7 @@ void conquestFlag(const Context& context) {
 }
 
 void titlePlate(const Context& context, const std::string& name, const std::string& caption) {
-  paintPicture(context, "ui/" + name, 300, 70, [&](Canvas& c) {
+  paintPicture(context, name, 300, 70, [&](Canvas& c) {
     cairo_t* cr = c.cr();
     dropShadow(cr, 10, 10, 280, 52, 14, 4, 0.45);
     titleBand(cr, 10, 6, 280, 54, caption);
@@ -137,7 +137,7 @@ void titlePlate(const Context& context, const std::string& name, const std::stri
 }
 
 void captionPlaque(const Context& context) {
-  paintPicture(context, "ui/button2.png", 180, 50, [](Canvas& c) {
+  paintPicture(context, "button2.png", 180, 50, [](Canvas& c) {
     cairo_t* cr = c.cr();
     dropShadow(cr, 6, 6, 168, 38, 10, 3, 0.45);
     titleBand(cr, 6, 4, 168, 40, "");
@@ -146,7 +146,7 @@ void captionPlaque(const Context& context) {
 
 // The selected mark of a shop tab: a glowing gold frame that leaves the header visible.
 void tabMark(const Context& context, const std::string& name) {
-  paintPicture(context, "ui/" + name, 160, 58, [](Canvas& c) {
+  paintPicture(context, name, 160, 58, [](Canvas& c) {
     cairo_t* cr = c.cr();
     for (int i = 4; i >= 1; --i) {
       roundedRect(cr, 6 - i, 4 - i, 148 + 2 * i, 50 + 2 * i, 14 + i);

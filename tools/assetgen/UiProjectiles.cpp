@@ -2,6 +2,7 @@
 // points to the right with its trail on the left.
 #include <cmath>
 
+#include "game/rules/BattlePictures.h"
 #include "tools/assetgen/Paint.h"
 
 namespace assetgen {
@@ -36,7 +37,7 @@ void shaft(cairo_t* cr, double x0, double x1, double cy, double thickness, Rgb c
 }
 
 void arrow(const Context& context) {
-  paintPicture(context, "ui/gong1.png", 64, 12, [](Canvas& c) {
+  paintPicture(context, rules::kArcherArrow, 64, 12, [](Canvas& c) {
     cairo_t* cr = c.cr();
     shaft(cr, 6, 52, 6, 2.4, {0.62, 0.44, 0.24});
     fletching(cr, 1, 6, 14, 5, {0.92, 0.90, 0.84});
@@ -45,7 +46,7 @@ void arrow(const Context& context) {
 }
 
 void crossbowBolt(const Context& context) {
-  paintPicture(context, "ui/gong2.png", 44, 12, [](Canvas& c) {
+  paintPicture(context, rules::kCrossbowBolt, 44, 12, [](Canvas& c) {
     cairo_t* cr = c.cr();
     shaft(cr, 4, 34, 6, 3.6, {0.40, 0.28, 0.18});
     fletching(cr, 1, 6, 10, 5, {0.70, 0.14, 0.10});
@@ -55,7 +56,7 @@ void crossbowBolt(const Context& context) {
 
 // The hero's flying skill shot: a golden arrow that leaves a trail of cloud.
 void skillArrow(const Context& context) {
-  paintPicture(context, "ui/gong3.png", 120, 40, [](Canvas& c) {
+  paintPicture(context, rules::kHeroArrow, 120, 40, [](Canvas& c) {
     cairo_t* cr = c.cr();
     // Cloud trail: puffs shrinking and fading toward the tail.
     for (int i = 0; i < 9; ++i) {
@@ -82,7 +83,7 @@ void skillArrow(const Context& context) {
 
 // A siege stone: a rough boulder with motion streaks behind it.
 void siegeStone(const Context& context) {
-  paintPicture(context, "ui/gong4.png", 48, 40, [](Canvas& c) {
+  paintPicture(context, rules::kThrownStone, 48, 40, [](Canvas& c) {
     cairo_t* cr = c.cr();
     for (int i = 0; i < 4; ++i) {
       double y = 9 + i * 7.5;
@@ -119,7 +120,7 @@ void siegeStone(const Context& context) {
 
 // A fire bolt: a burning arrowhead dragging flames.
 void fireBolt(const Context& context) {
-  paintPicture(context, "ui/gong5.png", 84, 32, [](Canvas& c) {
+  paintPicture(context, rules::kFireBlast, 84, 32, [](Canvas& c) {
     cairo_t* cr = c.cr();
     const Rgb flames[] = {{0.85, 0.15, 0.02}, {1.0, 0.50, 0.05}, {1.0, 0.85, 0.30}, {1.0, 1.0, 0.85}};
     for (int layer = 0; layer < 4; ++layer) {

@@ -1,6 +1,9 @@
 // The title picture "mainbg.png" with the game's name, and the go-on arrow sheet "zhan.plist".
 #include <cmath>
 
+#include "game/rules/AssetFolders.h"
+#include "game/rules/GoOnArrow.h"
+#include "game/rules/Screen.h"
 #include "tools/assetgen/BackgroundLayers.h"
 #include "tools/assetgen/SpriteSheet.h"
 #include "tools/assetgen/Text.h"
@@ -98,7 +101,7 @@ void titleScene(cairo_t* cr) {
 }
 
 void titlePicture(const Context& context) {
-  Canvas canvas(960, 640);
+  Canvas canvas(rules::kDesignWidth, rules::kDesignHeight);
   cairo_t* cr = canvas.cr();
   titleScene(cr);
   nameBoard(cr, 170, 86, 620, 170);
@@ -111,7 +114,7 @@ void titlePicture(const Context& context) {
   sub.outline = 4;
   drawText(cr, "群雄逐鹿 · 一统天下", 480, 300, sub);
   addGrain(canvas, 0.025, 209);
-  context.writeFile("bg/mainbg.png", encodePngQuickly(canvas.toImage()));
+  context.writeFile(rules::assetPath(rules::kBackgroundFolder, "mainbg.png"), encodePngQuickly(canvas.toImage()));
 }
 
 // The go-on arrow, 100 × 100 a frame: a lacquer arrow with "前进" that nudges to the right
@@ -147,8 +150,10 @@ engine::Image arrowFrame(int frame) {
 
 void goOnArrow(const Context& context) {
   SheetBuilder sheet;
-  for (int frame = 1; frame <= 3; ++frame) sheet.addFrame("zhan" + std::to_string(frame) + ".png", arrowFrame(frame - 1));
-  sheet.write(context, "ui", "zhan.plist", "zhan.png");
+  for (int frame = 1; frame <= rules::kArrowFrames; ++frame) {
+    sheet.addFrame(rules::arrowFrame(frame), arrowFrame(frame - 1));
+  }
+  sheet.write(context, rules::kUiFolder, rules::arrowPlist(), rules::arrowTexture());
 }
 
 REGISTER_GENERATOR("ui-title", titlePicture);

@@ -2,6 +2,8 @@
 // which stand in a row in the bottom-right corner.
 #include <cmath>
 
+#include "game/rules/AssetFolders.h"
+#include "game/rules/Screen.h"
 #include "tools/assetgen/BackgroundLayers.h"
 #include "tools/assetgen/Text.h"
 
@@ -79,7 +81,7 @@ void shopHouse(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall
 }
 
 void townScene(const Context& context) {
-  Canvas canvas(960, 640);
+  Canvas canvas(rules::kDesignWidth, rules::kDesignHeight);
   cairo_t* cr = canvas.cr();
   sky(cr, {{0, {0.40, 0.58, 0.82}}, {0.3, {0.78, 0.84, 0.90}}, {0.5, {0.96, 0.90, 0.78}}, {1, {0.80, 0.70, 0.56}}});
   clouds(cr, 221, 3, 40, 120, 1.4, {1, 1, 1}, 0.6);
@@ -135,7 +137,7 @@ void townScene(const Context& context) {
   banner(cr, 300, 330, 120, palette::kLacquer, false);
   banner(cr, 660, 330, 120, palette::kLacquer, true);
   addGrain(canvas, 0.025, 225);
-  context.writeFile("bg/mainscenebg.png", encodePngQuickly(canvas.toImage()));
+  context.writeFile(rules::assetPath(rules::kBackgroundFolder, "mainscenebg.png"), encodePngQuickly(canvas.toImage()));
 }
 
 // --- page buttons -------------------------------------------------------------------------
@@ -287,7 +289,7 @@ const PageButton kPageButtons[] = {
 };
 
 void pageButton(const Context& context, const PageButton& button) {
-  paintPicture(context, std::string("ui/") + button.file, 100, 100, [&](Canvas& c) {
+  paintPicture(context, button.file, 100, 100, [&](Canvas& c) {
     cairo_t* cr = c.cr();
     dropShadow(cr, 5, 6, 90, 90, 16, 3, 0.5);
     lacquerFace(cr, 5, 4, 90, 90, 16, palette::kLacquer);

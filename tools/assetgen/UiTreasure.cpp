@@ -1,6 +1,7 @@
 // Loot and currency pictures: ingots, silver, coins and the growing ingot piles of the store.
 #include <cmath>
 
+#include "game/rules/BattlePictures.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/Text.h"
 
@@ -93,7 +94,7 @@ void coin(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void goldIngotPicture(const Context& context) {
-  paintPicture(context, "ui/yuanbao1.png", 56, 44, [](Canvas& c) {
+  paintPicture(context, rules::kIngotPickup, 56, 44, [](Canvas& c) {
     cairo_t* cr = c.cr();
     fillGlow(c.cr(), 28, 24, 26, {1, 0.85, 0.4}, 0.35);
     goldIngot(cr, 28, 24, 50);
@@ -102,7 +103,7 @@ void goldIngotPicture(const Context& context) {
 }
 
 void silverPicture(const Context& context) {
-  paintPicture(context, "ui/yingzi.png", 56, 44, [](Canvas& c) {
+  paintPicture(context, rules::kSilverPickup, 56, 44, [](Canvas& c) {
     cairo_t* cr = c.cr();
     ingot(cr, 19, 28, 30, kSilverHi, kSilverMid, kSilverLow);
     ingot(cr, 38, 30, 30, kSilverHi, kSilverMid, kSilverLow);
@@ -112,8 +113,8 @@ void silverPicture(const Context& context) {
 }
 
 void coinPictures(const Context& context) {
-  paintPicture(context, "ui/ui_coin.png", 40, 40, [](Canvas& c) { coin(c.cr(), 20, 19, 18); }, 0);
-  paintPicture(context, "ui/icon_coin.png", 40, 34, [](Canvas& c) {
+  paintPicture(context, "ui_coin.png", 40, 40, [](Canvas& c) { coin(c.cr(), 20, 19, 18); }, 0);
+  paintPicture(context, "icon_coin.png", 40, 34, [](Canvas& c) {
     goldIngot(c.cr(), 20, 18, 36);
     sparkle(c.cr(), 30, 8, 4);
   }, 0);
@@ -125,7 +126,7 @@ struct Placed {
 
 // Ingot piles of the store packs, 110 × 90, bigger with each pack.
 void pilePicture(const Context& context, int pack) {
-  paintPicture(context, "ui/yuanbao" + std::to_string(pack) + ".png", 110, 90, [pack](Canvas& c) {
+  paintPicture(context, "yuanbao" + std::to_string(pack) + ".png", 110, 90, [pack](Canvas& c) {
     cairo_t* cr = c.cr();
     fillGlow(cr, 55, 52, 30 + pack * 6, {1, 0.8, 0.35}, 0.15 + pack * 0.05);
     if (pack >= 5) {

@@ -12,11 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "game/rules/AssetFolders.h"
 #include "tools/assetgen/Context.h"
 
 namespace {
-
-const char* const kSearchFolders[] = {"bg", "effect", "map", "ui", "music", "enemy"};
 
 std::vector<std::string> listFiles(const std::string& folder) {
   std::vector<std::string> names;
@@ -34,9 +33,9 @@ std::vector<std::string> listFiles(const std::string& folder) {
 }
 
 void copyHandWritten(const assetgen::Context& context) {
-  for (const char* folder : kSearchFolders) {
+  for (const std::string& folder : rules::searchFolders()) {
     for (const std::string& name : listFiles(context.srcRoot + "/" + folder)) {
-      std::string relative = std::string(folder) + "/" + name;
+      std::string relative = folder + "/" + name;
       context.writeText(relative, context.readSource(relative));
     }
   }

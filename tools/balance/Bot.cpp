@@ -10,7 +10,6 @@
 #include "controls/Joystick.h"
 #include "controls/SkillButton.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/TMXTiledMap.h"
 
 using namespace engine;
 
@@ -40,13 +39,8 @@ int skillDamage(const Hero* hero, int type) {
 
 }  // namespace
 
-Bot::Bot(GameLayer* battle, HudLayer* hud) : battle(battle), hud(hud), stick(hud->getJoystick()) {
-  bool block = false;
-  if (const tmx::ObjectGroup* group = battle->getTileMap()->getObjectGroup("Objects")) {
-    for (const tmx::Object& object : group->objects) block = block || object.string("name") == "block";
-  }
-  bandTop_ = block ? battle->getPosY() - 50 : 300;
-}
+Bot::Bot(GameLayer* battle, HudLayer* hud)
+    : battle(battle), hud(hud), stick(hud->getJoystick()), bandTop_(battle->walkingBandTop()) {}
 
 Hero* Bot::hero() const { return battle->getHero(); }
 bool Bot::facingRight() const { return hero()->isFlippedX(); }

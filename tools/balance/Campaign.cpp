@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/GameApp.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
+#include "rules/Stages.h"
 #include "tools/balance/Steward.h"
 
 namespace {
 
-constexpr int kFirstCityLevel = 100;
+using rules::kFirstCityLevel;
 
 GameData* profile() { return GameData::shareGameData(); }
-
-// The stage select names the stage, the world map the city, before a battle starts.
-void choose(int level) {
-  if (level < kFirstCityLevel) {
-    profile()->setmapLevel(level);
-  } else {
-    profile()->setnCountryId(level - kFirstCityLevel);
-    profile()->setnModel(level);
-  }
-}
 
 // Each attempt has a seed of its own, so a change to one battle leaves the others' dice alone.
 uint32_t seedFor(uint32_t seed, int level, int attempt) {
@@ -31,7 +23,7 @@ uint32_t seedFor(uint32_t seed, int level, int attempt) {
 // The gold of the next few clears: what a finer item about to be worn will be raised with.
 int incomeAhead(int level) {
   constexpr int kBattlesAhead = 3;
-  std::vector<GameResult> rows = level < kFirstCityLevel ? profile()->getResult() : profile()->getCountryInfo();
+  std::vector<GameResult> rows = rules::isCityLevel(level) ? profile()->getCountryInfo() : profile()->getResult();
   size_t index = static_cast<size_t>(level % kFirstCityLevel);
   return index < rows.size() ? kBattlesAhead * rows[index].coin : 0;
 }
@@ -49,7 +41,7 @@ int bestSkillPercent() {
 void report(const BattleRecord& record) {
   const BattleOutcome& o = record.outcome;
   std::fprintf(stderr, "%s %3d: %s  try %d  lv %d->%d  %5.1f s  hp %3d%%  low %3d%%  potions %d  kills %d/%d\n",
-               record.level < kFirstCityLevel ? "stage" : "city ", record.level % kFirstCityLevel,
+               rules::isCityLevel(record.level) ? "city " : "stage", record.level % kFirstCityLevel,
                record.won ? "won " : o.timedOut ? "TIME" : "LOST", record.tries, record.levelIn, record.levelOut,
                o.clearFrame / 60.0, o.maxHp ? 100 * o.hpLeft / o.maxHp : 0, static_cast<int>(100 * o.lowestHp),
                o.potionsUsed, o.kills, o.spawned);
@@ -75,7 +67,7 @@ std::vector<BattleRecord> runCampaign(const CampaignOptions& options) {
         record.heroIn = profile()->getHero();
         record.bestSkillPercent = bestSkillPercent();
       }
-      choose(level);
+      GameApp::chooseLevel(level);
       engine::seedRandom(seedFor(options.seed, level, attempt));
       record.outcome = playBattle(level, options.frameLimit, level == options.watch);
       record.tries = attempt + 1;

@@ -7,10 +7,11 @@
 #include <map>
 
 #include "data/Config.h"
+#include "rules/Stages.h"
 
 namespace {
 
-constexpr int kFirstCityLevel = 100;
+using rules::kFirstCityLevel;
 constexpr int kBand = 8;
 constexpr double kMeanShare = 0.995;  // a hit does 80 % to 119 % of its damage
 
@@ -25,7 +26,7 @@ std::string format(const char* pattern, ...) {
 }
 
 std::string placeName(int level) {
-  return level < kFirstCityLevel ? format("stage %d", level) : format("city %d", level - kFirstCityLevel);
+  return rules::isCityLevel(level) ? format("city %d", level - kFirstCityLevel) : format("stage %d", level);
 }
 
 int percent(int part, int whole) { return whole > 0 ? 100 * part / whole : 0; }
@@ -35,7 +36,7 @@ std::vector<std::vector<const BattleRecord*>> bands(const std::vector<BattleReco
   std::vector<std::vector<const BattleRecord*>> groups;
   int current = -1;
   for (const BattleRecord& record : records) {
-    int band = record.level < kFirstCityLevel ? record.level / kBand : 100 + (record.level - kFirstCityLevel) / kBand;
+    int band = rules::isCityLevel(record.level) ? 100 + (record.level - kFirstCityLevel) / kBand : record.level / kBand;
     if (band != current) groups.emplace_back(), current = band;
     groups.back().push_back(&record);
   }

@@ -18,6 +18,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "rules/AssetFolders.h"
+#include "rules/GoOnArrow.h"
+#include "rules/Screen.h"
 
 using namespace engine;
 
@@ -63,7 +66,7 @@ std::string makeTemporaryFolder() {
 }  // namespace
 
 Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDir_(dataDir) {
-  if (!isFolder(assets + "/map") || !isFolder(assets + "/ui")) {
+  if (!isFolder(rules::assetPath(assets, rules::kMapFolder)) || !isFolder(rules::assetPath(assets, rules::kUiFolder))) {
     problem_ = assets + " is not a built asset tree (no map/ and ui/ folders)";
     return;
   }
@@ -79,15 +82,15 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
   }
   FileUtils* files = FileUtils::getInstance();
   files->setAssetRoot(assets);
-  files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  files->setSearchPaths(rules::searchFolders());
   files->setWritablePath(dataDir_);
   Settings::reset();
   installQuietAdvertiser();
   Director* director = Director::getInstance();
-  director->setDesignSize(Size(960, 640));
+  director->setDesignSize(Size(rules::kDesignWidth, rules::kDesignHeight));
   // What the start-up step loads before any scene.
   Config::sharedConfig();
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
   GameData::shareGameData();
   director->runWithScene(Scene::create());
   step();

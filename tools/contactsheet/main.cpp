@@ -22,6 +22,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/storage/FileUtils.h"
+#include "game/rules/AssetFolders.h"
+#include "game/rules/EffectSheets.h"
+#include "game/rules/EnemyKinds.h"
+#include "game/rules/GoOnArrow.h"
+#include "game/rules/HeroSheet.h"
+#include "game/rules/Screen.h"
+#include "game/rules/SheetNames.h"
+#include "game/rules/StageObjects.h"
+#include "game/rules/Stages.h"
 
 using namespace engine;
 
@@ -107,23 +116,24 @@ class Book {
 };
 
 std::vector<std::string> sheetNames() {
-  std::vector<std::string> names = {"role"};
-  for (int k = 1; k <= 17; ++k) names.push_back("enemy" + std::to_string(k));
-  for (int t = 1; t <= 19; ++t) names.push_back("effect" + std::to_string(t));
-  names.push_back("zhan");
+  std::vector<std::string> names = {rules::kHeroSheet};
+  for (int k = 1; k <= rules::kEnemyKinds; ++k) names.push_back(rules::enemySheet(k));
+  for (int t = 1; t <= rules::kEffectTypes; ++t) names.push_back(rules::effectSheetName(t));
+  names.push_back(rules::kArrowSheet);
   return names;
 }
 
 void layOutSheet(Book& book, const std::string& name) {
   FileUtils* files = FileUtils::getInstance();
-  std::string plistPath = files->fullPathForFilename(name + ".plist");
+  const std::string plist = rules::sheetPlist(name);
+  std::string plistPath = files->fullPathForFilename(plist);
   plist::SheetInfo sheet;
   if (plistPath.empty() || !plist::parseSpriteSheet(files->getStringFromFile(plistPath), sheet, plistPath)) {
-    book.caption(name + ".plist — missing or unreadable");
+    book.caption(plist + " — missing or unreadable");
     return;
   }
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + ".plist");
-  book.caption(name + ".plist (" + std::to_string(sheet.frames.size()) + " frames)");
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+  book.caption(plist + " (" + std::to_string(sheet.frames.size()) + " frames)");
   std::sort(sheet.frames.begin(), sheet.frames.end(), [](const plist::FrameInfo& a, const plist::FrameInfo& b) {
     return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
   });
@@ -141,9 +151,8 @@ void layOutSheet(Book& book, const std::string& name) {
 
 void layOutMaps(Book& book) {
   book.caption("maps: campaign stages map0 … map63, then city battles level0 … level30");
-  for (int i = 0; i < 95; ++i) {
-    std::string file = i < 64 ? "map" + std::to_string(i) + ".tmx" : "level" + std::to_string(i - 64) + ".tmx";
-    int level = i < 64 ? i : 100 + (i - 64);
+  for (int level : rules::battleLevels()) {
+    std::string file = rules::stageMapFile(level);
     TMXTiledMap* map = TMXTiledMap::create(file);
     Size size = map->getContentSize();
     if (size.width <= 0) continue;
@@ -153,25 +162,27 @@ void layOutMaps(Book& book) {
     thumbnail->setContentSize(Size(width, size.height * scale));
     thumbnail->setAnchorPoint(Vec2(0.5f, 0.5f));
     // The background of the level, repeated along the map as the battle does.
-    Texture2D* background = TextureCache::getInstance()->addImage("map" + std::to_string(level % 12) + ".png");
-    for (float x = 0; x < size.width; x += 1920) {
-      float piece = std::min(1920.0f, size.width - x);
-      Sprite* sky = Sprite::createWithTexture(background, Rect(0, 0, piece, 640));
+    std::string picture = rules::backgroundPicture(rules::backgroundOf(level));
+    Texture2D* background = TextureCache::getInstance()->addImage(picture);
+    const float skyWidth = rules::kBackgroundWidth, skyHeight = rules::kBackgroundHeight;
+    for (float x = 0; x < size.width; x += skyWidth) {
+      float piece = std::min(skyWidth, size.width - x);
+      Sprite* sky = Sprite::createWithTexture(background, Rect(0, 0, piece, skyHeight));
       sky->setAnchorPoint(Vec2(0, 0));
       sky->setPosition(x * scale, 0);
-      sky->setScale(scale, size.height * scale / 640);
+      sky->setScale(scale, size.height * scale / skyHeight);
       thumbnail->addChild(sky, -1);
     }
     map->setScale(scale);
     thumbnail->addChild(map);
     // Objects as coloured marks: red enemies, gold bosses, green arrow, blue block.
-    if (const auto* objects = map->getObjectGroup("Objects")) {
+    if (const auto* objects = map->getObjectGroup(rules::kObjectGroup)) {
       for (const auto& object : objects->objects) {
         std::string name = object.string("name");
-        Color4B color = name == "boss" ? Color4B(255, 200, 0, 200)
-                        : name == "enemy" ? Color4B(230, 40, 40, 180)
-                        : name == "translate" ? Color4B(40, 230, 80, 220)
-                                              : Color4B(60, 120, 255, 180);
+        Color4B color = name == rules::kBossObject    ? Color4B(255, 200, 0, 200)
+                        : name == rules::kEnemyObject ? Color4B(230, 40, 40, 180)
+                        : name == rules::kArrowObject ? Color4B(40, 230, 80, 220)
+                                                      : Color4B(60, 120, 255, 180);
         float w = std::max(100.0f, object.number("width")) * scale;
         LayerColor* mark = LayerColor::create(color, w, 100 * scale);
         mark->setPosition(object.number("x") * scale, (object.number("y") + 32) * scale);
@@ -192,7 +203,7 @@ int main(int argc, char** argv) {
   SDL_Init(0);
   IMG_Init(IMG_INIT_PNG);
   FileUtils::getInstance()->setAssetRoot(argv[1]);
-  FileUtils::getInstance()->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPageWidth, kPageHeight, 32, SDL_PIXELFORMAT_RGBA32);
   Director* director = Director::getInstance();
   director->setDesignSize(Size(kPageWidth, kPageHeight));

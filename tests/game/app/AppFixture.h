@@ -13,6 +13,9 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/Settings.h"
+#include "rules/GoOnArrow.h"
+#include "rules/HeroSheet.h"
+#include "rules/SheetNames.h"
 #include "game/controls/AssetFixture.h"
 
 // The game's assets, a new profile on a fresh writable folder, the hero's sprite sheet loaded
@@ -30,8 +33,9 @@ class AppFixture : public AssetFixture {
     AssetFixture::SetUp();
     prepareView();
     // The sheets a battle draws from: the go-on arrow's (loaded at start-up) and the hero's.
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("role.plist", "role.pvr.ccz");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(rules::kHeroSheet),
+                                                                     rules::sheetTexture(rules::kHeroSheet));
     installActivity();
   }
   void TearDown() override {

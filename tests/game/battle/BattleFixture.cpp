@@ -19,6 +19,18 @@
 #include "engine/platform/TextureCodec.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
+#include "rules/AssetFolders.h"
+#include "rules/BattlePictures.h"
+#include "rules/EffectSheets.h"
+#include "rules/EnemyKinds.h"
+#include "rules/GoOnArrow.h"
+#include "rules/HeroSheet.h"
+#include "rules/Screen.h"
+#include "rules/SheetNames.h"
+#include "rules/Skills.h"
+#include "rules/Sounds.h"
+#include "rules/StageObjects.h"
+#include "rules/Stages.h"
 
 namespace {
 
@@ -37,7 +49,7 @@ engine::Image blankImage(int width, int height) {
 
 std::vector<std::string> numberedFrames(const std::string& prefix, int first, int last) {
   std::vector<std::string> names;
-  for (int n = first; n <= last; ++n) names.push_back(prefix + std::to_string(n) + ".png");
+  for (int n = first; n <= last; ++n) names.push_back(rules::frameName(prefix, n));
   return names;
 }
 
@@ -57,19 +69,17 @@ void BattleFixture::SetUp() {
   DataFixture::SetUp();
   root = folder_ + "assets";
   ::mkdir(root.c_str(), 0755);
-  for (const char* folder : {"bg", "effect", "map", "ui", "music", "enemy"}) {
-    ::mkdir((root + "/" + folder).c_str(), 0755);
-  }
+  for (const std::string& folder : rules::searchFolders()) ::mkdir((root + "/" + folder).c_str(), 0755);
   engine::FileUtils::getInstance()->setAssetRoot(root);
   writeFile("ui/cloth.json", readWhole(HERO_FIXTURE_DIR "/data/ui/cloth.json"));
   nlohmann::json skills = nlohmann::json::array();
-  for (int type = 1; type <= 9; ++type) {
+  for (int type = 1; type <= rules::kSkillTypes; ++type) {
     skills.push_back({{"type", type}, {"name", "skill"}, {"picture", "jn" + std::to_string(type)}, {"level", 1},
                       {"skillscd", 5}, {"skillscdg", 5}, {"ap", 100}});
   }
   writeFile("ui/skillsconfig.json", nlohmann::json{{"data", skills}}.dump());
-  writeStageTable(std::vector<GameResult>(64, plainRow()));
-  writeCityTable(std::vector<GameResult>(31, plainRow()));
+  writeStageTable(std::vector<GameResult>(rules::kStages, plainRow()));
+  writeCityTable(std::vector<GameResult>(rules::kCities, plainRow()));
   writeArt();
   engine::AudioEngine::install(nullptr);
   engine::seedRandom(1);
@@ -77,7 +87,7 @@ void BattleFixture::SetUp() {
   scene = engine::Scene::create();
   engine::Director::getInstance()->runWithScene(scene);
   // What start-up loads before any battle.
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zhan.plist", "zhan.png");
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
   step();
 }
 
@@ -99,8 +109,8 @@ void BattleFixture::writePicture(const std::string& relative, int width, int hei
   engine::savePng(blankImage(width, height), root + "/" + relative);
 }
 
-void BattleFixture::writeSheet(const std::string& name, const std::vector<std::string>& frames,
-                               engine::Size size) const {
+void BattleFixture::writeSheet(const std::string& folder, const std::string& name,
+                               const std::vector<std::string>& frames, engine::Size size) const {
   std::string xml =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
   std::string w = std::to_string(static_cast<int>(size.width)), h = std::to_string(static_cast<int>(size.height));
@@ -111,57 +121,62 @@ void BattleFixture::writeSheet(const std::string& name, const std::vector<std::s
   }
   xml += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
          "<key>textureFileName</key><string>" + name + ".png</string></dict></dict></plist>\n";
-  std::string folder = name.compare(0, 5, "enemy") == 0 || name == "role" ? "enemy/" : name == "zhan" ? "ui/" : "effect/";
-  writeFile(folder + name + ".plist", xml);
+  writeFile(rules::assetPath(folder, rules::sheetPlist(name)), xml);
   std::vector<uint8_t> packed = engine::texture_codec::encode(blankImage(4, 4));
-  writeFile(folder + name + ".pvr.ccz", std::string(packed.begin(), packed.end()));
-  writePicture(folder + name + ".png", 4, 4);
+  writeFile(rules::assetPath(folder, rules::sheetTexture(name)), std::string(packed.begin(), packed.end()));
+  writePicture(rules::assetPath(folder, name + ".png"), 4, 4);
 }
 
 void BattleFixture::writeArt() const {
+  using rules::assetPath;
   std::vector<std::string> hero;
-  for (auto [prefix, last] : std::vector<std::pair<std::string, int>>{
-           {"manrun-", 6}, {"manidle-", 6}, {"manattack1-", 9}, {"manattack2-", 14},
-           {"manattack3-", 11}, {"manattack4-", 10}, {"mandie-", 10}}) {
-    for (const std::string& frame : numberedFrames(prefix, 1, last)) hero.push_back(frame);
+  for (const rules::HeroMotion& motion : rules::kHeroMotions) {
+    for (const std::string& frame : numberedFrames(motion.prefix, 1, motion.frames)) hero.push_back(frame);
   }
-  writeSheet("role", hero, engine::Size(100, 150));
-  for (int kind = 1; kind <= 17; ++kind) {
-    std::string name = "enemy" + std::to_string(kind);
+  writeSheet(rules::kCharacterFolder, rules::kHeroSheet, hero, engine::Size(100, 150));
+  for (int kind = 1; kind <= rules::kEnemyKinds; ++kind) {
     std::vector<std::string> frames;
-    for (const char* part : {"idle-", "run-", "attack-", "die-"}) {
-      for (const std::string& frame : numberedFrames(name + part, 1, 14)) frames.push_back(frame);
+    // More frames of each motion than any kind plays: the game's own counts decide.
+    for (rules::EnemyMotion motion : rules::kEnemyMotions) {
+      for (const std::string& frame : numberedFrames(rules::enemyFramePrefix(kind, motion), 1, 14)) {
+        frames.push_back(frame);
+      }
     }
-    writeSheet(name, frames, kind > 7 ? engine::Size(200, 220) : engine::Size(120, 140));
+    writeSheet(rules::kCharacterFolder, rules::enemySheet(kind), frames,
+               rules::isBigKind(kind) ? engine::Size(200, 220) : engine::Size(120, 140));
   }
-  const char* effectPrefixes[] = {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000",
-                                  "110", "120", "130", "140", "150", "160", "170", "180", "190"};
-  for (int type = 1; type <= 19; ++type) {
-    writeSheet("effect" + std::to_string(type), numberedFrames(effectPrefixes[type - 1], 0, 13),
-               engine::Size(100, 100));
+  for (int type = 1; type <= rules::kEffectTypes; ++type) {
+    writeSheet(rules::kEffectFolder, rules::effectSheetName(type),
+               numberedFrames(rules::effectSheet(type).framePrefix, 0, 13), engine::Size(100, 100));
   }
-  writeSheet("zhan", numberedFrames("zhan", 1, 3), engine::Size(80, 80));
-  for (int n = 0; n < 12; ++n) writePicture("bg/map" + std::to_string(n) + ".png", 1920, 4);
-  writePicture("ui/blood.png", 60, 8);
-  writePicture("ui/fonts.png", 420, 60);
-  writePicture("ui/yuanbao1.png", 40, 30);
-  writePicture("ui/yingzi.png", 40, 30);
-  for (int n = 1; n <= 5; ++n) writePicture("ui/gong" + std::to_string(n) + ".png", 60, 12);
+  writeSheet(rules::kUiFolder, rules::kArrowSheet, numberedFrames(rules::kArrowSheet, 1, rules::kArrowFrames),
+             engine::Size(80, 80));
+  for (int n = 0; n < rules::kBackgrounds; ++n) {
+    writePicture(assetPath(rules::kBackgroundFolder, rules::backgroundPicture(n)), rules::kBackgroundWidth, 4);
+  }
+  writePicture(assetPath(rules::kUiFolder, rules::kEnemyHealthBar), 60, 8);
+  writePicture(assetPath(rules::kUiFolder, rules::kDamageDigits), 10 * rules::kDigitWidth, rules::kDigitHeight);
+  writePicture(assetPath(rules::kUiFolder, rules::kIngotPickup), 40, 30);
+  writePicture(assetPath(rules::kUiFolder, rules::kSilverPickup), 40, 30);
+  for (const char* shot : {rules::kArcherArrow, rules::kCrossbowBolt, rules::kHeroArrow, rules::kThrownStone,
+                           rules::kFireBlast}) {
+    writePicture(assetPath(rules::kUiFolder, shot), 60, 12);
+  }
   for (const char* item : {"zb305.png", "zb350.png", "zb407.png", "zb502.png", "zb601.png", "zb704.png",
                            "zb805.png", "eat1.png"}) {
-    writePicture(std::string("ui/") + item, 50, 50);
+    writePicture(assetPath(rules::kUiFolder, item), 50, 50);
   }
-  for (int n = 1; n <= 7; ++n) writeFile("music/attack" + std::to_string(n) + ".mp3", "");
-  for (int n = 1; n <= 4; ++n) writeFile("music/gamebg" + std::to_string(n) + ".mp3", "");
-  writeFile("music/run.mp3", "");
+  for (int n = 1; n <= rules::kStrikeSounds; ++n) writeFile(assetPath(rules::kMusicFolder, rules::strikeSound(n)), "");
+  for (int n = 1; n <= rules::kBattleTunes; ++n) writeFile(assetPath(rules::kMusicFolder, rules::battleTune(n)), "");
+  writeFile(assetPath(rules::kMusicFolder, rules::kRunSound), "");
 }
 
 void BattleFixture::writeMap(int level, const std::vector<MapObject>& objects, int tilesAcross) {
-  const int rows = 10;
+  const int rows = rules::kDesignHeight / kTile;  // one window high
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
                     "renderorder=\"right-down\" width=\"" + std::to_string(tilesAcross) + "\" height=\"" +
                     std::to_string(rows) + "\" tilewidth=\"64\" tileheight=\"64\" infinite=\"0\">\n"
-                    " <objectgroup name=\"Objects\">\n";
+                    " <objectgroup name=\"" + rules::kObjectGroup + "\">\n";
   int id = 1;
   for (const MapObject& object : objects) {
     const int height = 100;
@@ -172,8 +187,7 @@ void BattleFixture::writeMap(int level, const std::vector<MapObject>& objects, i
            std::to_string(object.width) + "\" height=\"" + std::to_string(height) + "\"/>\n";
   }
   xml += " </objectgroup>\n</map>\n";
-  std::string file = level > 99 ? "level" + std::to_string(level - 100) : "map" + std::to_string(level);
-  writeFile("map/" + file + ".tmx", xml);
+  writeFile(rules::assetPath(rules::kMapFolder, rules::stageMapFile(level)), xml);
 }
 
 void BattleFixture::writeTable(const std::string& file, const std::vector<GameResult>& rows) {
@@ -182,7 +196,7 @@ void BattleFixture::writeTable(const std::string& file, const std::vector<GameRe
     data.push_back({{"name", row.name}, {"xp", row.xp}, {"coin", row.coin}, {"sword", row.sword},
                     {"card", row.card}, {"chalevel", row.chalevel}, {"boss", row.boss}, {"picture", row.picture}});
   }
-  writeFile("map/" + file, nlohmann::json{{"data", data}}.dump());
+  writeFile(rules::assetPath(rules::kMapFolder, file), nlohmann::json{{"data", data}}.dump());
   GameData::destroyForTests();  // the profile reads the tables when it is made
 }
 

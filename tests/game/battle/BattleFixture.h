@@ -58,7 +58,8 @@ class BattleFixture : public DataFixture {
  private:
   void writeFile(const std::string& relative, const std::string& text) const;
   void writePicture(const std::string& relative, int width, int height) const;
-  void writeSheet(const std::string& name, const std::vector<std::string>& frames, engine::Size size) const;
+  void writeSheet(const std::string& folder, const std::string& name, const std::vector<std::string>& frames,
+                  engine::Size size) const;
   void writeTable(const std::string& file, const std::vector<GameResult>& rows);
   void writeArt() const;
 };

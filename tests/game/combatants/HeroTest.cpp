@@ -186,6 +186,27 @@ TEST_F(HeroTest, AttackingWhileRunningKeepsTheRun) {
   EXPECT_EQ(hero->attack4(), nullptr);  // the one attack that needs the hero standing
 }
 
+TEST_F(HeroTest, AnimationsTakeTheirFramesFromTheSheet) {
+  struct Case {
+    const char* animation;
+    const char* firstFrame;
+    size_t frames;
+    float delay;
+  };
+  const Case cases[] = {{"run", "manrun-1.png", 6, 0.1f},          {"idle", "manidle-1.png", 6, 0.1f},
+                        {"attack0", "manattack1-1.png", 4, 0.1f},  {"attack1", "manattack1-1.png", 9, 0.08f},
+                        {"attack2", "manattack2-1.png", 14, 0.1f}, {"attack3", "manattack3-1.png", 11, 0.1f},
+                        {"attack4", "manattack4-1.png", 10, 0.1f}, {"die", "mandie-1.png", 10, 0.1f}};
+  for (const Case& c : cases) {
+    Animation* animation = AnimationCache::getInstance()->getAnimation(c.animation);
+    ASSERT_NE(animation, nullptr) << c.animation;
+    ASSERT_EQ(animation->getFrames().size(), c.frames) << c.animation;
+    EXPECT_EQ(animation->getFrames().front(), SpriteFrameCache::getInstance()->getSpriteFrameByName(c.firstFrame))
+        << c.animation;
+    EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), c.delay) << c.animation;
+  }
+}
+
 TEST_F(HeroTest, EndOfAnAttackReturnsToIdle) {
   Bullet* hit = hero->attack1();  // "attack1": 9 frames of 0.08 s
   ASSERT_NE(hit, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
+#include "rules/AssetFolders.h"
 #include "support/EngineFixture.h"
 
 // A touch-enabled layer that counts the touches reaching it: what a screen below an overlay
@@ -26,7 +27,7 @@ class AssetFixture : public EngineFixture {
     oldRoot_ = files->getAssetRoot();
     oldSearchPaths_ = files->getSearchPaths();
     files->setAssetRoot(HERO_ASSET_DIR);
-    files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+    files->setSearchPaths(rules::searchFolders());
     EngineFixture::SetUp();
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "rules/AssetFolders.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void DataFixture::SetUp() {
   char pattern[] = "/tmp/hero-data-XXXXXX";
   folder_ = std::string(::mkdtemp(pattern)) + "/";
   files->setAssetRoot(HERO_FIXTURE_DIR "/data");
-  files->setSearchPaths({"bg", "effect", "map", "ui", "music", "enemy"});
+  files->setSearchPaths(rules::searchFolders());
   files->setWritablePath(folder_);
   dropSingletons();
 }
