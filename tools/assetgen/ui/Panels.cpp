@@ -1,0 +1,188 @@
+// Windows, page backgrounds, plates and cells of the screens. Text laid on them by the game
+// is yellow or white on the dark lacquer ones and red or black on the parchment ones.
+#include <cmath>
+
+#include "tools/assetgen/common/Paint.h"
+#include "tools/assetgen/common/Text.h"
+
+namespace assetgen {
+namespace {
+
+void panel(const Context& context, const std::string& name, int w, int h, PanelFace face, uint32_t seed) {
+  paintPicture(context, name, w, h, [&](Canvas& c) { framedPanel(c.cr(), 0, 0, w, h, face, seed); });
+}
+
+// A lacquer band across the top of a page holding its title.
+void titleBand(cairo_t* cr, double x, double y, double w, double h, const std::string& caption) {
+  lacquerFace(cr, x, y, w, h, h * 0.3, palette::kLacquer);
+  goldRim(cr, x, y, w, h, h * 0.3, 3);
+  cloudCurl(cr, x + 34, y + h / 2, 34, palette::kGold, 0.7, true);
+  cloudCurl(cr, x + w - 34, y + h / 2, 34, palette::kGold, 0.7, false);
+  if (!caption.empty()) goldCaption(cr, caption, x + w / 2, y + h / 2, h * 0.55);
+}
+
+void pausePanel(const Context& context) {
+  paintPicture(context, "pause_bg.png", 420, 320, [](Canvas& c) {
+    framedPanel(c.cr(), 0, 0, 420, 320, PanelFace::DarkLacquer, 41);
+    titleBand(c.cr(), 110, 26, 200, 58, "暂停");
+  });
+}
+
+void shopPage(const Context& context) {
+  paintPicture(context, "shopbg.png", 900, 560, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    framedPanel(cr, 0, 0, 900, 560, PanelFace::Parchment, 7);
+    // A band along the top edge where the page captions sit.
+    setVertical(cr, 22, palette::kLacquerDeep, 70, palette::kLacquer, 0.9, 0.0);
+    cairo_rectangle(cr, 22, 22, 856, 48);
+    cairo_fill(cr);
+    for (int i = 0; i < 2; ++i) {
+      double y = i == 0 ? 72 : 536;
+      cairo_move_to(cr, 40, y);
+      cairo_line_to(cr, 860, y);
+      setColor(cr, palette::kGoldDark, 0.55);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    }
+  });
+}
+
+void equipmentCard(const Context& context) {
+  paintPicture(context, "equipmentbg.png", 112, 150, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    framedPanel(cr, 0, 0, 112, 150, PanelFace::DarkLacquer, 3);
+    // Lighter well behind the item picture in the middle.
+    roundedRect(cr, 14, 33, 84, 84, 8);
+    setVertical(cr, 33, {0.30, 0.16, 0.10}, 117, {0.16, 0.07, 0.05});
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  });
+}
+
+// An empty inventory cell, sunk into the page.
+void emptyCell(const Context& context) {
+  paintPicture(context, "bagitem.png", 80, 80, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 3, 3, 74, 74, 9);
+    setVertical(cr, 3, {0.16, 0.09, 0.06}, 77, {0.30, 0.19, 0.12});
+    cairo_fill(cr);
+    roundedRect(cr, 3, 3, 74, 74, 9);
+    setColor(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    roundedRect(cr, 8, 8, 64, 64, 6);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cloudCurl(cr, 40, 42, 36, palette::kGold, 0.10, false);
+  });
+}
+
+void nameplate(const Context& context) {
+  paintPicture(context, "tilebg12.png", 96, 38, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 2, 3, 92, 33, 6);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    roundedRect(cr, 1, 1, 92, 33, 6);
+    setColor(cr, palette::kLacquer);
+    cairo_fill(cr);
+    parchmentFace(cr, 4, 4, 86, 27, 4, 12);
+    roundedRect(cr, 1, 1, 92, 33, 6);
+    setColor(cr, palette::kGold);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  });
+}
+
+void conquestFlag(const Context& context) {
+  paintPicture(context, "qi4.png", 56, 72, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    // Pole.
+    cairo_rectangle(cr, 8, 4, 4, 66);
+    setVertical(cr, 0, {0.55, 0.35, 0.18}, 70, {0.30, 0.18, 0.08});
+    cairo_fill(cr);
+    cairo_arc(cr, 10, 5, 4, 0, 2 * kPi);
+    setColor(cr, palette::kGold);
+    cairo_fill(cr);
+    // Banner with a wavy fly edge and a scalloped border.
+    cairo_move_to(cr, 12, 9);
+    cairo_curve_to(cr, 26, 5, 38, 13, 54, 9);
+    cairo_line_to(cr, 50, 24);
+    cairo_line_to(cr, 54, 40);
+    cairo_curve_to(cr, 38, 44, 26, 36, 12, 40);
+    cairo_close_path(cr);
+    setVertical(cr, 8, shade(palette::kLacquer, 1.2), 44, palette::kLacquerDeep);
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::kGold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    TextStyle style;
+    style.size = 20;
+    style.bold = true;
+    style.color = palette::kGoldLight;
+    style.outline = 2;
+    drawText(cr, "占", 31, 24, style);
+  });
+}
+
+void titlePlate(const Context& context, const std::string& name, const std::string& caption) {
+  paintPicture(context, name, 300, 70, [&](Canvas& c) {
+    cairo_t* cr = c.cr();
+    dropShadow(cr, 10, 10, 280, 52, 14, 4, 0.45);
+    titleBand(cr, 10, 6, 280, 54, caption);
+  });
+}
+
+void captionPlaque(const Context& context) {
+  paintPicture(context, "button2.png", 180, 50, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    dropShadow(cr, 6, 6, 168, 38, 10, 3, 0.45);
+    titleBand(cr, 6, 4, 168, 40, "");
+  });
+}
+
+// The selected mark of a shop tab: a glowing gold frame that leaves the header visible.
+void tabMark(const Context& context, const std::string& name) {
+  paintPicture(context, name, 160, 58, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    for (int i = 4; i >= 1; --i) {
+      roundedRect(cr, 6 - i, 4 - i, 148 + 2 * i, 50 + 2 * i, 14 + i);
+      setColor(cr, palette::kGoldLight, 0.12);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    }
+    goldRim(cr, 5, 3, 150, 52, 14, 4);
+    cairo_move_to(cr, 64, 53);
+    cairo_line_to(cr, 80, 57);
+    cairo_line_to(cr, 96, 53);
+    setColor(cr, palette::kGoldLight);
+    cairo_fill(cr);
+  }, 0);
+}
+
+void drawPanels(const Context& context) {
+  panel(context, "windows.png", 520, 380, PanelFace::DarkLacquer, 11);
+  panel(context, "window.png", 460, 400, PanelFace::DarkLacquer, 13);
+  panel(context, "coinbg.png", 420, 130, PanelFace::Parchment, 17);
+  panel(context, "cellbg.png", 680, 100, PanelFace::DarkLacquer, 19);
+  panel(context, "cell.png", 380, 90, PanelFace::DarkLacquer, 23);
+  pausePanel(context);
+  shopPage(context);
+  equipmentCard(context);
+  emptyCell(context);
+  nameplate(context);
+  conquestFlag(context);
+  titlePlate(context, "herotile.png", "角色");
+  titlePlate(context, "shoptile.png", "商城");
+  captionPlaque(context);
+  tabMark(context, "zhuangbei_2.png");
+  tabMark(context, "chongzhi_2.png");
+}
+
+REGISTER_GENERATOR("ui-panels", drawPanels);
+
+}  // namespace
+}  // namespace assetgen
