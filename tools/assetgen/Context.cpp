@@ -43,8 +43,14 @@ std::vector<NamedGenerator>& registeredGenerators() {
   return generators;
 }
 
-Registration::Registration(const char* name, Generator generator) {
-  registeredGenerators().push_back({name, std::move(generator)});
+void registerGenerator(std::string name, Generator generator) {
+  registeredGenerators().push_back({std::move(name), std::move(generator)});
 }
+
+Registration::Registration(std::string name, Generator generator) {
+  registerGenerator(std::move(name), std::move(generator));
+}
+
+Registration::Registration(void (*registerAll)()) { registerAll(); }
 
 }  // namespace assetgen

@@ -20,8 +20,11 @@ struct Context {
 // A named piece of the tree. Generators register themselves at start-up and run in parallel,
 // so each one writes only its own files and keeps no shared mutable state.
 using Generator = std::function<void(const Context&)>;
+void registerGenerator(std::string name, Generator generator);
 struct Registration {
-  Registration(const char* name, Generator generator);
+  Registration(std::string name, Generator generator);
+  // A table's generators, one per row: `registerAll` calls registerGenerator for each.
+  explicit Registration(void (*registerAll)());
 };
 struct NamedGenerator {
   std::string name;
@@ -35,3 +38,5 @@ std::vector<NamedGenerator>& registeredGenerators();
 #define ASSETGEN_CONCAT(a, b) ASSETGEN_CONCAT_(a, b)
 #define REGISTER_GENERATOR(name, function) \
   static ::assetgen::Registration ASSETGEN_CONCAT(registration_, __LINE__)(name, function)
+#define REGISTER_GENERATORS(registerAll) \
+  static ::assetgen::Registration ASSETGEN_CONCAT(registration_, __LINE__)(registerAll)

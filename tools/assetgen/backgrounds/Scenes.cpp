@@ -432,19 +432,13 @@ void paintBackground(const Context& context, int index) {
                     encodePngQuickly(canvas.toImage()));
 }
 
-#define BACKGROUND(n) REGISTER_GENERATOR("bg" #n, [](const Context& c) { paintBackground(c, n); })
-BACKGROUND(0);
-BACKGROUND(1);
-BACKGROUND(2);
-BACKGROUND(3);
-BACKGROUND(4);
-BACKGROUND(5);
-BACKGROUND(6);
-BACKGROUND(7);
-BACKGROUND(8);
-BACKGROUND(9);
-BACKGROUND(10);
-BACKGROUND(11);
+void registerScenes() {
+  for (int i = 0; i < rules::kBackgrounds; ++i) {
+    registerGenerator("bg" + std::to_string(i), [i](const Context& c) { paintBackground(c, i); });
+  }
+}
+
+REGISTER_GENERATORS(registerScenes);
 
 }  // namespace
 }  // namespace assetgen

@@ -17,19 +17,16 @@ void writeEnemySheet(const Context& context, int kind, SheetLayout layout, const
   writeCharacterSheet(context, rules::enemySheet(kind), layout, frames);
 }
 
-void writeFootEnemy(const Context& context, int kind, const Fighter& fighter, MoveStyle style, double scale,
-                    int maxHalfWidth, int maxHeight) {
-  Moveset moves = movesetFor(style, fighter.build);
-  Motions<Pose> motions{moves.idle(), moves.attack(rules::enemyFrames(kind).attack), moves.die(),
-                        [moves](double phase) { return moves.run(phase); }};
-  SheetLayout layout;
-  layout.scale = scale;
-  layout.maxHalfWidth = maxHalfWidth;
-  layout.maxHeight = maxHeight;
-  writeMotions(context, kind, layout, motions, mixPoses, [fighter](cairo_t* cr, Motion, Pose pose, double time) {
-    pose.phase = time;
-    paintFighter(cr, fighter, pose);
-  });
+SheetPainter onFoot(MoveStyle style) {
+  return [style](const Context& context, int kind, const Fighter& fighter, const SheetLayout& layout) {
+    Moveset moves = movesetFor(style, fighter.build);
+    Motions<Pose> motions{moves.idle(), moves.attack(rules::enemyFrames(kind).attack), moves.die(),
+                          [moves](double phase) { return moves.run(phase); }};
+    writeMotions(context, kind, layout, motions, mixPoses, [fighter](cairo_t* cr, Motion, Pose pose, double time) {
+      pose.phase = time;
+      paintFighter(cr, fighter, pose);
+    });
+  };
 }
 
 }  // namespace assetgen

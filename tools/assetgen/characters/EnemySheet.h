@@ -40,8 +40,11 @@ void writeMotions(const Context& context, int kind, const SheetLayout& layout, c
   });
 }
 
-// A fighter on foot moving in `style`, at `scale` points per figure unit.
-void writeFootEnemy(const Context& context, int kind, const Fighter& fighter, MoveStyle style, double scale,
-                    int maxHalfWidth, int maxHeight);
+// Draws the sheet of enemy kind `kind`, figure `fighter`, at the size `layout` gives.
+using SheetPainter =
+    std::function<void(const Context& context, int kind, const Fighter& fighter, const SheetLayout& layout)>;
+
+// A fighter on foot moving in `style`.
+SheetPainter onFoot(MoveStyle style);
 
 }  // namespace assetgen

@@ -1,8 +1,9 @@
 // The war engines: the stone thrower worked by its engineer (kind 12) and the fire cart
 // with its bronze dragon's head (kind 17). Both face right.
+#include "tools/assetgen/characters/Engines.h"
+
 #include "tools/assetgen/characters/EnemySheet.h"
 #include "tools/assetgen/characters/Figure.h"
-#include "tools/assetgen/characters/Roster.h"
 #include "tools/assetgen/common/Noise.h"
 #include "tools/assetgen/common/Paint.h"
 
@@ -258,19 +259,18 @@ void paintThrowerWreck(cairo_t* cr, const Fighter& engineer) {
   paintFighter(cr, engineer, lyingPose(0));
 }
 
-void writeThrower(const Context& context) {
-  Fighter engineer = rosterFighter(12);
-  SheetLayout layout;
-  layout.scale = 1.1;
-  layout.maxHalfWidth = 112;
-  layout.maxHeight = 240;
+}  // namespace
+
+void paintThrowerSheet(const Context& context, int kind, const Fighter& engineer, const SheetLayout& layout) {
   Motions<Thrower> motions{throwerIdle(), throwerAttack(), {{0, Thrower()}}, throwerRun};
-  writeMotions(context, 12, layout, motions, mixThrowers, [=](cairo_t* cr, Motion m, Thrower t, double time) {
+  writeMotions(context, kind, layout, motions, mixThrowers, [=](cairo_t* cr, Motion m, Thrower t, double time) {
     if (m == Motion::Die) return paintThrowerWreck(cr, engineer);
     t.phase = time;
     paintThrower(cr, engineer, t);
   });
 }
+
+namespace {
 
 // ----- kind 17: the fire cart -----
 
@@ -506,23 +506,15 @@ void paintCartWreck(cairo_t* cr, const Fighter& master) {
   paintFighter(cr, master, lyingPose(-4));
 }
 
-void writeFireCart(const Context& context) {
-  Fighter master = rosterFighter(17);
-  SheetLayout layout;
-  layout.scale = 1.2;
-  layout.maxHalfWidth = 134;
-  layout.maxHeight = 200;
+}  // namespace
+
+void paintFireCartSheet(const Context& context, int kind, const Fighter& master, const SheetLayout& layout) {
   Motions<FireCart> motions{cartIdle(), cartAttack(), {{0, FireCart()}}, cartRun};
-  writeMotions(context, 17, layout, motions, mixCarts, [=](cairo_t* cr, Motion m, FireCart f, double time) {
+  writeMotions(context, kind, layout, motions, mixCarts, [=](cairo_t* cr, Motion m, FireCart f, double time) {
     if (m == Motion::Die) return paintCartWreck(cr, master);
     f.phase = time;
     paintFireCart(cr, master, f);
   });
 }
-
-}  // namespace
-
-REGISTER_GENERATOR("enemy-12", writeThrower);
-REGISTER_GENERATOR("enemy-17", writeFireCart);
 
 }  // namespace assetgen

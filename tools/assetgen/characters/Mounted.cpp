@@ -1,8 +1,9 @@
 // The mounted bosses: the warlord on his red horse (kind 10), the southern king on his war
 // elephant (kind 13) and the general in his war chariot (kind 14).
+#include "tools/assetgen/characters/Mounted.h"
+
 #include "tools/assetgen/characters/EnemySheet.h"
 #include "tools/assetgen/characters/Mounts.h"
-#include "tools/assetgen/characters/Roster.h"
 #include "tools/assetgen/common/Noise.h"
 #include "tools/assetgen/common/Paint.h"
 
@@ -198,19 +199,18 @@ void paintWarlord(cairo_t* cr, const Fighter& rider, const HorseLook& horse, con
   paintFigure(cr, rider.build, rider.look, p, r.seated > 0.5 ? unsigned(kNearSide) : unsigned(kWholeFigure));
 }
 
-void writeWarlord(const Context& context) {
-  Fighter rider = rosterFighter(10);
+}  // namespace
+
+void paintWarlordSheet(const Context& context, int kind, const Fighter& rider, const SheetLayout& layout) {
   HorseLook horse = redHorse();
-  SheetLayout layout;
-  layout.scale = 1.12;
-  layout.maxHalfWidth = 124;
-  layout.maxHeight = 240;
-  writeMotions(context, 10, layout, Motions<Ride>{warlordIdle(), warlordAttack(), warlordDie(), warlordRun}, mixRides,
+  writeMotions(context, kind, layout, Motions<Ride>{warlordIdle(), warlordAttack(), warlordDie(), warlordRun}, mixRides,
                [=](cairo_t* cr, Motion, Ride r, double time) {
                  r.rider.phase = r.beast.phase = time;
                  paintWarlord(cr, rider, horse, r);
                });
 }
+
+namespace {
 
 // ----- kind 13: the southern king on the war elephant -----
 
@@ -307,19 +307,18 @@ void paintKing(cairo_t* cr, const Fighter& king, const ElephantLook& elephant, c
   paintFigure(cr, king.build, king.look, p, r.seated > 0.5 ? unsigned(kNearSide) : unsigned(kWholeFigure));
 }
 
-void writeKing(const Context& context) {
-  Fighter king = rosterFighter(13);
+}  // namespace
+
+void paintKingSheet(const Context& context, int kind, const Fighter& king, const SheetLayout& layout) {
   ElephantLook elephant;
-  SheetLayout layout;
-  layout.scale = 0.96;
-  layout.maxHalfWidth = 124;
-  layout.maxHeight = 240;
-  writeMotions(context, 13, layout, Motions<Ride>{kingIdle(), kingAttack(), {{0, kingFallen()}}, kingRun}, mixRides,
+  writeMotions(context, kind, layout, Motions<Ride>{kingIdle(), kingAttack(), {{0, kingFallen()}}, kingRun}, mixRides,
                [=](cairo_t* cr, Motion, Ride r, double time) {
                  r.rider.phase = r.beast.phase = time;
                  paintKing(cr, king, elephant, r);
                });
 }
+
+namespace {
 
 // ----- kind 14: the war chariot -----
 
@@ -538,24 +537,15 @@ void paintChariotWreck(cairo_t* cr, const Fighter& driver) {
   paintFighter(cr, driver, lyingPose(6));
 }
 
-void writeChariot(const Context& context) {
-  Fighter driver = rosterFighter(14);
-  SheetLayout layout;
-  layout.scale = 1.05;
-  layout.maxHalfWidth = 126;
-  layout.maxHeight = 240;
+}  // namespace
+
+void paintChariotSheet(const Context& context, int kind, const Fighter& driver, const SheetLayout& layout) {
   Motions<Chariot> motions{chariotIdle(), chariotAttack(), {{0, chariotAtRest()}}, chariotRun};
-  writeMotions(context, 14, layout, motions, mixChariots, [=](cairo_t* cr, Motion m, Chariot c, double time) {
+  writeMotions(context, kind, layout, motions, mixChariots, [=](cairo_t* cr, Motion m, Chariot c, double time) {
     if (m == Motion::Die) return paintChariotWreck(cr, driver);
     c.driver.phase = c.near.phase = time;
     paintChariot(cr, driver, c);
   });
 }
-
-}  // namespace
-
-REGISTER_GENERATOR("enemy-10", writeWarlord);
-REGISTER_GENERATOR("enemy-13", writeKing);
-REGISTER_GENERATOR("enemy-14", writeChariot);
 
 }  // namespace assetgen

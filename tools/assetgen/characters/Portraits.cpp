@@ -6,6 +6,7 @@
 
 #include "game/rules/AssetFolders.h"
 #include "game/rules/BattlePictures.h"
+#include "game/rules/EnemyKinds.h"
 #include "tools/assetgen/characters/Roster.h"
 #include "tools/assetgen/common/Noise.h"
 #include "tools/assetgen/common/Paint.h"
@@ -71,26 +72,12 @@ void paintPortrait(const Context& context, const std::string& name, Fighter figh
   canvas.savePng(context, rules::assetPath(rules::kUiFolder, name));
 }
 
-// The backdrop behind each boss, picked to set off the kind's own colours.
-Rgb backdropOf(int kind) {
-  switch (kind) {
-    case 8: return {0.55, 0.40, 0.18};
-    case 9: return {0.45, 0.20, 0.12};
-    case 10: return {0.30, 0.22, 0.40};
-    case 11: return {0.25, 0.30, 0.42};
-    case 12: return {0.32, 0.40, 0.30};
-    case 13: return {0.22, 0.42, 0.36};
-    case 14: return {0.50, 0.32, 0.16};
-    case 15: return {0.28, 0.22, 0.38};
-    case 16: return {0.48, 0.16, 0.10};
-    default: return {0.40, 0.22, 0.12};
-  }
-}
-
+// The big kinds have a portrait on the backdrop of their row, picked to set off their colours.
 void writePortraits(const Context& context) {
   paintPortrait(context, rules::kHeroPortrait, heroFighter(), {0.22, 0.32, 0.55}, false);
-  for (int kind = 8; kind <= 17; ++kind) {
-    paintPortrait(context, "head" + std::to_string(kind) + ".png", rosterFighter(kind), backdropOf(kind), true);
+  for (const EnemyKind& row : enemyKinds()) {
+    if (!rules::isBigKind(row.kind)) continue;
+    paintPortrait(context, "head" + std::to_string(row.kind) + ".png", row.fighter(), row.backdrop, true);
   }
 }
 

@@ -1,20 +1,22 @@
-// The enemy kinds: who they are and what they wear. Soldiers (1 to 7) are told apart by
-// headgear, weapon and the colour of their clothes; the bosses and big soldiers (8 to 17)
-// are generals, riders and engines in grander colours.
+// The enemy kinds: who they are, what they wear and wield, and how their sheets are drawn.
+// Soldiers (1 to 7) are told apart by headgear, weapon and the colour of their clothes; the
+// bosses and big soldiers (8 to 17) are generals, riders and engines in grander colours.
+// A kind is its outfit below and its row in the table at the end.
 #include "tools/assetgen/characters/Roster.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/rules/EnemyKinds.h"
+#include "tools/assetgen/characters/Engines.h"
+#include "tools/assetgen/characters/Mounted.h"
 
 namespace assetgen {
 
 namespace {
 
-Weapon weapon(WeaponKind kind, double reach, double butt, double farGrip) {
-  Weapon w;
-  w.kind = kind;
-  w.reach = reach;
-  w.butt = butt;
-  w.farGrip = farGrip;
-  return w;
-}
+// ----- outfits -----
 
 Build burly(double extra) {
   Build b;
@@ -48,10 +50,6 @@ Fighter rebel() {
   l.headgear = Headgear::Turban;
   l.gear = {0.96, 0.80, 0.18};
   l.beard = Beard::Stubble;
-  l.weapon = weapon(WeaponKind::Spear, 78, 34, 22);
-  l.weapon.metal = {0.66, 0.67, 0.68};
-  l.weapon.shaft = {0.58, 0.43, 0.24};
-  l.weapon.accent = {0.95, 0.78, 0.15};
   return f;
 }
 
@@ -69,8 +67,6 @@ Fighter swordsman() {
   l.gear = {0.50, 0.53, 0.58};
   l.shield = true;
   l.shieldColor = {0.72, 0.16, 0.10};
-  l.weapon = weapon(WeaponKind::Sabre, 50, 8, 0);
-  l.weapon.shaft = {0.20, 0.15, 0.12};
   return f;
 }
 
@@ -89,9 +85,6 @@ Fighter archer() {
   l.headgear = Headgear::BambooHat;
   l.gear = {0.82, 0.70, 0.42};
   l.quiver = true;
-  l.weapon = weapon(WeaponKind::Bow, 72, 0, 26);
-  l.weapon.shaft = {0.40, 0.22, 0.10};
-  l.weapon.accent = {0.75, 0.18, 0.10};
   return f;
 }
 
@@ -111,8 +104,6 @@ Fighter axeman() {
   l.gear = {0.18, 0.15, 0.15};
   l.beard = Beard::Bristle;
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::Axe, 62, 28, -20);
-  l.weapon.shaft = {0.45, 0.28, 0.15};
   return f;
 }
 
@@ -130,10 +121,6 @@ Fighter crossbowman() {
   l.gear = {0.40, 0.44, 0.47};
   l.plume = {0.85, 0.15, 0.10};
   l.beard = Beard::Goatee;
-  l.weapon = weapon(WeaponKind::Crossbow, 46, 16, 24);
-  l.weapon.shaft = {0.42, 0.26, 0.14};
-  l.weapon.metal = {0.55, 0.55, 0.58};
-  l.weapon.accent = {0.90, 0.85, 0.75};
   return f;
 }
 
@@ -153,9 +140,6 @@ Fighter guard() {
   l.headgear = Headgear::PlumedHelmet;
   l.gear = {0.24, 0.24, 0.28};
   l.plume = {0.96, 0.95, 0.92};
-  l.weapon = weapon(WeaponKind::Halberd, 84, 38, 24);
-  l.weapon.shaft = {0.15, 0.12, 0.12};
-  l.weapon.accent = {0.85, 0.12, 0.10};
   return f;
 }
 
@@ -179,9 +163,6 @@ Fighter tribesman() {
   l.gear = {0.75, 0.20, 0.12};
   l.plume = {0.82, 0.18, 0.10};
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::Club, 60, 12, 0);
-  l.weapon.shaft = {0.45, 0.30, 0.18};
-  l.weapon.metal = {0.80, 0.80, 0.78};
   return f;
 }
 
@@ -204,9 +185,6 @@ Fighter glaiveGeneral() {
   l.gear = {0.14, 0.40, 0.22};
   l.beard = Beard::Long;
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::Glaive, 104, 38, 26);
-  l.weapon.shaft = {0.14, 0.20, 0.12};
-  l.weapon.accent = {0.85, 0.12, 0.10};
   return f;
 }
 
@@ -231,9 +209,6 @@ Fighter serpentGeneral() {
   l.plume = {0.20, 0.16, 0.16};
   l.beard = Beard::Bristle;
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::SerpentSpear, 104, 38, 26);
-  l.weapon.shaft = {0.12, 0.10, 0.10};
-  l.weapon.metal = {0.80, 0.82, 0.86};
   return f;
 }
 
@@ -255,8 +230,6 @@ Fighter warlord() {
   l.gear = {0.90, 0.70, 0.30};
   l.plume = {0.85, 0.12, 0.10};
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::Halberd, 104, 40, 26);
-  l.weapon.shaft = {0.55, 0.10, 0.08};
   return f;
 }
 
@@ -277,10 +250,6 @@ Fighter hammerGiant() {
   l.gear = {0.82, 0.15, 0.10};
   l.beard = Beard::Goatee;
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::Hammer, 40, 12, 0);
-  l.weapon.paired = true;
-  l.weapon.metal = {0.80, 0.52, 0.28};
-  l.weapon.shaft = {0.35, 0.22, 0.12};
   return f;
 }
 
@@ -319,9 +288,6 @@ Fighter southernKing() {
   l.plume = {0.85, 0.25, 0.12};
   l.beard = Beard::Bristle;
   l.fierce = true;
-  l.weapon = weapon(WeaponKind::Spear, 90, 36, 24);
-  l.weapon.shaft = {0.45, 0.28, 0.15};
-  l.weapon.accent = {0.95, 0.80, 0.25};
   return f;
 }
 
@@ -343,8 +309,6 @@ Fighter charioteer() {
   l.gear = {0.74, 0.58, 0.30};
   l.plume = {0.20, 0.35, 0.80};
   l.beard = Beard::Goatee;
-  l.weapon = weapon(WeaponKind::Halberd, 100, 40, 26);
-  l.weapon.shaft = {0.22, 0.18, 0.30};
   return f;
 }
 
@@ -368,10 +332,6 @@ Fighter sorcerer() {
   l.headgear = Headgear::TaoistCrown;
   l.gear = {0.14, 0.12, 0.14};
   l.beard = Beard::White;
-  l.weapon = weapon(WeaponKind::Sword, 62, 9, 0);
-  l.weapon.metal = {0.82, 0.90, 0.95};
-  l.weapon.accent = {0.85, 0.12, 0.10};
-  l.weapon.shaft = {0.55, 0.35, 0.15};
   return f;
 }
 
@@ -392,9 +352,6 @@ Fighter ironGiant() {
   l.capeColor = {0.42, 0.06, 0.06};
   l.headgear = Headgear::MaskHelm;
   l.gear = {0.42, 0.44, 0.48};
-  l.weapon = weapon(WeaponKind::GreatSword, 96, 24, -16);
-  l.weapon.shaft = {0.20, 0.12, 0.10};
-  l.weapon.metal = {0.72, 0.74, 0.78};
   return f;
 }
 
@@ -416,29 +373,102 @@ Fighter fireMaster() {
   return f;
 }
 
-}  // namespace
+// ----- the table -----
 
-Fighter rosterFighter(int kind) {
-  switch (kind) {
-    case 1: return rebel();
-    case 2: return swordsman();
-    case 3: return archer();
-    case 4: return axeman();
-    case 5: return crossbowman();
-    case 6: return guard();
-    case 7: return tribesman();
-    case 8: return glaiveGeneral();
-    case 9: return serpentGeneral();
-    case 10: return warlord();
-    case 11: return hammerGiant();
-    case 12: return engineer();
-    case 13: return southernKing();
-    case 14: return charioteer();
-    case 15: return sorcerer();
-    case 16: return ironGiant();
-    case 17: return fireMaster();
-    default: return heroFighter();
+// A weapon's own colours, for the rows that keep them.
+const Rgb kSteel = Weapon().metal;
+const Rgb kRedTassel = Weapon().accent;
+
+// A weapon held `reach` beyond the near hand and `butt` behind it, the far hand at `farGrip`.
+Weapon arm(WeaponKind kind, double reach, double butt, double farGrip, Rgb shaft, Rgb metal = kSteel,
+           Rgb accent = kRedTassel) {
+  return Weapon{kind, reach, butt, farGrip, metal, shaft, accent};
+}
+
+// The same weapon in both hands.
+Weapon pair(Weapon w) {
+  w.paired = true;
+  return w;
+}
+
+SheetLayout sized(double scale, int maxHalfWidth, int maxHeight) {
+  SheetLayout layout;
+  layout.scale = scale;
+  layout.maxHalfWidth = maxHalfWidth;
+  layout.maxHeight = maxHeight;
+  return layout;
+}
+
+// Soldiers are about 140 points tall; generals half as tall again and more, their room
+// widening with their scale.
+const SheetLayout kSoldier = sized(1.0, 72, 156);
+SheetLayout general(double scale) { return sized(scale, int(74 * scale), 240); }
+
+using K = WeaponKind;
+using S = MoveStyle;
+
+// kind, outfit, weapon (reach, butt, far grip; shaft, metal and accent colours), sheet, size,
+// portrait backdrop.
+const std::vector<EnemyKind> kKinds = {
+    {1, rebel, arm(K::Spear, 78, 34, 22, {0.58, 0.43, 0.24}, {0.66, 0.67, 0.68}, {0.95, 0.78, 0.15}),
+     onFoot(S::Spear), kSoldier},
+    {2, swordsman, arm(K::Sabre, 50, 8, 0, {0.20, 0.15, 0.12}), onFoot(S::ShieldSabre), kSoldier},
+    {3, archer, arm(K::Bow, 72, 0, 26, {0.40, 0.22, 0.10}, kSteel, {0.75, 0.18, 0.10}), onFoot(S::Bow), kSoldier},
+    {4, axeman, arm(K::Axe, 62, 28, -20, {0.45, 0.28, 0.15}), onFoot(S::Heavy), kSoldier},
+    {5, crossbowman, arm(K::Crossbow, 46, 16, 24, {0.42, 0.26, 0.14}, {0.55, 0.55, 0.58}, {0.90, 0.85, 0.75}),
+     onFoot(S::Crossbow), kSoldier},
+    {6, guard, arm(K::Halberd, 84, 38, 24, {0.15, 0.12, 0.12}, kSteel, {0.85, 0.12, 0.10}), onFoot(S::Sweep),
+     kSoldier},
+    {7, tribesman, arm(K::Club, 60, 12, 0, {0.45, 0.30, 0.18}, {0.80, 0.80, 0.78}), onFoot(S::Club), kSoldier},
+    {8, glaiveGeneral, arm(K::Glaive, 104, 38, 26, {0.14, 0.20, 0.12}, kSteel, {0.85, 0.12, 0.10}), onFoot(S::Sweep),
+     general(1.5), {0.55, 0.40, 0.18}},
+    {9, serpentGeneral, arm(K::SerpentSpear, 104, 38, 26, {0.12, 0.10, 0.10}), onFoot(S::Spear), general(1.48),
+     {0.45, 0.20, 0.12}},
+    {10, warlord, arm(K::Halberd, 104, 40, 26, {0.55, 0.10, 0.08}), paintWarlordSheet, sized(1.12, 124, 240),
+     {0.30, 0.22, 0.40}},
+    {11, hammerGiant, pair(arm(K::Hammer, 40, 12, 0, {0.35, 0.22, 0.12}, {0.80, 0.52, 0.28})), onFoot(S::TwinHammers),
+     general(1.5), {0.25, 0.30, 0.42}},
+    {12, engineer, Weapon(), paintThrowerSheet, sized(1.1, 112, 240), {0.32, 0.40, 0.30}},
+    {13, southernKing, arm(K::Spear, 90, 36, 24, {0.45, 0.28, 0.15}, kSteel, {0.95, 0.80, 0.25}), paintKingSheet,
+     sized(0.96, 124, 240), {0.22, 0.42, 0.36}},
+    {14, charioteer, arm(K::Halberd, 100, 40, 26, {0.22, 0.18, 0.30}), paintChariotSheet, sized(1.05, 126, 240),
+     {0.50, 0.32, 0.16}},
+    {15, sorcerer, arm(K::Sword, 62, 9, 0, {0.55, 0.35, 0.15}, {0.82, 0.90, 0.95}, {0.85, 0.12, 0.10}),
+     onFoot(S::Caster), general(1.48), {0.28, 0.22, 0.38}},
+    {16, ironGiant, arm(K::GreatSword, 96, 24, -16, {0.20, 0.12, 0.10}, {0.72, 0.74, 0.78}), onFoot(S::Heavy),
+     general(1.52), {0.48, 0.16, 0.10}},
+    {17, fireMaster, Weapon(), paintFireCartSheet, sized(1.2, 134, 200), {0.40, 0.22, 0.12}},
+};
+
+// Every kind of the game has its row, in order; a table that disagrees is a broken build.
+void checkRows() {
+  bool sound = kKinds.size() == static_cast<size_t>(rules::kEnemyKinds);
+  for (size_t i = 0; sound && i < kKinds.size(); ++i) sound = kKinds[i].kind == static_cast<int>(i) + 1;
+  if (sound) return;
+  std::fprintf(stderr, "assetgen: the roster must have one row for each enemy kind 1 to %d, in order\n",
+               rules::kEnemyKinds);
+  std::exit(EXIT_FAILURE);
+}
+
+void registerKinds() {
+  checkRows();
+  for (const EnemyKind& row : kKinds) {
+    registerGenerator("enemy-" + std::to_string(row.kind), [&row](const Context& context) {
+      row.sheet(context, row.kind, row.fighter(), row.layout);
+    });
   }
 }
+
+}  // namespace
+
+Fighter EnemyKind::fighter() const {
+  Fighter f = outfit();
+  f.look.weapon = weapon;
+  return f;
+}
+
+const std::vector<EnemyKind>& enemyKinds() { return kKinds; }
+
+REGISTER_GENERATORS(registerKinds);
 
 }  // namespace assetgen
