@@ -17,8 +17,9 @@ namespace {
 enum class Motif { Sweep, Cleave, Pierce, Quake, Dragon, Arrow, Thunder, Flame, Whirl };
 
 // Motifs in skill order, used when the table does not name the skill.
-const Motif kDefaultMotifs[9] = {Motif::Sweep, Motif::Cleave, Motif::Pierce, Motif::Quake, Motif::Dragon,
-                                 Motif::Arrow, Motif::Thunder, Motif::Flame, Motif::Whirl};
+const Motif kDefaultMotifs[rules::kSkillTypes] = {Motif::Sweep,  Motif::Cleave,  Motif::Pierce,
+                                                  Motif::Quake,  Motif::Dragon,  Motif::Arrow,
+                                                  Motif::Thunder, Motif::Flame, Motif::Whirl};
 
 Motif motifFromWords(const std::string& words, Motif fallback) {
   struct Cue {
@@ -37,21 +38,6 @@ Motif motifFromWords(const std::string& words, Motif fallback) {
 struct Look {
   Rgb ground, glow;
 };
-
-Look lookOf(Motif m) {
-  switch (m) {
-    case Motif::Sweep: return {{0.16, 0.30, 0.56}, {0.70, 0.90, 1.0}};
-    case Motif::Cleave: return {{0.44, 0.10, 0.10}, {1.0, 0.80, 0.60}};
-    case Motif::Pierce: return {{0.40, 0.24, 0.52}, {1.0, 0.90, 0.60}};
-    case Motif::Quake: return {{0.40, 0.26, 0.12}, {1.0, 0.76, 0.36}};
-    case Motif::Dragon: return {{0.10, 0.36, 0.30}, {0.60, 1.0, 0.80}};
-    case Motif::Arrow: return {{0.20, 0.40, 0.62}, {1.0, 1.0, 0.90}};
-    case Motif::Thunder: return {{0.22, 0.16, 0.44}, {0.80, 0.84, 1.0}};
-    case Motif::Flame: return {{0.50, 0.12, 0.04}, {1.0, 0.70, 0.20}};
-    case Motif::Whirl: return {{0.30, 0.30, 0.34}, {1.0, 0.94, 0.70}};
-  }
-  return {{0.3, 0.3, 0.3}, {1, 1, 1}};
-}
 
 void bladeShape(cairo_t* cr, double length) {
   cairo_move_to(cr, -3, 0);
@@ -92,177 +78,212 @@ void flame(cairo_t* cr, double x, double base, double size) {
   }
 }
 
-// Draws the motif around (0, 0) in a disc of radius about 28.
+void paintSweep(cairo_t* cr, const Look& look) {
+  slashArc(cr, 20, kPi * 0.85, kPi * 2.15, look.glow, 8);
+  cairo_save(cr);
+  cairo_translate(cr, 12, 10);
+  cairo_rotate(cr, kPi * 0.3);
+  bladeShape(cr, 30);
+  cairo_restore(cr);
+}
+
+void paintCleave(cairo_t* cr, const Look& look) {
+  cairo_save(cr);
+  cairo_rotate(cr, -kPi / 2);
+  slashArc(cr, 22, -kPi * 0.45, kPi * 0.45, look.glow, 8);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 6, 16);
+  cairo_rotate(cr, kPi * 0.1);
+  bladeShape(cr, 40);
+  cairo_restore(cr);
+  for (int i = 0; i < 5; ++i) {
+    double a = kPi * (0.15 + i * 0.17);
+    cairo_move_to(cr, std::cos(a) * 14, 22 - std::sin(a) * 6);
+    cairo_line_to(cr, std::cos(a) * 24, 24 - std::sin(a) * 10);
+  }
+  setColor(cr, {1, 0.9, 0.5});
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void paintPierce(cairo_t* cr, const Look&) {
+  fillGlow(cr, 14, -14, 16, {1, 0.95, 0.6}, 0.9);
+  const Rgb bands[] = {{1, 0.3, 0.3}, {1, 0.8, 0.3}, {0.4, 0.9, 0.5}, {0.4, 0.6, 1}};
+  for (int i = 0; i < 4; ++i) {
+    cairo_move_to(cr, -26 + i * 2, 22 - i * 4);
+    cairo_curve_to(cr, -10, 0, 0, -6, 14 + i, -14 - i * 2);
+    setColor(cr, bands[i], 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, -18, 18);
+  cairo_rotate(cr, kPi / 4);
+  cairo_rectangle(cr, -2, -40, 4, 40);
+  setColor(cr, {0.6, 0.14, 0.08});
+  cairo_fill(cr);
+  cairo_move_to(cr, -5, -40);
+  cairo_line_to(cr, 0, -54);
+  cairo_line_to(cr, 5, -40);
+  setColor(cr, palette::kWhite);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void paintQuake(cairo_t* cr, const Look& look) {
+  for (int i = 0; i < 3; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 14);
+    cairo_scale(cr, 1, 0.35);
+    cairo_arc(cr, 0, 0, 10 + i * 8, 0, 2 * kPi);
+    cairo_restore(cr);
+    setColor(cr, look.glow, 0.8 - i * 0.2);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, -24, 14);
+  cairo_line_to(cr, -10, 12);
+  cairo_line_to(cr, -4, 20);
+  cairo_line_to(cr, 6, 12);
+  cairo_line_to(cr, 14, 22);
+  cairo_line_to(cr, 24, 14);
+  setColor(cr, {0.2, 0.08, 0.02});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // A great hammer blow from above.
+  roundedRect(cr, -12, -22, 24, 16, 3);
+  setVertical(cr, -22, {0.95, 0.95, 1}, -6, {0.45, 0.48, 0.56});
+  cairo_fill(cr);
+  cairo_rectangle(cr, -2, -28, 4, 6);
+  setColor(cr, {0.5, 0.25, 0.1});
+  cairo_fill(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, side * 8, 0);
+    cairo_line_to(cr, side * 16, 6);
+  }
+  setColor(cr, {1, 0.9, 0.6});
+  cairo_stroke(cr);
+}
+
+void paintDragon(cairo_t* cr, const Look& look) {
+  // A coiling body ending in a head with a horn and a flaring eye.
+  cairo_move_to(cr, -24, 20);
+  cairo_curve_to(cr, -30, -4, -4, -4, -8, 10);
+  cairo_curve_to(cr, -12, 26, 20, 24, 16, 4);
+  cairo_curve_to(cr, 14, -10, 4, -14, 10, -22);
+  setColor(cr, look.glow);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 4, -22);
+  cairo_line_to(cr, 22, -26);
+  cairo_line_to(cr, 16, -14);
+  cairo_close_path(cr);
+  setColor(cr, {0.3, 0.85, 0.6});
+  cairo_fill(cr);
+  cairo_arc(cr, 12, -21, 2, 0, 2 * kPi);
+  setColor(cr, {1, 0.3, 0.1});
+  cairo_fill(cr);
+  cairo_move_to(cr, 8, -24);
+  cairo_line_to(cr, 4, -32);
+  setColor(cr, palette::kGold);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void paintArrow(cairo_t* cr, const Look&) {
+  for (int i = 0; i < 3; ++i) fillGlow(cr, -14 + i * 12, 6 - i * 5, 13, {1, 1, 1}, 0.7);
+  cairo_save(cr);
+  cairo_rotate(cr, -kPi / 5);
+  cairo_rectangle(cr, -26, -1.5, 44, 3);
+  setColor(cr, palette::kGold);
+  cairo_fill(cr);
+  cairo_move_to(cr, 18, -6);
+  cairo_line_to(cr, 30, 0);
+  cairo_line_to(cr, 18, 6);
+  setColor(cr, palette::kWhite);
+  cairo_fill(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, -18, 0);
+    cairo_line_to(cr, -28, side * 6);
+    cairo_line_to(cr, -22, 0);
+  }
+  setColor(cr, {0.9, 0.2, 0.1});
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void paintThunder(cairo_t* cr, const Look& look) {
+  fillGlow(cr, 0, 0, 26, look.glow, 0.6);
+  cairo_move_to(cr, 6, -28);
+  cairo_line_to(cr, -12, 2);
+  cairo_line_to(cr, 0, 2);
+  cairo_line_to(cr, -8, 28);
+  cairo_line_to(cr, 14, -6);
+  cairo_line_to(cr, 2, -6);
+  cairo_line_to(cr, 12, -28);
+  cairo_close_path(cr);
+  setVertical(cr, -28, {1, 1, 0.8}, 28, {1.0, 0.84, 0.2});
+  cairo_fill_preserve(cr);
+  setColor(cr, {0.4, 0.3, 0.8});
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+void paintFlame(cairo_t* cr, const Look&) {
+  flame(cr, 0, 24, 30);
+  flame(cr, -14, 24, 16);
+  flame(cr, 14, 24, 18);
+}
+
+void paintWhirl(cairo_t* cr, const Look& look) {
+  for (int i = 0; i < 3; ++i) {
+    cairo_save(cr);
+    cairo_rotate(cr, i * 2 * kPi / 3);
+    slashArc(cr, 22, 0, kPi * 0.55, look.glow, 6);
+    cairo_translate(cr, 22, 0);
+    cairo_rotate(cr, kPi);
+    cairo_scale(cr, 0.45, 0.45);
+    bladeShape(cr, 30);
+    cairo_restore(cr);
+  }
+  cairo_arc(cr, 0, 0, 5, 0, 2 * kPi);
+  setColor(cr, palette::kGoldLight);
+  cairo_fill(cr);
+}
+
+// One row per motif: the ground of its button, the colour of its glow, and its painter, which
+// draws around (0, 0) in a disc of radius about 28.
+struct MotifStyle {
+  Motif motif;
+  Look look;
+  void (*paint)(cairo_t* cr, const Look& look);
+};
+
+const MotifStyle kMotifs[] = {
+    {Motif::Sweep, {{0.16, 0.30, 0.56}, {0.70, 0.90, 1.0}}, paintSweep},
+    {Motif::Cleave, {{0.44, 0.10, 0.10}, {1.0, 0.80, 0.60}}, paintCleave},
+    {Motif::Pierce, {{0.40, 0.24, 0.52}, {1.0, 0.90, 0.60}}, paintPierce},
+    {Motif::Quake, {{0.40, 0.26, 0.12}, {1.0, 0.76, 0.36}}, paintQuake},
+    {Motif::Dragon, {{0.10, 0.36, 0.30}, {0.60, 1.0, 0.80}}, paintDragon},
+    {Motif::Arrow, {{0.20, 0.40, 0.62}, {1.0, 1.0, 0.90}}, paintArrow},
+    {Motif::Thunder, {{0.22, 0.16, 0.44}, {0.80, 0.84, 1.0}}, paintThunder},
+    {Motif::Flame, {{0.50, 0.12, 0.04}, {1.0, 0.70, 0.20}}, paintFlame},
+    {Motif::Whirl, {{0.30, 0.30, 0.34}, {1.0, 0.94, 0.70}}, paintWhirl},
+};
+
+const MotifStyle& styleOf(Motif m) {
+  for (const MotifStyle& row : kMotifs) {
+    if (row.motif == m) return row;
+  }
+  return kMotifs[0];
+}
+
+Look lookOf(Motif m) { return styleOf(m).look; }
+
 void drawMotif(cairo_t* cr, Motif m, const Look& look) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  switch (m) {
-    case Motif::Sweep:
-      slashArc(cr, 20, kPi * 0.85, kPi * 2.15, look.glow, 8);
-      cairo_save(cr);
-      cairo_translate(cr, 12, 10);
-      cairo_rotate(cr, kPi * 0.3);
-      bladeShape(cr, 30);
-      cairo_restore(cr);
-      break;
-    case Motif::Cleave:
-      cairo_save(cr);
-      cairo_rotate(cr, -kPi / 2);
-      slashArc(cr, 22, -kPi * 0.45, kPi * 0.45, look.glow, 8);
-      cairo_restore(cr);
-      cairo_save(cr);
-      cairo_translate(cr, 6, 16);
-      cairo_rotate(cr, kPi * 0.1);
-      bladeShape(cr, 40);
-      cairo_restore(cr);
-      for (int i = 0; i < 5; ++i) {
-        double a = kPi * (0.15 + i * 0.17);
-        cairo_move_to(cr, std::cos(a) * 14, 22 - std::sin(a) * 6);
-        cairo_line_to(cr, std::cos(a) * 24, 24 - std::sin(a) * 10);
-      }
-      setColor(cr, {1, 0.9, 0.5});
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-      break;
-    case Motif::Pierce: {
-      fillGlow(cr, 14, -14, 16, {1, 0.95, 0.6}, 0.9);
-      const Rgb bands[] = {{1, 0.3, 0.3}, {1, 0.8, 0.3}, {0.4, 0.9, 0.5}, {0.4, 0.6, 1}};
-      for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, -26 + i * 2, 22 - i * 4);
-        cairo_curve_to(cr, -10, 0, 0, -6, 14 + i, -14 - i * 2);
-        setColor(cr, bands[i], 0.8);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-      }
-      cairo_save(cr);
-      cairo_translate(cr, -18, 18);
-      cairo_rotate(cr, kPi / 4);
-      cairo_rectangle(cr, -2, -40, 4, 40);
-      setColor(cr, {0.6, 0.14, 0.08});
-      cairo_fill(cr);
-      cairo_move_to(cr, -5, -40);
-      cairo_line_to(cr, 0, -54);
-      cairo_line_to(cr, 5, -40);
-      setColor(cr, palette::kWhite);
-      cairo_fill(cr);
-      cairo_restore(cr);
-      break;
-    }
-    case Motif::Quake:
-      for (int i = 0; i < 3; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, 0, 14);
-        cairo_scale(cr, 1, 0.35);
-        cairo_arc(cr, 0, 0, 10 + i * 8, 0, 2 * kPi);
-        cairo_restore(cr);
-        setColor(cr, look.glow, 0.8 - i * 0.2);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-      }
-      cairo_move_to(cr, -24, 14);
-      cairo_line_to(cr, -10, 12);
-      cairo_line_to(cr, -4, 20);
-      cairo_line_to(cr, 6, 12);
-      cairo_line_to(cr, 14, 22);
-      cairo_line_to(cr, 24, 14);
-      setColor(cr, {0.2, 0.08, 0.02});
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
-      // A great hammer blow from above.
-      roundedRect(cr, -12, -22, 24, 16, 3);
-      setVertical(cr, -22, {0.95, 0.95, 1}, -6, {0.45, 0.48, 0.56});
-      cairo_fill(cr);
-      cairo_rectangle(cr, -2, -28, 4, 6);
-      setColor(cr, {0.5, 0.25, 0.1});
-      cairo_fill(cr);
-      for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, side * 8, 0);
-        cairo_line_to(cr, side * 16, 6);
-      }
-      setColor(cr, {1, 0.9, 0.6});
-      cairo_stroke(cr);
-      break;
-    case Motif::Dragon:
-      // A coiling body ending in a head with a horn and a flaring eye.
-      cairo_move_to(cr, -24, 20);
-      cairo_curve_to(cr, -30, -4, -4, -4, -8, 10);
-      cairo_curve_to(cr, -12, 26, 20, 24, 16, 4);
-      cairo_curve_to(cr, 14, -10, 4, -14, 10, -22);
-      setColor(cr, look.glow);
-      cairo_set_line_width(cr, 7);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 4, -22);
-      cairo_line_to(cr, 22, -26);
-      cairo_line_to(cr, 16, -14);
-      cairo_close_path(cr);
-      setColor(cr, {0.3, 0.85, 0.6});
-      cairo_fill(cr);
-      cairo_arc(cr, 12, -21, 2, 0, 2 * kPi);
-      setColor(cr, {1, 0.3, 0.1});
-      cairo_fill(cr);
-      cairo_move_to(cr, 8, -24);
-      cairo_line_to(cr, 4, -32);
-      setColor(cr, palette::kGold);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-      break;
-    case Motif::Arrow:
-      for (int i = 0; i < 3; ++i) fillGlow(cr, -14 + i * 12, 6 - i * 5, 13, {1, 1, 1}, 0.7);
-      cairo_save(cr);
-      cairo_rotate(cr, -kPi / 5);
-      cairo_rectangle(cr, -26, -1.5, 44, 3);
-      setColor(cr, palette::kGold);
-      cairo_fill(cr);
-      cairo_move_to(cr, 18, -6);
-      cairo_line_to(cr, 30, 0);
-      cairo_line_to(cr, 18, 6);
-      setColor(cr, palette::kWhite);
-      cairo_fill(cr);
-      for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, -18, 0);
-        cairo_line_to(cr, -28, side * 6);
-        cairo_line_to(cr, -22, 0);
-      }
-      setColor(cr, {0.9, 0.2, 0.1});
-      cairo_fill(cr);
-      cairo_restore(cr);
-      break;
-    case Motif::Thunder:
-      fillGlow(cr, 0, 0, 26, look.glow, 0.6);
-      cairo_move_to(cr, 6, -28);
-      cairo_line_to(cr, -12, 2);
-      cairo_line_to(cr, 0, 2);
-      cairo_line_to(cr, -8, 28);
-      cairo_line_to(cr, 14, -6);
-      cairo_line_to(cr, 2, -6);
-      cairo_line_to(cr, 12, -28);
-      cairo_close_path(cr);
-      setVertical(cr, -28, {1, 1, 0.8}, 28, {1.0, 0.84, 0.2});
-      cairo_fill_preserve(cr);
-      setColor(cr, {0.4, 0.3, 0.8});
-      cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
-      break;
-    case Motif::Flame:
-      flame(cr, 0, 24, 30);
-      flame(cr, -14, 24, 16);
-      flame(cr, 14, 24, 18);
-      break;
-    case Motif::Whirl:
-      for (int i = 0; i < 3; ++i) {
-        cairo_save(cr);
-        cairo_rotate(cr, i * 2 * kPi / 3);
-        slashArc(cr, 22, 0, kPi * 0.55, look.glow, 6);
-        cairo_translate(cr, 22, 0);
-        cairo_rotate(cr, kPi);
-        cairo_scale(cr, 0.45, 0.45);
-        bladeShape(cr, 30);
-        cairo_restore(cr);
-      }
-      cairo_arc(cr, 0, 0, 5, 0, 2 * kPi);
-      setColor(cr, palette::kGoldLight);
-      cairo_fill(cr);
-      break;
-  }
+  styleOf(m).paint(cr, look);
 }
 
 void roundSkill(Canvas& c, Motif m, bool pressed) {
