@@ -9,7 +9,7 @@ constexpr const char* kObjectGroup = "Objects";
 constexpr const char* kArrowObject = "translate";  // where the go-on arrow stands
 constexpr const char* kEnemyObject = "enemy";      // a group of enemies, or one big one
 constexpr const char* kBossObject = "boss";        // the stage's boss
-constexpr const char* kBlockObject = "block";      // lowers the top of the walking band
+constexpr const char* kBlockObject = "block";      // sets the walking band's top by the level's posY
 
 // Objects name their kind as "enemy<k>" or "boss<k>".
 constexpr const char* kEnemyTypePrefix = "enemy";

@@ -61,7 +61,6 @@ const Glow kSteel{{1, 1, 1}, {0.55, 0.80, 1.0}, 1};
 const Glow kGold{{1, 0.98, 0.85}, {1.0, 0.70, 0.22}, 1};
 const Glow kCrimson{{1, 0.92, 0.85}, {1.0, 0.28, 0.14}, 1};
 const Glow kStorm{{1, 1, 1}, {0.55, 0.60, 1.0}, 1};
-const Glow kJade{{0.95, 1, 0.95}, {0.30, 0.95, 0.60}, 1};
 const Glow kFrost{{1, 1, 1}, {0.60, 0.90, 1.0}, 1};
 
 Glow faded(Glow g, double alpha) {
