@@ -48,6 +48,16 @@ std::string findAssetRoot(const std::string& given) {
   return folder + "/assets";
 }
 
+// Where the pointer is, in design points.
+Vec2 pointerLocation(const WindowView& view) {
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  return view.designPointFromWindow(x, y);
+}
+
+// As the system reports them, so a "natural scrolling" setting keeps its meaning.
+Vec2 wheelNotches(const SDL_MouseWheelEvent& wheel) { return Vec2(wheel.preciseX, wheel.preciseY); }
+
 // Everything between launch and exit that talks to SDL: events in, frames out.
 class FrameLoop {
  public:
@@ -79,6 +89,7 @@ void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
       case ScriptEvent::Kind::TouchUp: dispatcher->touchEnded(event.point); break;
       case ScriptEvent::Kind::KeyDown: dispatcher->keyPressed(event.text); break;
       case ScriptEvent::Kind::KeyUp: dispatcher->keyReleased(event.text); break;
+      case ScriptEvent::Kind::Wheel: dispatcher->wheelScrolled(event.point, event.notches); break;
       case ScriptEvent::Kind::Shot: shots.push_back(event.text); break;
       case ScriptEvent::Kind::Quit: quit_ = true; break;
     }
@@ -143,6 +154,9 @@ void FrameLoop::pollWindowEvents() {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && view)
           dispatcher->touchEnded(view->designPointFromWindow(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEWHEEL:
+        if (view) dispatcher->wheelScrolled(pointerLocation(*view), wheelNotches(event.wheel));
         break;
       case SDL_KEYDOWN:
         if (event.key.repeat) break;

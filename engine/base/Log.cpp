@@ -24,9 +24,10 @@ void log(const char* format, ...) {
   va_end(args);
 }
 
-void reportMissingAsset(const std::string& name) {
+void reportMissingAsset(const std::string& name, const std::string& where) {
   if (!reportedAssets().insert(name).second) return;
-  log("missing asset: %s", name.c_str());
+  if (where.empty()) log("missing asset: %s", name.c_str());
+  else log("missing asset: %s (%s)", name.c_str(), where.c_str());
   if (trace::enabled()) trace::emit("missing-asset", {{"name", name}});
 }
 

@@ -7,7 +7,8 @@ namespace engine {
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Logs a missing asset once per name and traces it; later calls for the same name stay quiet.
-void reportMissingAsset(const std::string& name);
+// `where` names what asked for it (a description file and widget), for the log line.
+void reportMissingAsset(const std::string& name, const std::string& where = "");
 
 // Forgets which missing assets were already reported (tests).
 void resetMissingAssetReports();

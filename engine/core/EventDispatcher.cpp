@@ -35,6 +35,12 @@ EventListenerController* EventListenerController::create() {
   return listener;
 }
 
+EventListenerWheel* EventListenerWheel::create() {
+  auto* listener = new EventListenerWheel();
+  listener->autorelease();
+  return listener;
+}
+
 Vec2 Touch::getLocationInView() const {
   return Vec2(location_.x, Services::getInstance()->designSize().height - location_.y);
 }
@@ -238,6 +244,20 @@ void EventDispatcher::controllerAxis(const std::string& axis, float value) {
     for (EventListener* listener : listenersInOrder(EventListener::Kind::Controller)) {
       auto* controller = static_cast<EventListenerController*>(listener);
       if (hears(listener) && controller->onAxis) controller->onAxis(axis, value);
+      listener->release();
+    }
+  }
+  purgeRemoved();
+}
+
+void EventDispatcher::wheelScrolled(Vec2 location, Vec2 notches) {
+  if (!enabled_) return;
+  {
+    DispatchScope scope(dispatching_);
+    bool used = false;
+    for (EventListener* listener : listenersInOrder(EventListener::Kind::Wheel)) {
+      auto* wheel = static_cast<EventListenerWheel*>(listener);
+      if (!used && hears(listener) && wheel->onScroll) used = wheel->onScroll(location, notches);
       listener->release();
     }
   }

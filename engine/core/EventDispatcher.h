@@ -48,6 +48,8 @@ class EventDispatcher {
   void keyReleased(const std::string& key);
   void controllerButton(const std::string& button, bool pressed);
   void controllerAxis(const std::string& axis, float value);
+  // A turn of the wheel with the pointer at `location` (world coordinates).
+  void wheelScrolled(Vec2 location, Vec2 notches);
 
  private:
   std::vector<EventListener*> listenersInOrder(EventListener::Kind kind) const;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Touch;
 // a fixed priority. It hears nothing while its node is outside the running scene or hidden.
 class EventListener : public Ref {
  public:
-  enum class Kind { Touch, Keyboard, Controller };
+  enum class Kind { Touch, Keyboard, Controller, Wheel };
   Kind kind() const { return kind_; }
   Node* node() const { return node_; }
   int fixedPriority() const { return fixedPriority_; }
@@ -72,6 +73,18 @@ class EventListenerController : public EventListener {
 
  private:
   EventListenerController() : EventListener(Kind::Controller) {}
+};
+
+// The mouse wheel, with the pointer's place in world coordinates. The wheel turns away from
+// the user for a positive dy and to the right for a positive dx, in notches. The top-most
+// listener that returns true uses the turn up; those below hear nothing of it.
+class EventListenerWheel : public EventListener {
+ public:
+  static EventListenerWheel* create();
+  std::function<bool(Vec2 location, Vec2 notches)> onScroll;
+
+ private:
+  EventListenerWheel() : EventListener(Kind::Wheel) {}
 };
 
 }  // namespace engine

@@ -1,8 +1,19 @@
 #include "engine/core/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+Rect intersection(const Rect& a, const Rect& b) {
+  float minX = std::max(a.getMinX(), b.getMinX()), maxX = std::min(a.getMaxX(), b.getMaxX());
+  float minY = std::max(a.getMinY(), b.getMinY()), maxY = std::min(a.getMaxY(), b.getMaxY());
+  return Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
+}
+
+}  // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderDevice> device) : device_(std::move(device)) {}
 
@@ -15,6 +26,9 @@ void Renderer::beginFrame() {
   scaleY_ = device_->outputHeight() / designSize_.height;
   vertices_.clear();
   indices_.clear();
+  clips_.clear();
+  deviceClipped_ = false;
+  device_->setClipRect(nullptr);
   device_->beginFrame();
 }
 
@@ -28,7 +42,22 @@ Vertex Renderer::toVertex(Vec2 point, Vec2 uv, Color4B color) const {
                 uv.x, uv.y};
 }
 
-bool Renderer::offScreen(const Vec2* points, size_t count) const {
+void Renderer::fillRect(const AffineTransform& transform, const Size& size, Color4B color) {
+  Vec2 corners[4] = {transform.apply({0, 0}), transform.apply({size.width, 0}), transform.apply({0, size.height}),
+                     transform.apply({size.width, size.height})};
+  Vec2 uvs[4];
+  drawQuad(0, corners, uvs, color);
+}
+
+Rect Renderer::visibleArea() const {
+  return clips_.empty() ? Rect(0, 0, designSize_.width, designSize_.height) : clips_.back();
+}
+
+// Culls a piece wholly outside the visible area. Only a piece that crosses the area's edge is
+// drawn with the device clipping: clipping costs the software renderer dearly.
+bool Renderer::prepare(const Vec2* points, size_t count) {
+  Rect area = visibleArea();
+  if (area.size.width <= 0 || area.size.height <= 0) return false;
   float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
   for (size_t i = 1; i < count; ++i) {
     minX = std::min(minX, points[i].x);
@@ -36,11 +65,39 @@ bool Renderer::offScreen(const Vec2* points, size_t count) const {
     minY = std::min(minY, points[i].y);
     maxY = std::max(maxY, points[i].y);
   }
-  return maxX < 0 || maxY < 0 || minX > designSize_.width || minY > designSize_.height;
+  if (maxX < area.getMinX() || maxY < area.getMinY() || minX > area.getMaxX() || minY > area.getMaxY()) return false;
+  bool inside = minX >= area.getMinX() && maxX <= area.getMaxX() && minY >= area.getMinY() && maxY <= area.getMaxY();
+  useDeviceClip(clips_.empty() || inside ? nullptr : &area);
+  return true;
+}
+
+void Renderer::pushClip(const Rect& area) { clips_.push_back(intersection(visibleArea(), area)); }
+
+void Renderer::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+void Renderer::useDeviceClip(const Rect* area) {
+  if (!area && !deviceClipped_) return;
+  if (area && deviceClipped_ && *area == deviceClip_) return;
+  flush();
+  deviceClipped_ = area != nullptr;
+  if (!area) {
+    device_->setClipRect(nullptr);
+    return;
+  }
+  deviceClip_ = *area;
+  // Whole pixels that cover the area, in the device's top-left origin.
+  int left = static_cast<int>(std::floor(area->getMinX() * scaleX_));
+  int right = static_cast<int>(std::ceil(area->getMaxX() * scaleX_));
+  int top = static_cast<int>(std::floor((designSize_.height - area->getMaxY()) * scaleY_));
+  int bottom = static_cast<int>(std::ceil((designSize_.height - area->getMinY()) * scaleY_));
+  PixelRect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  device_->setClipRect(&clip);
 }
 
 void Renderer::drawQuad(TextureHandle texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color) {
-  if (color.a == 0 || offScreen(corners, 4)) return;
+  if (color.a == 0 || !prepare(corners, 4)) return;
   if (texture != batchTexture_ || vertices_.size() > 60000) flush();
   batchTexture_ = texture;
   int base = static_cast<int>(vertices_.size());
@@ -51,7 +108,7 @@ void Renderer::drawQuad(TextureHandle texture, const Vec2 corners[4], const Vec2
 
 void Renderer::drawFan(TextureHandle texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
                        Color4B color) {
-  if (points.size() < 3 || color.a == 0 || offScreen(points.data(), points.size())) return;
+  if (points.size() < 3 || color.a == 0 || !prepare(points.data(), points.size())) return;
   if (texture != batchTexture_ || vertices_.size() > 60000) flush();
   batchTexture_ = texture;
   int base = static_cast<int>(vertices_.size());

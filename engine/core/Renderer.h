@@ -31,10 +31,21 @@ class Renderer {
   // A convex polygon as a fan around points[0].
   void drawFan(TextureHandle texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color4B color);
 
+  // The rectangle (0, 0, size) of a node's space, filled with one colour.
+  void fillRect(const AffineTransform& transform, const Size& size, Color4B color);
+
+  // Restricts drawing to `area` (design points) within the current clip until the matching
+  // popClip; what falls wholly outside is skipped before it reaches the device, and the device
+  // clips only what crosses the edge.
+  void pushClip(const Rect& area);
+  void popClip();
+
  private:
   Vertex toVertex(Vec2 point, Vec2 uv, Color4B color) const;
   void flush();
-  bool offScreen(const Vec2* points, size_t count) const;
+  bool prepare(const Vec2* points, size_t count);
+  Rect visibleArea() const;
+  void useDeviceClip(const Rect* area);
 
   std::unique_ptr<RenderDevice> device_;
   Size designSize_{960, 640};
@@ -42,6 +53,9 @@ class Renderer {
   TextureHandle batchTexture_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Rect> clips_;  // innermost last, each already within the one before
+  bool deviceClipped_ = false;
+  Rect deviceClip_;
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ bool InputScript::parse(const std::string& text, std::string& error) {
       std::string state;
       ok = ok && static_cast<bool>(in >> event.text >> state) && (state == "down" || state == "up");
       event.kind = state == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+    } else if (verb == "wheel") {
+      ok = ok && readPoint(in, event.point) && readPoint(in, event.notches);
+      event.kind = ScriptEvent::Kind::Wheel;
     } else if (verb == "shot") {
       ok = ok && static_cast<bool>(in >> event.text);
       event.kind = ScriptEvent::Kind::Shot;

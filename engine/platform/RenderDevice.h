@@ -15,6 +15,11 @@ struct Vertex {
   float u, v;
 };
 
+// A rectangle of output pixels, origin top-left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // What the renderer draws on: a window, an off-screen surface, or nothing at all.
 class RenderDevice {
  public:
@@ -28,6 +33,8 @@ class RenderDevice {
   virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                              int indexCount) = 0;
   virtual void endFrame() = 0;
+  // Restricts the following draws to `clip`, or lets them cover the whole output when null.
+  virtual void setClipRect(const PixelRect* clip) {}
   // Asks the device to keep the pixels of the next frame it finishes, for readPixels.
   virtual void requestCapture() {}
   // The captured frame; false when the device keeps no pixels.

@@ -54,6 +54,15 @@ void SdlRenderDevice::drawTriangles(TextureHandle texture, const Vertex* vertice
                      vertexCount, indices, indexCount);
 }
 
+void SdlRenderDevice::setClipRect(const PixelRect* clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
 void SdlRenderDevice::endFrame() {
   if (captureNext_) capture();
   captureNext_ = false;

@@ -21,6 +21,7 @@ class SdlRenderDevice : public RenderDevice {
   void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
   void endFrame() override;
+  void setClipRect(const PixelRect* clip) override;
   void requestCapture() override { captureNext_ = true; }
   bool readPixels(Image& out) override;
 

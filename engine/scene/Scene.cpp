@@ -91,11 +91,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) {
-  const Size& size = getContentSize();
-  Vec2 corners[4] = {transform.apply({0, 0}), transform.apply({size.width, 0}), transform.apply({0, size.height}),
-                     transform.apply({size.width, size.height})};
-  Vec2 uvs[4];
-  renderer->drawQuad(0, corners, uvs, Color4B(color_.r, color_.g, color_.b, opacity));
+  renderer->fillRect(transform, getContentSize(), Color4B(color_.r, color_.g, color_.b, opacity));
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
                            "40 tap 900 60\n"
                            "41 key Right down\n"
                            "50 shot out.png\n"
+                           "55 wheel 300 200 0 -1.5\n"
                            "60 quit\n",
                            error))
       << error;
@@ -30,13 +31,17 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
   EXPECT_EQ(at41[1].kind, ScriptEvent::Kind::KeyDown);
   EXPECT_EQ(at41[1].text, "Right");
   EXPECT_EQ(script.eventsAt(50)[0].text, "out.png");
+  ScriptEvent wheel = script.eventsAt(55)[0];
+  EXPECT_EQ(wheel.kind, ScriptEvent::Kind::Wheel);
+  EXPECT_EQ(wheel.point, engine::Vec2(300, 200));
+  EXPECT_EQ(wheel.notches, engine::Vec2(0, -1.5f));
   EXPECT_EQ(script.eventsAt(60)[0].kind, ScriptEvent::Kind::Quit);
   EXPECT_TRUE(script.eventsAt(12).empty());
 }
 
 TEST(InputScript, RejectsBadLinesNamingTheLine) {
   const char* bad[] = {"10 jump 1 2", "x down 1 2", "10 down 1", "10 key Right sideways", "10 down 1 2 3",
-                       "-5 quit", "10 shot"};
+                       "-5 quit", "10 shot", "10 wheel 1 2 3"};
   for (const char* text : bad) {
     InputScript script;
     std::string error;
