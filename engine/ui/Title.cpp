@@ -1,0 +1,12 @@
+#include "engine/ui/Title.h"
+
+namespace engine::ui {
+
+void drawCentred(Label* label, Renderer* renderer, const AffineTransform& transform, uint8_t opacity, const Size& box,
+                 float zoom) {
+  label->setPosition(box.width / 2, box.height / 2);
+  label->setScale(zoom);
+  label->visit(renderer, transform, opacity);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Label.h"
+
+namespace engine::ui {
+
+// Draws a label centred in a box of a widget's space, zoomed about the box's centre.
+void drawCentred(Label* label, Renderer* renderer, const AffineTransform& transform, uint8_t opacity, const Size& box,
+                 float zoom = 1);
+
+// The title text of a button or a tab header: one line in a named font, size and colour,
+// drawn centred on the widget.
+class Titled {
+ public:
+  void setTitleText(const std::string& text) { title_->setString(text); }
+  const std::string& getTitleText() const { return title_->getString(); }
+  void setTitleFontName(const std::string& font) { title_->setFontName(font); }
+  void setTitleFontSize(float size) { title_->setFontSize(size); }
+  float getTitleFontSize() const { return title_->getFontSize(); }
+  void setTitleColor(const Color3B& color) { title_->setColor(color); }
+  const Color3B& getTitleColor() const { return title_->getColor(); }
+
+ protected:
+  Titled() : title_(Label::createWithSystemFont("", "", 24)) {}
+  void drawTitle(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, const Size& box,
+                 float zoom = 1) const {
+    drawCentred(title_.get(), renderer, transform, opacity, box, zoom);
+  }
+
+ private:
+  RefPtr<Label> title_;
+};
+
+}  // namespace engine::ui
