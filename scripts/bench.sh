@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the benchmarks and prints each figure as a ratio: the scene graph against plain SDL for
-# the same sprites, and a step's time against the 16.7 ms frame budget.
+# the same sprites, widgets in a scroll view against the same widgets on a page, and a step's
+# time against the 16.7 ms frame budget.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -16,6 +17,10 @@ for program in "$root"/build/bench/*Bench; do
     END {
       for (n in sizes) if (("BM_SceneGraphSprites/" n) in time && ("BM_PlainSdlSprites/" n) in time)
         printf "sprites N=%-6s scene graph / plain SDL = %.2f\n", n, time["BM_SceneGraphSprites/" n] / time["BM_PlainSdlSprites/" n]
+      for (k in time) if (k ~ /^BM_WidgetsInScrollView/) {
+        split(k, part, "/"); page = "BM_WidgetsOnAPage/" part[2]
+        if (page in time) printf "%-40s / on a page = %.2f\n", k, time[k] / time[page]
+      }
       for (k in time) if (k !~ /Sprites/) printf "%-40s %.3f of the 16.7 ms budget\n", k, time[k] / (1000 / 60)
     }'
 done

@@ -24,4 +24,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   tests/fuzz/data_fuzz -max_total_time=60 -print_final_stats=1 corpus-data "$root/tests/fuzz/corpus/data" 2>fuzz.log \
     || { tail -50 fuzz.log; exit 1; }
   grep -E "stat::number_of_executed_units" fuzz.log || true
+  # The same for the UI description loader and the widgets it builds.
+  mkdir -p corpus-ui
+  tests/fuzz/ui_fuzz -max_total_time=30 -print_final_stats=1 -dict="$root/tests/fuzz/ui.dict" \
+    corpus-ui "$root/tests/fuzz/corpus/ui" 2>ui-fuzz.log || { tail -50 ui-fuzz.log; exit 1; }
+  grep -E "stat::number_of_executed_units" ui-fuzz.log || true
 fi
