@@ -5,9 +5,7 @@
 namespace engine {
 
 CallFunc* CallFunc::create(std::function<void()> function) {
-  auto* action = new CallFunc(std::move(function));
-  action->autorelease();
-  return action;
+  return makeAutoreleased<CallFunc>(std::move(function));
 }
 
 void CallFunc::update(float) {
@@ -15,9 +13,7 @@ void CallFunc::update(float) {
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
-  auto* action = new CallFuncN(std::move(function));
-  action->autorelease();
-  return action;
+  return makeAutoreleased<CallFuncN>(std::move(function));
 }
 
 void CallFuncN::update(float) {
@@ -25,9 +21,7 @@ void CallFuncN::update(float) {
 }
 
 Hide* Hide::create() {
-  auto* action = new Hide();
-  action->autorelease();
-  return action;
+  return makeAutoreleased<Hide>();
 }
 
 void Hide::update(float) {
@@ -35,9 +29,7 @@ void Hide::update(float) {
 }
 
 Show* Show::create() {
-  auto* action = new Show();
-  action->autorelease();
-  return action;
+  return makeAutoreleased<Show>();
 }
 
 void Show::update(float) {
@@ -45,9 +37,7 @@ void Show::update(float) {
 }
 
 RemoveSelf* RemoveSelf::create() {
-  auto* action = new RemoveSelf();
-  action->autorelease();
-  return action;
+  return makeAutoreleased<RemoveSelf>();
 }
 
 void RemoveSelf::update(float) {

@@ -13,6 +13,7 @@ class CallFunc : public ActionInstant {
   void update(float t) override;
 
  private:
+  friend class Creation;
   explicit CallFunc(std::function<void()> function) : function_(std::move(function)) {}
   std::function<void()> function_;
 };
@@ -24,6 +25,7 @@ class CallFuncN : public ActionInstant {
   void update(float t) override;
 
  private:
+  friend class Creation;
   explicit CallFuncN(std::function<void(Node*)> function) : function_(std::move(function)) {}
   std::function<void(Node*)> function_;
 };

@@ -10,17 +10,9 @@
 
 namespace engine {
 
-namespace {
-template <class T, class... Args>
-T* autoreleased(T* action) {
-  action->autorelease();
-  return action;
-}
-}  // namespace
-
 // ---- movement and fades -----------------------------------------------------------------
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return autoreleased(new MoveTo(duration, position)); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) { return makeAutoreleased<MoveTo>(duration, position); }
 
 void MoveTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -31,14 +23,14 @@ void MoveTo::update(float t) {
   if (target_) target_->setPosition(start_ + (end_ - start_) * t);
 }
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return autoreleased(new MoveBy(duration, delta)); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) { return makeAutoreleased<MoveBy>(duration, delta); }
 
 void MoveBy::startWithTarget(Node* target) {
   MoveTo::startWithTarget(target);
   end_ = start_ + delta_;
 }
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return autoreleased(new FadeTo(duration, opacity)); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) { return makeAutoreleased<FadeTo>(duration, opacity); }
 
 void FadeTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -49,21 +41,15 @@ void FadeTo::update(float t) {
   if (target_) target_->setOpacity(static_cast<uint8_t>(std::lround(start_ + (end_ - start_) * t)));
 }
 
-FadeOut* FadeOut::create(float duration) { return autoreleased(new FadeOut(duration)); }
-FadeIn* FadeIn::create(float duration) { return autoreleased(new FadeIn(duration)); }
-DelayTime* DelayTime::create(float duration) { return autoreleased(new DelayTime(duration)); }
+FadeOut* FadeOut::create(float duration) { return makeAutoreleased<FadeOut>(duration); }
+FadeIn* FadeIn::create(float duration) { return makeAutoreleased<FadeIn>(duration); }
+DelayTime* DelayTime::create(float duration) { return makeAutoreleased<DelayTime>(duration); }
 
 // ---- animation ------------------------------------------------------------------------------
 
-Animate::Animate(Animation* animation) : ActionInterval(animation ? animation->getDuration() : 0), animation_(animation) {
-  if (animation_) animation_->retain();
-}
+Animate::Animate(Animation* animation) : ActionInterval(animation ? animation->getDuration() : 0), animation_(animation) {}
 
-Animate* Animate::create(Animation* animation) { return autoreleased(new Animate(animation)); }
-
-Animate::~Animate() {
-  if (animation_) animation_->release();
-}
+Animate* Animate::create(Animation* animation) { return makeAutoreleased<Animate>(animation); }
 
 void Animate::update(float t) {
   auto* sprite = dynamic_cast<Sprite*>(target_);
@@ -91,7 +77,6 @@ float totalDuration(const std::vector<Action*>& actions) {
 Sequence::Sequence(const std::vector<Action*>& actions, float duration) : ActionInterval(duration), actions_(actions) {
   float start = 0;
   for (Action* action : actions_) {
-    action->retain();
     starts_.push_back(start);
     start += action->getDuration();
   }
@@ -104,11 +89,7 @@ Sequence* Sequence::create(const std::vector<Action*>& actions) {
   for (Action* action : actions) {
     if (action) present.push_back(action);
   }
-  return autoreleased(new Sequence(present, totalDuration(present)));
-}
-
-Sequence::~Sequence() {
-  for (Action* action : actions_) action->release();
+  return makeAutoreleased<Sequence>(present, totalDuration(present));
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -147,11 +128,8 @@ void Sequence::update(float t) {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
   if (!action) return nullptr;
-  action->retain();
-  return autoreleased(new RepeatForever(action));
+  return makeAutoreleased<RepeatForever>(action);
 }
-
-RepeatForever::~RepeatForever() { inner_->release(); }
 
 void RepeatForever::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -176,7 +154,7 @@ void RepeatForever::step(float dt) {
 
 // ---- progress and easing --------------------------------------------------------------------
 
-ProgressTo* ProgressTo::create(float duration, float percentage) { return autoreleased(new ProgressTo(duration, percentage)); }
+ProgressTo* ProgressTo::create(float duration, float percentage) { return makeAutoreleased<ProgressTo>(duration, percentage); }
 
 void ProgressTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -189,16 +167,12 @@ void ProgressTo::update(float t) {
 }
 
 EaseElasticOut::EaseElasticOut(ActionInterval* action, float period)
-    : ActionInterval(action->getDuration()), inner_(action), period_(period) {
-  inner_->retain();
-}
+    : ActionInterval(action->getDuration()), inner_(action), period_(period) {}
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
   if (!action) return nullptr;
-  return autoreleased(new EaseElasticOut(action, period));
+  return makeAutoreleased<EaseElasticOut>(action, period);
 }
-
-EaseElasticOut::~EaseElasticOut() { inner_->release(); }
 
 void EaseElasticOut::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/RefSnapshot.h"
 #include "engine/core/Action.h"
+#include "engine/resource/Animation.h"
 
 namespace engine {
 
-class Animation;
 class SpriteFrame;
 
 // Moves the node in a straight line from where it is when the move starts.
@@ -19,6 +21,7 @@ class MoveTo : public ActionInterval {
   void update(float t) override;
 
  protected:
+  friend class Creation;
   MoveTo(float duration, const Vec2& position) : ActionInterval(duration), end_(position) {}
   Vec2 start_, end_;
 };
@@ -29,6 +32,7 @@ class MoveBy : public MoveTo {
   void startWithTarget(Node* target) override;
 
  private:
+  friend class Creation;
   MoveBy(float duration, const Vec2& delta) : MoveTo(duration, delta), delta_(delta) {}
   Vec2 delta_;
 };
@@ -41,6 +45,7 @@ class FadeTo : public ActionInterval {
   void update(float t) override;
 
  protected:
+  friend class Creation;
   FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
   uint8_t start_ = 255, end_;
 };
@@ -50,6 +55,7 @@ class FadeOut : public FadeTo {
   static FadeOut* create(float duration);
 
  private:
+  friend class Creation;
   explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
@@ -58,6 +64,7 @@ class FadeIn : public FadeTo {
   static FadeIn* create(float duration);
 
  private:
+  friend class Creation;
   explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
@@ -66,6 +73,7 @@ class DelayTime : public ActionInterval {
   static DelayTime* create(float duration);
 
  private:
+  friend class Creation;
   explicit DelayTime(float duration) : ActionInterval(duration) {}
 };
 
@@ -73,13 +81,13 @@ class DelayTime : public ActionInterval {
 class Animate : public ActionInterval {
  public:
   static Animate* create(Animation* animation);
-  ~Animate() override;
   void update(float t) override;
-  Animation* getAnimation() const { return animation_; }
+  Animation* getAnimation() const { return animation_.get(); }
 
  private:
+  friend class Creation;
   explicit Animate(Animation* animation);
-  Animation* animation_;
+  RefPtr<Animation> animation_;
   int shownIndex_ = -1;
 };
 
@@ -89,14 +97,14 @@ class Sequence : public ActionInterval {
  public:
   static Sequence* create(std::initializer_list<Action*> actions);
   static Sequence* create(const std::vector<Action*>& actions);
-  ~Sequence() override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
  private:
+  friend class Creation;
   explicit Sequence(const std::vector<Action*>& actions, float duration);
-  std::vector<Action*> actions_;
+  RefSnapshot<Action> actions_;
   std::vector<float> starts_;
   size_t current_ = 0;
   bool currentStarted_ = false;
@@ -107,15 +115,15 @@ class Sequence : public ActionInterval {
 class RepeatForever : public ActionInterval {
  public:
   static RepeatForever* create(ActionInterval* action);
-  ~RepeatForever() override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void step(float dt) override;
   bool isDone() const override { return false; }
 
  private:
+  friend class Creation;
   explicit RepeatForever(ActionInterval* action) : ActionInterval(0), inner_(action) {}
-  ActionInterval* inner_;
+  RefPtr<ActionInterval> inner_;
 };
 
 // Moves a progress display's percentage from its value when the action starts.
@@ -126,6 +134,7 @@ class ProgressTo : public ActionInterval {
   void update(float t) override;
 
  private:
+  friend class Creation;
   ProgressTo(float duration, float percentage) : ActionInterval(duration), end_(percentage) {}
   float start_ = 0, end_;
 };
@@ -134,15 +143,15 @@ class ProgressTo : public ActionInterval {
 class EaseElasticOut : public ActionInterval {
  public:
   static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
-  ~EaseElasticOut() override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
   static float ease(float t, float period);
 
  private:
+  friend class Creation;
   EaseElasticOut(ActionInterval* action, float period);
-  ActionInterval* inner_;
+  RefPtr<ActionInterval> inner_;
   float period_;
 };
 

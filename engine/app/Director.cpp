@@ -31,25 +31,22 @@ void Director::destroy() {
 }
 
 Director::Director() : services_(Services::getInstance()) {
-  services_->eventDispatcher()->setListenerNodes(std::make_unique<RunningSceneNodes>([this] { return running_; }));
+  services_->eventDispatcher()->setListenerNodes(std::make_unique<RunningSceneNodes>([this] { return running_.get(); }));
 }
 
 Director::~Director() {
   // Scenes go first, while the services they call on their way out still exist.
-  if (next_) next_->release();
   next_ = nullptr;
   if (running_) {
     running_->onExitTransitionDidStart();
     running_->onExit();
     running_->cleanup();
-    running_->release();
   }
   running_ = nullptr;
   AutoreleasePool::getInstance()->clear();
   purgeCaches();
   AutoreleasePool::getInstance()->clear();
   Services::destroy();  // its renderer goes before the view whose surface it draws on
-  if (view_) view_->release();
   view_ = nullptr;
 }
 
@@ -61,8 +58,6 @@ void Director::setRenderDevice(std::unique_ptr<RenderDevice> device) {
 
 void Director::setRenderView(RenderView* view) {
   if (view == view_) return;
-  if (view) view->retain();
-  if (view_) view_->release();
   view_ = view;
   if (view_) setRenderDevice(view_->createRenderDevice());
 }
@@ -73,8 +68,6 @@ void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
 void Director::replaceScene(Scene* scene) {
   if (!scene || scene == next_) return;
-  scene->retain();
-  if (next_) next_->release();
   next_ = scene;
   nextAlreadyEntered_ = false;
 }
@@ -86,9 +79,8 @@ void Director::finishTransition(Scene* incoming) {
 
 void Director::applyNextScene() {
   if (!next_) return;
-  Scene* outgoing = running_;
-  Scene* incoming = next_;
-  next_ = nullptr;
+  RefPtr<Scene> outgoing = running_;  // let go once the incoming scene has taken over
+  RefPtr<Scene> incoming = std::move(next_);
   bool entered = nextAlreadyEntered_;
   // A transition takes the outgoing scene over and lets it go when it ends.
   if (outgoing && !incoming->isTransition()) {
@@ -99,7 +91,6 @@ void Director::applyNextScene() {
   running_ = incoming;
   if (!entered) incoming->onEnter();
   incoming->onEnterTransitionDidFinish();
-  if (outgoing) outgoing->release();
 }
 
 void Director::stepLogic() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Services.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class Director {
   void setRenderDevice(std::unique_ptr<RenderDevice> device);
 
   void setRenderView(RenderView* view);
-  RenderView* getRenderView() const { return view_; }
+  RenderView* getRenderView() const { return view_.get(); }
   // The design size, which is what screens read back as the window size.
   Size getWinSize() const { return services_->designSize(); }
   void setDesignSize(Size size);
@@ -39,7 +40,7 @@ class Director {
 
   void runWithScene(Scene* scene);
   void replaceScene(Scene* scene);
-  Scene* getRunningScene() const { return running_; }
+  Scene* getRunningScene() const { return running_.get(); }
   // Used by a transition when it ends: its incoming scene has already entered.
   void finishTransition(Scene* incoming);
 
@@ -67,10 +68,10 @@ class Director {
   void applyNextScene();
 
   Services* services_;
-  RenderView* view_ = nullptr;
+  RefPtr<RenderView> view_;
   double interval_ = 1.0 / 60;
-  Scene* running_ = nullptr;
-  Scene* next_ = nullptr;
+  RefPtr<Scene> running_;
+  RefPtr<Scene> next_;
   bool nextAlreadyEntered_ = false;
   bool paused_ = false;
   bool animating_ = true;

@@ -9,23 +9,14 @@ namespace engine {
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
   if (!scene) return nullptr;
-  auto* transition = new TransitionFade();
-  transition->init();
-  transition->duration_ = duration;
-  transition->inScene_ = scene;
-  scene->retain();
-  transition->outScene_ = Director::getInstance()->getRunningScene();
-  if (transition->outScene_) transition->outScene_->retain();
+  TransitionFade* transition = makeAutoreleased<TransitionFade>(duration, scene);
   transition->overlay_ = LayerColor::create(Color4B(color.r, color.g, color.b, 0));
   transition->addChild(transition->overlay_, 1);
-  transition->autorelease();
   return transition;
 }
 
-TransitionFade::~TransitionFade() {
-  if (inScene_) inScene_->release();
-  if (outScene_) outScene_->release();
-}
+TransitionFade::TransitionFade(float duration, Scene* scene)
+    : duration_(duration), inScene_(scene), outScene_(Director::getInstance()->getRunningScene()) {}
 
 void TransitionFade::onEnter() {
   Scene::onEnter();
@@ -43,7 +34,7 @@ void TransitionFade::switchScenes() { showingIn_ = true; }
 
 void TransitionFade::finish() {
   finished_ = true;
-  Director::getInstance()->finishTransition(inScene_);
+  Director::getInstance()->finishTransition(inScene_.get());
 }
 
 void TransitionFade::onExit() {
@@ -52,7 +43,6 @@ void TransitionFade::onExit() {
   if (outScene_) {
     outScene_->onExit();
     outScene_->cleanup();
-    outScene_->release();
     outScene_ = nullptr;
   }
 }
@@ -67,7 +57,7 @@ void TransitionFade::cleanup() {
 }
 
 void TransitionFade::visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) {
-  Scene* shown = showingIn_ ? inScene_ : outScene_;
+  Scene* shown = (showingIn_ ? inScene_ : outScene_).get();
   if (shown) shown->visit(renderer, parentTransform, parentOpacity);
   Scene::visit(renderer, parentTransform, parentOpacity);
 }

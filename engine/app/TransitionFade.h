@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -11,7 +12,6 @@ class LayerColor;
 class TransitionFade : public Scene {
  public:
   static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::black());
-  ~TransitionFade() override;
 
   bool isTransition() const override { return true; }
   void onEnter() override;
@@ -20,13 +20,14 @@ class TransitionFade : public Scene {
   void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
 
  private:
-  TransitionFade() = default;
+  friend class Creation;
+  TransitionFade(float duration, Scene* scene);
   void switchScenes();
   void finish();
 
   float duration_ = 0;
-  Scene* inScene_ = nullptr;
-  Scene* outScene_ = nullptr;
+  RefPtr<Scene> inScene_;
+  RefPtr<Scene> outScene_;
   LayerColor* overlay_ = nullptr;
   bool showingIn_ = false;
   bool finished_ = false;

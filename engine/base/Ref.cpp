@@ -12,7 +12,10 @@ long g_liveObjects = 0;
 
 Ref::Ref() { ++g_liveObjects; }
 
-Ref::~Ref() { --g_liveObjects; }
+Ref::~Ref() {
+  --g_liveObjects;
+  if (weakCell_) *weakCell_ = nullptr;
+}
 
 void Ref::release() {
   assert(referenceCount_ > 0);
@@ -25,5 +28,10 @@ Ref* Ref::autorelease() {
 }
 
 long Ref::liveObjects() { return g_liveObjects; }
+
+const std::shared_ptr<Ref*>& Ref::weakCell() {
+  if (!weakCell_) weakCell_ = std::make_shared<Ref*>(this);
+  return weakCell_;
+}
 
 }  // namespace engine

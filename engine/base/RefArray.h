@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefSnapshot.h"
 
 namespace engine {
 
@@ -11,11 +12,7 @@ namespace engine {
 template <class T>
 class RefArray : public Ref {
  public:
-  static RefArray* create() {
-    auto* array = new RefArray();
-    array->autorelease();
-    return array;
-  }
+  static RefArray* create() { return makeAutoreleased<RefArray>(); }
   ~RefArray() override { removeAllObjects(); }
 
   void addObject(T* object) {
@@ -46,12 +43,14 @@ class RefArray : public Ref {
   T* objectAtIndex(size_t index) const { return items_[index]; }
   size_t count() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  // A copy of the current contents, safe to walk while the array changes.
-  std::vector<T*> snapshot() const { return items_; }
+  // The current contents, each held until the snapshot goes: walk this, not the array, when
+  // the walk may remove.
+  RefSnapshot<T> snapshot() const { return RefSnapshot<T>(items_); }
   typename std::vector<T*>::const_iterator begin() const { return items_.begin(); }
   typename std::vector<T*>::const_iterator end() const { return items_.end(); }
 
  private:
+  friend class Creation;
   RefArray() = default;
   std::vector<T*> items_;
 };

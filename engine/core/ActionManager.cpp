@@ -25,7 +25,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   bool idle = std::all_of(element->actions.begin(), element->actions.end(), [](const Entry& e) { return e.removed; });
   if (idle) element->paused = paused;
-  action->retain();
   element->actions.push_back({action});
 }
 
@@ -34,7 +33,7 @@ void ActionManager::release(Element& element) {
     if (entry.removed) continue;
     entry.removed = true;
     if (entry.started) entry.action->stop();
-    entry.action->release();
+    entry.action = nullptr;
   }
 }
 
@@ -43,8 +42,8 @@ void ActionManager::removeAction(Action* action) {
     for (Entry& entry : element->actions) {
       if (entry.action != action || entry.removed) continue;
       entry.removed = true;
+      RefPtr<Action> held = std::move(entry.action);  // `action` may be the last reference
       if (entry.started) action->stop();
-      action->release();
       if (!updating_) compact();
       return;
     }
@@ -77,7 +76,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   const Element* element = find(target);
   if (!element) return nullptr;
   for (const Entry& entry : element->actions) {
-    if (!entry.removed && entry.action->getTag() == tag) return entry.action;
+    if (!entry.removed && entry.action->getTag() == tag) return entry.action.get();
   }
   return nullptr;
 }
@@ -104,8 +103,7 @@ void ActionManager::update(float dt) {
     Element* element = elements_[e].get();
     for (size_t a = 0; a < element->actions.size() && !element->paused; ++a) {
       if (element->actions[a].removed) continue;
-      Action* action = element->actions[a].action;
-      action->retain();  // a callback may remove it while it steps
+      RefPtr<Action> action = element->actions[a].action;  // a callback may remove it while it steps
       if (!element->actions[a].started) {
         element->actions[a].started = true;
         action->startWithTarget(element->target);
@@ -114,10 +112,9 @@ void ActionManager::update(float dt) {
       // Re-read the entry: the vector may have grown, and the action may have been removed.
       if (!element->actions[a].removed && action->isDone()) {
         element->actions[a].removed = true;
+        element->actions[a].action = nullptr;
         action->stop();
-        action->release();
       }
-      action->release();
     }
   }
   updating_ = false;

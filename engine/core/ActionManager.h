@@ -3,9 +3,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/core/Action.h"
+
 namespace engine {
 
-class Action;
 class Node;
 
 // Runs the actions of every node, in the order the nodes first got one. Holds a reference to
@@ -27,7 +29,7 @@ class ActionManager {
 
  private:
   struct Entry {
-    Action* action;
+    RefPtr<Action> action;  // empty once removed
     bool started = false;
     bool removed = false;
   };

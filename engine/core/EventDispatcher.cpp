@@ -17,23 +17,9 @@ struct DispatchScope {
 
 }  // namespace
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-  auto* listener = new EventListenerTouchOneByOne();
-  listener->autorelease();
-  return listener;
-}
-
-EventListenerKeyboard* EventListenerKeyboard::create() {
-  auto* listener = new EventListenerKeyboard();
-  listener->autorelease();
-  return listener;
-}
-
-EventListenerController* EventListenerController::create() {
-  auto* listener = new EventListenerController();
-  listener->autorelease();
-  return listener;
-}
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return makeAutoreleased<EventListenerTouchOneByOne>(); }
+EventListenerKeyboard* EventListenerKeyboard::create() { return makeAutoreleased<EventListenerKeyboard>(); }
+EventListenerController* EventListenerController::create() { return makeAutoreleased<EventListenerController>(); }
 
 EventListenerWheel* EventListenerWheel::create() {
   auto* listener = new EventListenerWheel();
@@ -49,7 +35,6 @@ EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
   if (!listener || !node) return;
-  listener->retain();
   listener->node_ = node;
   listener->fixedPriority_ = 0;
   listener->removed_ = false;
@@ -58,7 +43,6 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
   if (!listener || priority == 0) return;
-  listener->retain();
   listener->node_ = nullptr;
   listener->fixedPriority_ = priority;
   listener->removed_ = false;
@@ -75,18 +59,18 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
   bool any = false;
-  for (EventListener* listener : listeners_) {
+  for (const RefPtr<EventListener>& listener : listeners_) {
     if (listener->node_ != node || listener->removed_) continue;
     listener->removed_ = true;
     listener->node_ = nullptr;
-    claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), listener), claimed_.end());
+    claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), listener.get()), claimed_.end());
     any = true;
   }
   if (any) purgeRemoved();
 }
 
 void EventDispatcher::removeAllEventListeners() {
-  for (EventListener* listener : listeners_) {
+  for (const RefPtr<EventListener>& listener : listeners_) {
     listener->removed_ = true;
     listener->node_ = nullptr;
   }
@@ -96,13 +80,10 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::purgeRemoved() {
   if (dispatching_ > 0) return;
-  std::vector<EventListener*> kept;
-  for (EventListener* listener : listeners_) {
-    if (listener->removed_) {
-      listener->release();
-    } else {
-      kept.push_back(listener);
-    }
+  // The removed go after the list is whole again: freeing a listener frees its callbacks.
+  std::vector<RefPtr<EventListener>> kept;
+  for (RefPtr<EventListener>& listener : listeners_) {
+    if (!listener->removed_) kept.push_back(std::move(listener));
   }
   listeners_.swap(kept);
 }
@@ -113,9 +94,10 @@ bool EventDispatcher::hears(const EventListener* listener) const {
   return nodes_ && nodes_->hearsInput(listener->node_);
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kind kind) const {
+RefSnapshot<EventListener> EventDispatcher::listenersInOrder(EventListener::Kind kind) const {
   std::vector<EventListener*> before, graph, after;
-  for (EventListener* listener : listeners_) {
+  for (const RefPtr<EventListener>& held : listeners_) {
+    EventListener* listener = held.get();
     if (listener->kind() != kind || !hears(listener)) continue;
     if (listener->node_) graph.push_back(listener);
     else if (listener->fixedPriority_ < 0) before.push_back(listener);
@@ -139,8 +121,7 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kin
   }
   before.insert(before.end(), graph.begin(), graph.end());
   before.insert(before.end(), after.begin(), after.end());
-  for (EventListener* listener : before) listener->retain();
-  return before;
+  return RefSnapshot<EventListener>(before);
 }
 
 void EventDispatcher::touchBegan(Vec2 location) {
@@ -151,15 +132,13 @@ void EventDispatcher::touchBegan(Vec2 location) {
   claimed_.clear();
   {
     DispatchScope scope(dispatching_);
-    std::vector<EventListener*> ordered = listenersInOrder(EventListener::Kind::Touch);
     bool swallowed = false;
-    for (EventListener* listener : ordered) {
+    for (EventListener* listener : listenersInOrder(EventListener::Kind::Touch)) {
       auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
       if (!swallowed && hears(listener) && touchListener->onTouchBegan && touchListener->onTouchBegan(&touch_)) {
         if (!touchListener->removed_) claimed_.push_back(touchListener);
         swallowed = touchListener->isSwallowTouches();
       }
-      listener->release();
     }
   }
   purgeRemoved();
@@ -170,8 +149,7 @@ void EventDispatcher::touchMoved(Vec2 location) {
   touch_.moveTo(location);
   {
     DispatchScope scope(dispatching_);
-    std::vector<EventListenerTouchOneByOne*> claimed = claimed_;
-    for (EventListenerTouchOneByOne* listener : claimed) {
+    for (EventListenerTouchOneByOne* listener : RefSnapshot<EventListenerTouchOneByOne>(claimed_)) {
       if (!listener->removed_ && listener->onTouchMoved) listener->onTouchMoved(&touch_);
     }
   }
@@ -188,13 +166,11 @@ void EventDispatcher::finishTouch(bool cancelled, Vec2 location) {
   touchActive_ = false;
   {
     DispatchScope scope(dispatching_);
-    std::vector<EventListenerTouchOneByOne*> claimed;
-    claimed.swap(claimed_);
-    for (EventListenerTouchOneByOne* listener : claimed) listener->retain();
+    RefSnapshot<EventListenerTouchOneByOne> claimed(claimed_);
+    claimed_.clear();
     for (EventListenerTouchOneByOne* listener : claimed) {
       auto& handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
       if (!listener->removed_ && handler) handler(&touch_);
-      listener->release();
     }
   }
   purgeRemoved();
@@ -207,7 +183,6 @@ void EventDispatcher::keyPressed(const std::string& key) {
     for (EventListener* listener : listenersInOrder(EventListener::Kind::Keyboard)) {
       auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
       if (hears(listener) && keyboard->onKeyPressed) keyboard->onKeyPressed(key);
-      listener->release();
     }
   }
   purgeRemoved();
@@ -219,7 +194,6 @@ void EventDispatcher::keyReleased(const std::string& key) {
     for (EventListener* listener : listenersInOrder(EventListener::Kind::Keyboard)) {
       auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
       if (hears(listener) && keyboard->onKeyReleased) keyboard->onKeyReleased(key);
-      listener->release();
     }
   }
   purgeRemoved();
@@ -232,7 +206,6 @@ void EventDispatcher::controllerButton(const std::string& button, bool pressed) 
     for (EventListener* listener : listenersInOrder(EventListener::Kind::Controller)) {
       auto* controller = static_cast<EventListenerController*>(listener);
       if (hears(listener) && controller->onButton) controller->onButton(button, pressed);
-      listener->release();
     }
   }
   purgeRemoved();
@@ -244,7 +217,6 @@ void EventDispatcher::controllerAxis(const std::string& axis, float value) {
     for (EventListener* listener : listenersInOrder(EventListener::Kind::Controller)) {
       auto* controller = static_cast<EventListenerController*>(listener);
       if (hears(listener) && controller->onAxis) controller->onAxis(axis, value);
-      listener->release();
     }
   }
   purgeRemoved();

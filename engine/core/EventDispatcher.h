@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/RefSnapshot.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
 
@@ -52,13 +54,14 @@ class EventDispatcher {
   void wheelScrolled(Vec2 location, Vec2 notches);
 
  private:
-  std::vector<EventListener*> listenersInOrder(EventListener::Kind kind) const;
+  // The listeners of a kind that hear now, in the order they hear, held for the dispatch.
+  RefSnapshot<EventListener> listenersInOrder(EventListener::Kind kind) const;
   bool hears(const EventListener* listener) const;
   void finishTouch(bool cancelled, Vec2 location);
   void purgeRemoved();
 
   std::unique_ptr<ListenerNodes> nodes_;
-  std::vector<EventListener*> listeners_;
+  std::vector<RefPtr<EventListener>> listeners_;
   std::vector<EventListenerTouchOneByOne*> claimed_;
   Touch touch_;
   bool touchActive_ = false;

@@ -48,6 +48,7 @@ class EventListenerTouchOneByOne : public EventListener {
   bool isSwallowTouches() const { return swallow_; }
 
  private:
+  friend class Creation;
   EventListenerTouchOneByOne() : EventListener(Kind::Touch) {}
   bool swallow_ = false;
 };
@@ -60,6 +61,7 @@ class EventListenerKeyboard : public EventListener {
   std::function<void(const std::string& key)> onKeyReleased;
 
  private:
+  friend class Creation;
   EventListenerKeyboard() : EventListener(Kind::Keyboard) {}
 };
 
@@ -72,6 +74,7 @@ class EventListenerController : public EventListener {
   std::function<void(const std::string& axis, float value)> onAxis;
 
  private:
+  friend class Creation;
   EventListenerController() : EventListener(Kind::Controller) {}
 };
 

@@ -26,14 +26,12 @@ void RenderView::setBackend(Backend backend) { g_backend = backend; }
 RenderView::Backend RenderView::backend() { return g_backend; }
 
 RenderView* RenderView::create(const std::string& name) {
-  RenderView* view = nullptr;
   switch (g_backend) {
-    case Backend::Window: view = new WindowView(name); break;
-    case Backend::OffScreen: view = new OffScreenView(name); break;
-    case Backend::None: view = new NullView(name); break;
+    case Backend::Window: return makeAutoreleased<WindowView>(name);
+    case Backend::OffScreen: return makeAutoreleased<OffScreenView>(name);
+    case Backend::None: break;
   }
-  view->autorelease();
-  return view;
+  return makeAutoreleased<NullView>(name);
 }
 
 void RenderView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {

@@ -2,21 +2,21 @@
 
 namespace engine {
 
-Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
-  auto* animation = new Animation();
+namespace {
+std::vector<SpriteFrame*> present(const std::vector<SpriteFrame*>& frames) {
+  std::vector<SpriteFrame*> kept;
   for (SpriteFrame* frame : frames) {
-    if (!frame) continue;
-    frame->retain();
-    animation->frames_.push_back(frame);
+    if (frame) kept.push_back(frame);
   }
-  animation->delay_ = delayPerUnit;
-  animation->loops_ = loops == 0 ? 1 : loops;
-  animation->autorelease();
-  return animation;
+  return kept;
+}
+}  // namespace
+
+Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
+  return makeAutoreleased<Animation>(frames, delayPerUnit, loops);
 }
 
-Animation::~Animation() {
-  for (SpriteFrame* frame : frames_) frame->release();
-}
+Animation::Animation(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops)
+    : frames_(present(frames)), delay_(delayPerUnit), loops_(loops == 0 ? 1 : loops) {}
 
 }  // namespace engine

@@ -9,11 +9,11 @@ namespace engine {
 
 namespace {
 
+// Empties the map before letting go, so a destructor that looks into the cache sees it empty.
 template <class T>
-void releaseAll(std::map<std::string, T*>& items) {
-  std::map<std::string, T*> old;
+void releaseAll(std::map<std::string, RefPtr<T>>& items) {
+  std::map<std::string, RefPtr<T>> old;
   old.swap(items);
-  for (auto& item : old) item.second->release();
 }
 
 std::string folderOf(const std::string& path) {
@@ -26,13 +26,13 @@ std::string folderOf(const std::string& path) {
 // ---- textures -------------------------------------------------------------------------------
 
 TextureCache* TextureCache::getInstance() {
-  static TextureCache cache;
-  return &cache;
+  static auto* cache = new TextureCache();
+  return cache;
 }
 
 Texture2D* TextureCache::load(const std::string& name, bool reportMissing) {
   auto it = textures_.find(name);
-  if (it != textures_.end()) return it->second;
+  if (it != textures_.end()) return it->second.get();
   FileUtils* files = FileUtils::getInstance();
   std::string path = files->fullPathForFilename(name);
   Image image;
@@ -41,7 +41,6 @@ Texture2D* TextureCache::load(const std::string& name, bool reportMissing) {
     return nullptr;
   }
   Texture2D* texture = Texture2D::createWithImage(image);
-  texture->retain();
   textures_[name] = texture;
   return texture;
 }
@@ -54,24 +53,20 @@ Texture2D* TextureCache::addImage(const std::string& name) {
 Texture2D* TextureCache::findImage(const std::string& name) { return load(name, false); }
 
 Texture2D* TextureCache::placeholder() {
-  if (!placeholder_) {
-    placeholder_ = Texture2D::createPlaceholder();
-    placeholder_->retain();
-  }
-  return placeholder_;
+  if (!placeholder_) placeholder_ = Texture2D::createPlaceholder();
+  return placeholder_.get();
 }
 
 void TextureCache::removeAllTextures() {
   releaseAll(textures_);
-  if (placeholder_) placeholder_->release();
   placeholder_ = nullptr;
 }
 
 // ---- sprite frames --------------------------------------------------------------------------
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-  static SpriteFrameCache cache;
-  return &cache;
+  static auto* cache = new SpriteFrameCache();
+  return cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureName) {
@@ -102,15 +97,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
   if (!frame) return;
-  frame->retain();
-  auto it = frames_.find(name);
-  if (it != frames_.end()) it->second->release();
   frames_[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
   auto it = frames_.find(name);
-  return it == frames_.end() ? nullptr : it->second;
+  return it == frames_.end() ? nullptr : it->second.get();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
@@ -121,26 +113,23 @@ void SpriteFrameCache::removeSpriteFrames() {
 // ---- animations -----------------------------------------------------------------------------
 
 AnimationCache* AnimationCache::getInstance() {
-  static AnimationCache cache;
-  return &cache;
+  static auto* cache = new AnimationCache();
+  return cache;
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
   if (!animation) return;
-  animation->retain();
-  removeAnimation(name);
   animations_[name] = animation;
 }
 
 Animation* AnimationCache::getAnimation(const std::string& name) const {
   auto it = animations_.find(name);
-  return it == animations_.end() ? nullptr : it->second;
+  return it == animations_.end() ? nullptr : it->second.get();
 }
 
 void AnimationCache::removeAnimation(const std::string& name) {
   auto it = animations_.find(name);
   if (it == animations_.end()) return;
-  it->second->release();
   animations_.erase(it);
 }
 

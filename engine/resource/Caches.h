@@ -3,11 +3,15 @@
 #include <set>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/resource/Animation.h"
 #include "engine/resource/SpriteFrame.h"
 #include "engine/resource/Texture2D.h"
 
 namespace engine {
+
+// The caches below hold what they store until purged. They are never destroyed, because
+// textures must go before the device that made them, which purgeCaches() sees to.
 
 // Textures by asset name. A missing or broken picture is reported once and replaced by the
 // placeholder texture, so the game goes on and the gap is visible.
@@ -22,8 +26,8 @@ class TextureCache {
 
  private:
   Texture2D* load(const std::string& name, bool reportMissing);
-  std::map<std::string, Texture2D*> textures_;
-  Texture2D* placeholder_ = nullptr;
+  std::map<std::string, RefPtr<Texture2D>> textures_;
+  RefPtr<Texture2D> placeholder_;
 };
 
 // Frames of the sprite sheets loaded so far, by frame name. Loading a sheet twice is free.
@@ -37,7 +41,7 @@ class SpriteFrameCache {
   void removeSpriteFrames();
 
  private:
-  std::map<std::string, SpriteFrame*> frames_;
+  std::map<std::string, RefPtr<SpriteFrame>> frames_;
   std::set<std::string> loadedSheets_;
 };
 
@@ -51,7 +55,7 @@ class AnimationCache {
   void removeAllAnimations();
 
  private:
-  std::map<std::string, Animation*> animations_;
+  std::map<std::string, RefPtr<Animation>> animations_;
 };
 
 // Empties the three caches (scene teardown of the whole engine, device change).

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/resource/Texture2D.h"
 
 namespace engine {
@@ -14,17 +15,18 @@ class SpriteFrame : public Ref {
   static SpriteFrame* create(Texture2D* texture, const Rect& rect);
   static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                              const Size& originalSize);
-  ~SpriteFrame() override;
 
-  Texture2D* getTexture() const { return texture_; }
+  Texture2D* getTexture() const { return texture_.get(); }
   const Rect& getRect() const { return rect_; }
   bool isRotated() const { return rotated_; }
   const Vec2& getOffset() const { return offset_; }
   const Size& getOriginalSize() const { return originalSize_; }
 
  private:
-  SpriteFrame() = default;
-  Texture2D* texture_ = nullptr;
+  friend class Creation;
+  SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
+      : texture_(texture), rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize) {}
+  RefPtr<Texture2D> texture_;
   Rect rect_;
   bool rotated_ = false;
   Vec2 offset_;

@@ -11,11 +11,10 @@ RenderDevice* device() { return Services::getInstance()->renderer()->device(); }
 
 Texture2D* Texture2D::createWithImage(const Image& image) {
   if (image.empty()) return nullptr;
-  auto* texture = new Texture2D();
+  Texture2D* texture = makeAutoreleased<Texture2D>();
   texture->width_ = image.width;
   texture->height_ = image.height;
   texture->handle_ = device()->createTexture(image);
-  texture->autorelease();
   return texture;
 }
 

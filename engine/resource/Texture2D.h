@@ -23,6 +23,7 @@ class Texture2D : public Ref {
   bool isPlaceholder() const { return placeholder_; }
 
  private:
+  friend class Creation;
   Texture2D() = default;
   TextureHandle handle_ = 0;
   int width_ = 0, height_ = 0;

@@ -19,13 +19,9 @@ float currentScale() {
 
 Label::Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }
 
-Label::~Label() {
-  if (texture_) texture_->release();
-}
-
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float size,
                                    const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-  auto* label = new Label();
+  Label* label = makeAutoreleased<Label>();
   label->font_ = font;
   label->fontSize_ = size;
   label->dimensions_ = dimensions;
@@ -33,7 +29,6 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
   label->vAlign_ = vAlign;
   label->text_ = text;
   label->render(currentScale());
-  label->autorelease();
   return label;
 }
 
@@ -77,7 +72,6 @@ void Label::setVerticalAlignment(TextVAlignment alignment) {
 
 void Label::render(float scale) {
   renderedScale_ = scale;
-  if (texture_) texture_->release();
   texture_ = nullptr;
   TextRequest request;
   request.text = text_;
@@ -94,7 +88,6 @@ void Label::render(float scale) {
   Image image;
   if (!text_.empty() && renderText(request, image) && !image.empty()) {
     texture_ = Texture2D::createWithImage(image);
-    texture_->retain();
     setContentSize(Size(image.width / scale, image.height / scale));
   } else {
     setContentSize(dimensions_);

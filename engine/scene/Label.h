@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/base/RefPtr.h"
+#include "engine/resource/Texture2D.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class Texture2D;
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
@@ -22,7 +22,6 @@ class Label : public Node {
   static Label* createWithTTF(const std::string& text, const std::string& font, float size,
                               const Size& dimensions = Size(), TextHAlignment hAlign = TextHAlignment::Left,
                               TextVAlignment vAlign = TextVAlignment::Top);
-  ~Label() override;
 
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
@@ -38,6 +37,7 @@ class Label : public Node {
   void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) override;
 
  private:
+  friend class Creation;
   Label();
   void render(float scale);
 
@@ -46,7 +46,7 @@ class Label : public Node {
   Size dimensions_;
   TextHAlignment hAlign_ = TextHAlignment::Left;
   TextVAlignment vAlign_ = TextVAlignment::Top;
-  Texture2D* texture_ = nullptr;
+  RefPtr<Texture2D> texture_;
   float renderedScale_ = 0;
 };
 

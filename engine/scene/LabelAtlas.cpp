@@ -8,20 +8,16 @@ namespace engine {
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
                                int itemHeight, int startChar) {
   if (itemWidth <= 0 || itemHeight <= 0) return nullptr;
-  auto* label = new LabelAtlas();
-  label->texture_ = TextureCache::getInstance()->addImage(charMapFile);
-  label->texture_->retain();
-  label->itemWidth_ = itemWidth;
-  label->itemHeight_ = itemHeight;
-  label->startChar_ = startChar;
+  LabelAtlas* label = makeAutoreleased<LabelAtlas>(charMapFile, itemWidth, itemHeight, startChar);
   label->setString(text);
-  label->autorelease();
   return label;
 }
 
-LabelAtlas::~LabelAtlas() {
-  if (texture_) texture_->release();
-}
+LabelAtlas::LabelAtlas(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar)
+    : texture_(TextureCache::getInstance()->addImage(charMapFile)),
+      itemWidth_(itemWidth),
+      itemHeight_(itemHeight),
+      startChar_(startChar) {}
 
 void LabelAtlas::setString(const std::string& text) {
   text_ = text;

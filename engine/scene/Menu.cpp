@@ -7,20 +7,13 @@ namespace engine {
 
 void MenuItem::activate() {
   if (!enabled_ || !callback_) return;
-  retain();  // the callback may remove the item
+  RefPtr<MenuItem> self(this);  // the callback may remove the item
   Callback callback = callback_;
   callback(this);
-  release();
 }
 
 MenuItemSprite* MenuItemSprite::create(Sprite* normal, Sprite* selected, Sprite* disabled, Callback callback) {
-  auto* item = new MenuItemSprite();
-  if (!item->initWith(normal, selected, disabled, std::move(callback))) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return makeAutoreleased<MenuItemSprite>(&MenuItemSprite::initWith, normal, selected, disabled, std::move(callback));
 }
 
 bool MenuItemSprite::initWith(Sprite* normal, Sprite* selected, Sprite* disabled, Callback callback) {
@@ -70,16 +63,10 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile, Callback callback) {
-  auto* item = new MenuItemImage();
   Sprite* normal = Sprite::create(normalFile);
   Sprite* selected = selectedFile.empty() ? nullptr : Sprite::create(selectedFile);
   Sprite* disabled = disabledFile.empty() ? nullptr : Sprite::create(disabledFile);
-  if (!item->initWith(normal, selected, disabled, std::move(callback))) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return makeAutoreleased<MenuItemImage>(&MenuItemImage::initWith, normal, selected, disabled, std::move(callback));
 }
 
 Menu* Menu::create() { return createWithArray({}); }
@@ -92,10 +79,6 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     if (item) menu->addChild(item);
   }
   return menu;
-}
-
-Menu::~Menu() {
-  if (selectedItem_) selectedItem_->release();
 }
 
 bool Menu::init() {
@@ -128,7 +111,6 @@ bool Menu::touchBegan(Touch* touch) {
   if (!enabled_ || selectedItem_) return false;
   selectedItem_ = itemAt(touch->getLocation());
   if (!selectedItem_) return false;
-  selectedItem_->retain();  // held while the finger is down, even if it leaves the menu
   selectedItem_->selected();
   return true;
 }
@@ -136,24 +118,17 @@ bool Menu::touchBegan(Touch* touch) {
 void Menu::touchMoved(Touch* touch) {
   MenuItem* current = itemAt(touch->getLocation());
   if (current == selectedItem_) return;
-  if (selectedItem_) {
-    selectedItem_->unselected();
-    selectedItem_->release();
-  }
+  if (selectedItem_) selectedItem_->unselected();
   selectedItem_ = current;
-  if (selectedItem_) {
-    selectedItem_->retain();
-    selectedItem_->selected();
-  }
+  if (selectedItem_) selectedItem_->selected();
 }
 
 void Menu::touchEnded(Touch* touch, bool cancelled) {
-  MenuItem* item = selectedItem_;
+  RefPtr<MenuItem> item = std::move(selectedItem_);
   selectedItem_ = nullptr;
   if (!item) return;
   item->unselected();
   if (!cancelled && item->getParent() == this) item->activate();
-  item->release();
 }
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {

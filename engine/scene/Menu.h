@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -67,7 +68,6 @@ class Menu : public Layer {
   static Menu* create();
   static Menu* create(std::initializer_list<MenuItem*> items);
   static Menu* createWithArray(const std::vector<MenuItem*>& items);
-  ~Menu() override;
   bool init() override;
 
   void alignItemsHorizontally() { alignItemsHorizontallyWithPadding(5); }
@@ -83,7 +83,7 @@ class Menu : public Layer {
   void touchMoved(Touch* touch);
   void touchEnded(Touch* touch, bool cancelled);
 
-  MenuItem* selectedItem_ = nullptr;
+  RefPtr<MenuItem> selectedItem_;  // held while the finger is down, even if it leaves the menu
   bool enabled_ = true;
 };
 

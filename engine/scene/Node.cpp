@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/RefSnapshot.h"
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/EventDispatcher.h"
@@ -17,6 +18,15 @@ long g_nextArrival = 0;
 
 Scheduler* scheduler() { return Services::getInstance()->scheduler(); }
 ActionManager* actions() { return Services::getInstance()->actionManager(); }
+
+// Runs `step` on each child that is still a child when its turn comes: a child's callback may
+// add or remove children, its own siblings or itself.
+template <class Step>
+void forEachChild(const Node& parent, Step step) {
+  for (Node* child : RefSnapshot<Node>(parent.getChildren())) {
+    if (child->getParent() == &parent) step(child);
+  }
+}
 
 bool drawsBefore(const Node* a, const Node* b) {
   if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
@@ -59,6 +69,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
   }
 }
 
+// children_ holds plain pointers because getChildren() hands the list out as one; the reference
+// each child costs is taken here and dropped in detachChild() and the destructor, nowhere else.
 void Node::insertChild(Node* child, int zOrder) {
   child->retain();
   child->parent_ = this;
@@ -201,28 +213,28 @@ Rect Node::getBoundingBox() const {
 
 void Node::onEnter() {
   running_ = true;
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
+  forEachChild(*this, [](Node* child) { child->onEnter(); });
   resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnterTransitionDidFinish();
+  forEachChild(*this, [](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExitTransitionDidStart();
+  forEachChild(*this, [](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
   pause();
   running_ = false;
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+  forEachChild(*this, [](Node* child) { child->onExit(); });
 }
 
 void Node::cleanup() {
   stopAllActions();
   unscheduleAllCallbacks();
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+  forEachChild(*this, [](Node* child) { child->cleanup(); });
 }
 
 // ---- actions --------------------------------------------------------------------------------

@@ -39,19 +39,12 @@ struct QuadMap {
 }  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-  auto* timer = new ProgressTimer();
+  ProgressTimer* timer = makeAutoreleased<ProgressTimer>();
   timer->setSprite(sprite);
-  timer->autorelease();
   return timer;
 }
 
-ProgressTimer::~ProgressTimer() {
-  if (sprite_) sprite_->release();
-}
-
 void ProgressTimer::setSprite(Sprite* sprite) {
-  if (sprite) sprite->retain();
-  if (sprite_) sprite_->release();
   sprite_ = sprite;
   setContentSize(sprite ? sprite->getContentSize() : Size());
 }

@@ -11,7 +11,6 @@ class ProgressTimer : public Node {
   enum class Type { Radial, Bar };
 
   static ProgressTimer* create(Sprite* sprite);
-  ~ProgressTimer() override;
 
   void setType(Type type) { type_ = type; }
   Type getType() const { return type_; }
@@ -24,16 +23,17 @@ class ProgressTimer : public Node {
   void setReverseDirection(bool reverse) { reverse_ = reverse; }
   bool isReverseDirection() const { return reverse_; }
   void setSprite(Sprite* sprite);
-  Sprite* getSprite() const { return sprite_; }
+  Sprite* getSprite() const { return sprite_.get(); }
 
   void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) override;
 
  private:
+  friend class Creation;
   ProgressTimer() { anchorPoint_ = Vec2(0.5f, 0.5f); }
   void drawBar(Renderer* renderer, const AffineTransform& transform, Color4B color);
   void drawRadial(Renderer* renderer, const AffineTransform& transform, Color4B color);
 
-  Sprite* sprite_ = nullptr;
+  RefPtr<Sprite> sprite_;
   Type type_ = Type::Radial;
   float percentage_ = 0;
   Vec2 midpoint_{0.5f, 0.5f};

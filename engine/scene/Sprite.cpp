@@ -10,47 +10,26 @@ namespace engine {
 
 Sprite::Sprite() { anchorPoint_ = Vec2(0.5f, 0.5f); }
 
-Sprite::~Sprite() {
-  if (frame_) frame_->release();
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() { return makeAutoreleased<Sprite>(); }
 
-namespace {
-template <class Init>
-Sprite* createSprite(Init init) {
-  auto* sprite = new Sprite();
-  if (!init(sprite)) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
-}
-}  // namespace
-
-Sprite* Sprite::create(const std::string& file) {
-  return createSprite([&](Sprite* s) { return s->initWithFile(file); });
-}
+Sprite* Sprite::create(const std::string& file) { return makeAutoreleased<Sprite>(&Sprite::initWithFile, file); }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-  return createSprite([&](Sprite* s) { return s->initWithTexture(texture); });
+  return makeAutoreleased<Sprite>(&Sprite::initWithTexture, texture);
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-  return createSprite([&](Sprite* s) {
-    if (!s->initWithTexture(texture)) return false;
-    s->setTextureRect(rect);
-    return true;
-  });
+  return makeAutoreleased<Sprite>(&Sprite::initWithTextureRect, texture, rect);
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-  return createSprite([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+  return makeAutoreleased<Sprite>(&Sprite::initWithSpriteFrame, frame);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-  return createSprite([&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+  return makeAutoreleased<Sprite>(&Sprite::initWithSpriteFrameName, frameName);
 }
 
 bool Sprite::init() { return true; }
@@ -60,6 +39,12 @@ bool Sprite::initWithFile(const std::string& file) { return initWithTexture(Text
 bool Sprite::initWithTexture(Texture2D* texture) {
   if (!texture) return false;
   setTexture(texture);
+  return true;
+}
+
+bool Sprite::initWithTextureRect(Texture2D* texture, const Rect& rect) {
+  if (!initWithTexture(texture)) return false;
+  setTextureRect(rect);
   return true;
 }
 
@@ -76,8 +61,6 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   if (!frame || frame == frame_) return;
-  frame->retain();
-  if (frame_) frame_->release();
   frame_ = frame;
   setContentSize(frame->getOriginalSize());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/resource/SpriteFrame.h"
 #include "engine/resource/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -24,12 +25,13 @@ class Sprite : public Node {
   bool init() override;
   bool initWithFile(const std::string& file);
   bool initWithTexture(Texture2D* texture);
+  bool initWithTextureRect(Texture2D* texture, const Rect& rect);
   bool initWithSpriteFrame(SpriteFrame* frame);
   bool initWithSpriteFrameName(const std::string& frameName);
 
   void setSpriteFrame(SpriteFrame* frame);
   void setSpriteFrame(const std::string& frameName);
-  SpriteFrame* getSpriteFrame() const { return frame_; }
+  SpriteFrame* getSpriteFrame() const { return frame_.get(); }
   bool isFrameDisplayed(const SpriteFrame* frame) const { return frame_ == frame; }
   void setTexture(Texture2D* texture);
   Texture2D* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
@@ -47,7 +49,7 @@ class Sprite : public Node {
   void quadInNodeSpace(Vec2 corners[4], Vec2 uvs[4]) const;
 
  private:
-  SpriteFrame* frame_ = nullptr;
+  RefPtr<SpriteFrame> frame_;
   bool flippedX_ = false, flippedY_ = false;
 };
 

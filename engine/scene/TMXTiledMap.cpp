@@ -13,10 +13,13 @@ namespace engine {
 // ---- layer ----------------------------------------------------------------------------------
 
 TMXLayer* TMXLayer::create(const tmx::MapInfo& map, const tmx::TileLayer& layer) {
-  auto* node = new TMXLayer();
-  node->layer_ = layer;
-  node->tileWidth_ = map.tileWidth;
-  node->tileHeight_ = map.tileHeight;
+  return makeAutoreleased<TMXLayer>(&TMXLayer::initWithLayer, map, layer);
+}
+
+bool TMXLayer::initWithLayer(const tmx::MapInfo& map, const tmx::TileLayer& layer) {
+  layer_ = layer;
+  tileWidth_ = map.tileWidth;
+  tileHeight_ = map.tileHeight;
   const std::string& root = FileUtils::getInstance()->getAssetRoot();
   for (const tmx::Tileset& tileset : map.tilesets) {
     // Tileset pictures live in the asset tree, so they load by their name below its root.
@@ -25,19 +28,13 @@ TMXLayer* TMXLayer::create(const tmx::MapInfo& map, const tmx::TileLayer& layer)
     TilesetImage image;
     image.tileset = tileset;
     image.texture = TextureCache::getInstance()->addImage(name);
-    image.texture->retain();
-    node->images_.push_back(image);
+    images_.push_back(image);
   }
-  node->setContentSize(Size(float(map.width * map.tileWidth), float(map.height * map.tileHeight)));
-  node->setVisible(layer.visible);
-  node->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(layer.opacity, 0.0f, 1.0f) * 255)));
-  node->setPosition(layer.offset.x, -layer.offset.y);
-  node->autorelease();
-  return node;
-}
-
-TMXLayer::~TMXLayer() {
-  for (TilesetImage& image : images_) image.texture->release();
+  setContentSize(Size(float(map.width * map.tileWidth), float(map.height * map.tileHeight)));
+  setVisible(layer.visible);
+  setOpacity(static_cast<uint8_t>(std::lround(std::clamp(layer.opacity, 0.0f, 1.0f) * 255)));
+  setPosition(layer.offset.x, -layer.offset.y);
+  return true;
 }
 
 const TMXLayer::TilesetImage* TMXLayer::imageFor(uint32_t gid) const {
@@ -103,8 +100,7 @@ void TMXLayer::drawTile(Renderer* renderer, const AffineTransform& transform, ui
 // ---- map ------------------------------------------------------------------------------------
 
 TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
-  auto* map = new TMXTiledMap();
-  map->autorelease();
+  TMXTiledMap* map = makeAutoreleased<TMXTiledMap>();
   std::string path = FileUtils::getInstance()->fullPathForFilename(tmxFile);
   if (path.empty()) {
     reportMissingAsset(tmxFile);

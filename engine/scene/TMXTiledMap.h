@@ -2,26 +2,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/resource/Texture2D.h"
 #include "engine/resource/TmxParser.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class Texture2D;
-
 // One drawn tile layer of a map; only the tiles inside the window are drawn.
 class TMXLayer : public Node {
  public:
   static TMXLayer* create(const tmx::MapInfo& map, const tmx::TileLayer& layer);
-  ~TMXLayer() override;
   const std::string& getLayerName() const { return layer_.name; }
   void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) override;
 
  private:
+  friend class Creation;
   TMXLayer() = default;
+  bool initWithLayer(const tmx::MapInfo& map, const tmx::TileLayer& layer);
   struct TilesetImage {
     tmx::Tileset tileset;
-    Texture2D* texture = nullptr;
+    RefPtr<Texture2D> texture;
   };
   const TilesetImage* imageFor(uint32_t gid) const;
   void drawTile(Renderer* renderer, const AffineTransform& transform, uint32_t gid, int column, int row, Color4B color);
@@ -45,6 +46,7 @@ class TMXTiledMap : public Node {
   const tmx::MapInfo& info() const { return info_; }
 
  private:
+  friend class Creation;
   TMXTiledMap() = default;
   tmx::MapInfo info_;
 };

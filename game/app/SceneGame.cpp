@@ -8,13 +8,9 @@
 
 using namespace engine;
 
-SceneGame* SceneGame::create(int level) {
-  auto* scene = new SceneGame(level);
-  scene->autorelease();
-  return scene;
-}
+SceneGame* SceneGame::create(int level) { return makeAutoreleased<SceneGame>(level); }
 
-SceneGame::SceneGame(int level) : level(level) {
+bool SceneGame::init() {
   if (!Scene::init()) std::puts("scene faild");
   traceScene("battle", level);
   gameLayer = GameLayer::create(level);
@@ -25,4 +21,5 @@ SceneGame::SceneGame(int level) : level(level) {
   hudLayer = HudLayer::create(gameLayer);
   if (hudLayer) addChild(hudLayer, 20);
   schedule([this](float dt) { broadcastInput(dt); }, "broadcastInput");
+  return true;
 }

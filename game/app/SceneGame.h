@@ -8,13 +8,15 @@ class HudLayer;
 class SceneGame : public engine::Scene {
  public:
   static SceneGame* create(int level);
-  explicit SceneGame(int level);
+  bool init() override;
   int getLevel() const { return level; }
   GameLayer* getGameLayer() const { return gameLayer; }
   HudLayer* getHudLayer() const { return hudLayer; }
   void broadcastInput(float dt) {}
 
  private:
+  friend class engine::Creation;
+  explicit SceneGame(int level) : level(level) {}
   int level;
   GameLayer* gameLayer = nullptr;
   HudLayer* hudLayer = nullptr;

@@ -7,21 +7,18 @@
 using namespace engine;
 
 TipWindows* TipWindows::create(const std::string& text, const std::string& picture) {
-  auto* window = new TipWindows();
-  window->init();
+  TipWindows* window = makeAutoreleased<TipWindows>();
   Vec2 c = window->buildFrame();
   window->label = window->addLine(text, Vec2(c.x, c.y + 120));
   Sprite* image = Sprite::create(picture);
   image->setPosition(c);
   window->addChild(image);
-  window->autorelease();
   return window;
 }
 
 TipWindows* TipWindows::create(const std::string& text1, const std::string& picture1, const std::string& text2,
                                const std::string& picture2) {
-  auto* window = new TipWindows();
-  window->init();
+  TipWindows* window = makeAutoreleased<TipWindows>();
   Vec2 c = window->buildFrame();
   window->label = window->addLine(text1, Vec2(c.x + 50, c.y - 60));
   window->addLine(text2, Vec2(c.x + 50, c.y + 60));
@@ -31,7 +28,6 @@ TipWindows* TipWindows::create(const std::string& text1, const std::string& pict
   Sprite* second = Sprite::create(picture2);
   second->setPosition(c.x - 50, c.y + 60);
   window->addChild(second, 2);
-  window->autorelease();
   return window;
 }
 

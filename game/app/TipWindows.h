@@ -17,6 +17,7 @@ class TipWindows : public engine::Layer {
   bool onTouchBegan(engine::Touch*) override { return true; }
 
  private:
+  friend class engine::Creation;
   TipWindows() = default;
   // The frame and its close button; returns the frame's centre.
   engine::Vec2 buildFrame();

@@ -14,17 +14,35 @@ void createProjectileArrays() {
   for (RefArray<Bullet>** array : {&play_bullet, &enemy_bullet}) {
     if (*array) continue;
     *array = RefArray<Bullet>::create();
-    (*array)->retain();
+    (*array)->retain();  // held for the whole run, see Bullet.h
   }
 }
 
-Bullet::Bullet(bool multiAttack, float life, float scale, int ap, const Rect& hitRect, DirectState direction)
-    : hitRect(hitRect), multiAttack(multiAttack), life(life), ap(ap), direction(direction) {}
+Bullet* Bullet::createHitBox(bool multiAttack, float life, float, int ap, const Rect& hitRect, DirectState direction) {
+  return makeAutoreleased<Bullet>(&Bullet::initHitBox, multiAttack, life, ap, hitRect, direction);
+}
 
-Bullet::Bullet(Vec2 from, Vec2 to, const std::string& picture, int kind, int ap)
-    : multiAttack(false), life(0.3f), ap(ap), kind(kind) {
+Bullet* Bullet::create(Vec2 from, Vec2 to, const std::string& picture, int kind, int ap) {
+  return makeAutoreleased<Bullet>(&Bullet::initProjectile, from, to, picture, kind, ap);
+}
+
+bool Bullet::initHitBox(bool isMultiAttack, float lifetime, int power, const Rect& rect, DirectState facing) {
+  hitRect = rect;
+  multiAttack = isMultiAttack;
+  life = lifetime;
+  ap = power;
+  direction = facing;
+  return true;
+}
+
+bool Bullet::initProjectile(Vec2 from, Vec2 to, const std::string& picture, int projectileKind, int power) {
+  multiAttack = false;
+  life = 0.3f;
+  ap = power;
+  kind = projectileKind;
   initWithFile(picture);
   setMove(from, to, 0.5f);
+  return true;
 }
 
 void Bullet::setMove(Vec2 from, Vec2 to, float duration) {
@@ -48,11 +66,10 @@ void Bullet::update(float dt) {
 }
 
 void Bullet::destroy(Ref*) {
-  // The arrays may hold the last reference; keep this alive until the frame ends.
-  retain();
+  // The arrays may hold the last reference, and this may run from the projectile's own action.
+  keepUntilFrameEnds();
   active = false;
   removeFromParent();
   if (play_bullet) play_bullet->removeObject(this);
   if (enemy_bullet) enemy_bullet->removeObject(this);
-  autorelease();
 }

@@ -11,10 +11,12 @@
 class Bullet : public engine::Sprite {
  public:
   // A melee hit box in battle-layer coordinates. It has no picture and never joins the scene;
-  // whoever keeps it releases it when it dies. `scale` is kept for the callers' sake only.
-  Bullet(bool multiAttack, float life, float scale, int ap, const engine::Rect& hitRect, DirectState direction);
+  // it lives while a RefPtr holds it (the battle's list of hit boxes). `scale` is kept for the
+  // callers' sake only.
+  static Bullet* createHitBox(bool multiAttack, float life, float scale, int ap, const engine::Rect& hitRect,
+                              DirectState direction);
   // A projectile that flies from `from` to `to` in 0.5 s and then destroys itself.
-  Bullet(engine::Vec2 from, engine::Vec2 to, const std::string& picture, int kind, int ap);
+  static Bullet* create(engine::Vec2 from, engine::Vec2 to, const std::string& picture, int kind, int ap);
 
   void setMove(engine::Vec2 from, engine::Vec2 to, float duration);
   // Compass bearing from `from` to `to` in degrees: 0 up, 90 right, 180 down, 270 left.
@@ -32,10 +34,16 @@ class Bullet : public engine::Sprite {
   int getKind() const { return kind; }
   int getZOrder() const { return zOrder; }
   bool isActive() const { return active; }
-  // Takes the projectile off the stage and out of both projectile arrays.
+  // Takes the projectile off the stage and out of both projectile arrays; it is freed at the end
+  // of the frame.
   void destroy(engine::Ref* sender);
 
  private:
+  friend class engine::Creation;
+  Bullet() = default;
+  bool initHitBox(bool multiAttack, float life, int ap, const engine::Rect& hitRect, DirectState direction);
+  bool initProjectile(engine::Vec2 from, engine::Vec2 to, const std::string& picture, int kind, int ap);
+
   engine::Rect hitRect;
   bool multiAttack = true;
   float life = 0;
@@ -48,7 +56,8 @@ class Bullet : public engine::Sprite {
 
 // Projectiles in flight, kept for the whole run so that one still flying when its battle ends
 // is handled by the next battle: the hero's (tested against enemies) and the enemies' (tested
-// against the hero).
+// against the hero). Plain pointers on purpose: the arrays are never freed, so no projectile's
+// destructor runs after the engine that draws it has gone at exit.
 extern engine::RefArray<Bullet>* play_bullet;
 extern engine::RefArray<Bullet>* enemy_bullet;
 

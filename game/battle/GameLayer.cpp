@@ -26,21 +26,7 @@ using namespace engine;
 
 int g_level = 0;
 
-GameLayer* GameLayer::create(int level) {
-  auto* layer = new GameLayer();
-  if (!layer->init(level)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
-
-GameLayer::~GameLayer() {
-  if (enemies) enemies->release();
-  if (pickups) pickups->release();
-  for (Bullet* bullet : heroBullets) bullet->release();
-}
+GameLayer* GameLayer::create(int level) { return makeAutoreleased<GameLayer>(&GameLayer::init, level); }
 
 bool GameLayer::init(int L) {
   if (!Layer::init()) return false;
@@ -54,14 +40,12 @@ bool GameLayer::init(int L) {
   Size win = Director::getInstance()->getWinSize();
   mapSize = Size(static_cast<float>(getMapWidth()), win.height * 0.5f);
   enemies = RefArray<Enemy>::create();
-  enemies->retain();
   pickups = RefArray<Sprite>::create();
-  pickups->retain();
   battleStopped = false;
   restartRun = true;
   stageCleared = false;
   bHasBoss = false;
-  bossEnemy = nullptr;
+  bossEnemy.reset();
   xpProgress = static_cast<float>(profile->getxp());
   hero = Hero::initHero(1);
   hero->setPosition(180, 300);
@@ -92,6 +76,8 @@ void GameLayer::loadBackground(int L) {
 }
 
 void GameLayer::initPosY(int L) { posY = rules::levelPosY(L); }
+
+Enemy* GameLayer::getBossEnemy() const { return bossEnemy.get(); }
 
 int GameLayer::getMapWidth() const {
   Size tiles = tileMap->getMapSize();

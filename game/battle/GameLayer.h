@@ -4,6 +4,8 @@
 
 #include "data/Records.h"
 #include "engine/base/RefArray.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "engine/resource/TmxParser.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -25,7 +27,6 @@ extern int g_level;
 class GameLayer : public engine::Layer {
  public:
   static GameLayer* create(int level);
-  ~GameLayer() override;
   bool init(int level);
 
   virtual bool getbHasBoss() { return bHasBoss; }
@@ -57,7 +58,7 @@ class GameLayer : public engine::Layer {
   Hero* getHero() const { return hero; }
   // The boss whose bar the HUD shows; nullptr when the stage's boss is not one that is
   // tracked, or once the tracked boss has left the stage.
-  Enemy* getBossEnemy() const { return bossEnemy; }
+  Enemy* getBossEnemy() const;
   int getMapWidth() const;
   int getLevel() const { return level; }
   // The highest the hero's feet go on this map.
@@ -70,13 +71,13 @@ class GameLayer : public engine::Layer {
   bool isStageCleared() const { return stageCleared; }
   bool getRestartRun() const { return restartRun; }
   engine::TMXTiledMap* getTileMap() const { return tileMap; }
-  engine::RefArray<Enemy>* getEnemies() const { return enemies; }
-  engine::RefArray<engine::Sprite>* getPickups() const { return pickups; }
+  engine::RefArray<Enemy>* getEnemies() const { return enemies.get(); }
+  engine::RefArray<engine::Sprite>* getPickups() const { return pickups.get(); }
   engine::Sprite* getFlow() const { return flow; }
   engine::Sprite* getBackground1() const { return background1; }
   engine::Sprite* getBackground2() const { return background2; }
   engine::Size getMapSize() const { return mapSize; }
-  const std::vector<Bullet*>& getHeroBullets() const { return heroBullets; }
+  const std::vector<engine::RefPtr<Bullet>>& getHeroBullets() const { return heroBullets; }
 
   // Loading, movement and camera.
   void initPosY(int level);
@@ -100,6 +101,7 @@ class GameLayer : public engine::Layer {
   void showAdmob();
 
  private:
+  friend class engine::Creation;
   GameLayer() = default;
   void loadBackground(int level);
   void scrollBackground(float heroX);
@@ -113,18 +115,19 @@ class GameLayer : public engine::Layer {
   void clearStage();
   void checkGoOnArrow();
   void openGameOver();
-  void heroStrikes(Bullet* (Hero::*attackOf)(), const std::string& sound);
+  void heroStrikes(engine::RefPtr<Bullet> (Hero::*attackOf)(), const std::string& sound);
 
   bool bHasBoss = false;
   int nModel = 1;
-  Enemy* bossEnemy = nullptr;
+  // A child like the other enemies; it may be freed before this layer lets go of the stage.
+  engine::WeakRef<Enemy> bossEnemy;
   Hero* hero = nullptr;
   float xpProgress = 0;
   bool battleStopped = false;
   bool restartRun = true;
   engine::TMXTiledMap* tileMap = nullptr;
-  engine::RefArray<Enemy>* enemies = nullptr;
-  engine::RefArray<engine::Sprite>* pickups = nullptr;
+  engine::RefPtr<engine::RefArray<Enemy>> enemies;
+  engine::RefPtr<engine::RefArray<engine::Sprite>> pickups;
   engine::Sprite* flow = nullptr;
   int posY = 420;
   int level = 0;
@@ -133,5 +136,5 @@ class GameLayer : public engine::Layer {
   engine::Sprite* background2 = nullptr;
   std::vector<EnemyType> enemyTypes;
   engine::Size mapSize;
-  std::vector<Bullet*> heroBullets;
+  std::vector<engine::RefPtr<Bullet>> heroBullets;
 };

@@ -39,11 +39,11 @@ int randomShare(int ap) { return clampToInt(int64_t{ap} * (80 + std::rand() % 40
 
 // ---- the HUD's commands ----------------------------------------------------------------------
 
-void GameLayer::heroStrikes(Bullet* (Hero::*attackOf)(), const std::string& sound) {
+void GameLayer::heroStrikes(RefPtr<Bullet> (Hero::*attackOf)(), const std::string& sound) {
   restartRun = true;
-  Bullet* hitBox = (hero->*attackOf)();
+  RefPtr<Bullet> hitBox = (hero->*attackOf)();
   if (!hitBox) return;
-  heroBullets.push_back(hitBox);
+  heroBullets.push_back(std::move(hitBox));
   AudioEngine::getInstance()->playEffect(sound, false, 1, 0, 1);
 }
 
@@ -89,15 +89,13 @@ void GameLayer::spawnUpdate(float dt) {
 }
 
 void GameLayer::bulletUpdate(float dt) {
-  for (Bullet* hitBox : heroBullets) {
+  for (Bullet* hitBox : RefSnapshot<Bullet>(heroBullets)) {
     hitBox->update(dt);
     hurtOverlapping(hitBox->getHitRect(), hitBox->getAP());
   }
-  auto dead = std::remove_if(heroBullets.begin(), heroBullets.end(), [](Bullet* hitBox) {
+  auto dead = std::remove_if(heroBullets.begin(), heroBullets.end(), [](const RefPtr<Bullet>& hitBox) {
     if (hitBox->isMultiAttack()) hitBox->setDie();
-    if (!hitBox->isDie()) return false;
-    hitBox->release();
-    return true;
+    return hitBox->isDie();
   });
   heroBullets.erase(dead, heroBullets.end());
   enemyProjectiles();
@@ -133,7 +131,7 @@ void GameLayer::enemyProjectiles() {
 
 void GameLayer::enemyUpdate(float) {
   // Enemies run their own brains; here only the fallen are taken off, one a frame.
-  for (Enemy* enemy : *enemies) {
+  for (Enemy* enemy : enemies->snapshot()) {
     if (enemy->getactionState() == Enemy::kDead && !enemy->isVisible()) {
       kill(enemy);
       break;
@@ -146,18 +144,17 @@ void GameLayer::enemyUpdate(float) {
 
 // ---- kills, loot and experience --------------------------------------------------------------
 
+// The caller's walk holds the enemy while it leaves the array and the stage.
 void GameLayer::kill(Enemy* enemy) {
-  enemy->retain();
   EnemyType row = enemy->getEnemyType();
   enemies->removeObject(enemy);
   xpProgress += static_cast<float>(row.xp);
   enemy->stopAllActions();
   addObjects(Vec2(enemy->getPositionX(), enemy->getPositionY() - 100));
   enemy->removeFromParent();
-  if (enemy == bossEnemy) bossEnemy = nullptr;  // no reference to an enemy that is gone
+  if (enemy == bossEnemy.get()) bossEnemy.reset();  // the bar stops at once, not when the body is freed
   if (trace::enabled()) trace::emit("kill", {{"kind", row.type}});
   addScore(row.xp);
-  enemy->release();
 }
 
 void GameLayer::addObjects(Vec2 position) {
@@ -186,13 +183,11 @@ void GameLayer::addObjects(Vec2 position) {
 void GameLayer::collectPickup() {
   Vec2 at = hero->getPosition();
   Rect reach(at.x - 79 * 0.5f, at.y - 156 * 0.5f, 79, 156);
-  for (Sprite* pickup : *pickups) {
+  for (Sprite* pickup : pickups->snapshot()) {
     if (!pickup->getBoundingBox().intersectsRect(reach)) continue;
-    pickup->retain();
     collect(pickup);
     pickup->removeFromParent();
     pickups->removeObject(pickup);
-    pickup->release();
     return;
   }
 }

@@ -62,13 +62,7 @@ int enemyEffectId(int kind) {
 }  // namespace
 
 Enemy* Enemy::create(EnemyType row, GameLayer* battle) {
-  auto* enemy = new Enemy();
-  if (!enemy->initWithRow(row, battle)) {
-    delete enemy;
-    return nullptr;
-  }
-  enemy->autorelease();
-  return enemy;
+  return makeAutoreleased<Enemy>(&Enemy::initWithRow, row, battle);
 }
 
 bool Enemy::initWithRow(const EnemyType& row, GameLayer* layer) {
@@ -226,8 +220,7 @@ void Enemy::shoot(float) {
   Vec2 self = getPosition(), target = heroPosition();
   float muzzleY = self.y + 3 + 0.3f * getContentSize().height;
   for (int i = 0; i < volley->muzzles; ++i) {
-    auto* shot = new Bullet(self, target, volley->picture, volley->kind, attackPower);
-    shot->autorelease();
+    Bullet* shot = Bullet::create(self, target, volley->picture, volley->kind, attackPower);
     enemy_bullet->addObject(shot);
     if (getParent()) getParent()->addChild(shot, shot->getZOrder(), 901);
     shot->setPosition(self.x + volley->offsets[i], muzzleY);

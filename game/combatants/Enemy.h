@@ -59,6 +59,7 @@ class Enemy : public engine::Sprite {
   void attackEffect(bool mirrored, int kind, engine::Vec2 hitOrigin, engine::Vec2 position);
 
  private:
+  friend class engine::Creation;
   Enemy() = default;
   bool initWithRow(const EnemyType& row, GameLayer* battle);
   void buildAnimations();

@@ -90,9 +90,7 @@ Hero::Hero(int kind) : kind(kind) {
 }
 
 Hero* Hero::initHero(int kind) {
-  auto* hero = new Hero(kind);
-  hero->Sprite::init();
-  hero->autorelease();
+  Hero* hero = makeAutoreleased<Hero>(kind);
   hero->setAnchorPoint(Vec2(0, 0));
   if (kind == 1) {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(rules::kHeroSheet),
@@ -126,7 +124,7 @@ void Hero::update(float dt) {
   attackCooldown -= dt;
 }
 
-Bullet* Hero::attack() {
+RefPtr<Bullet> Hero::attack() {
   const Move& move = kMoves[0];
   // A fallen hero does not get up to swing.
   if (actionState == kDead || actionState == move.state || attackCooldown > 0) return nullptr;
@@ -134,24 +132,24 @@ Bullet* Hero::attack() {
   return perform(move, percentOf(ap, 80, 100));
 }
 
-Bullet* Hero::attack1() { return skill(1); }
-Bullet* Hero::attack2() { return skill(2); }
-Bullet* Hero::attack3() { return skill(3); }
-Bullet* Hero::attack4() { return skill(4); }
-Bullet* Hero::attack5() { return skill(5); }
-Bullet* Hero::attack6() { return skill(6); }
-Bullet* Hero::attack7() { return skill(7); }
-Bullet* Hero::attack8() { return skill(8); }
-Bullet* Hero::attack9() { return skill(9); }
+RefPtr<Bullet> Hero::attack1() { return skill(1); }
+RefPtr<Bullet> Hero::attack2() { return skill(2); }
+RefPtr<Bullet> Hero::attack3() { return skill(3); }
+RefPtr<Bullet> Hero::attack4() { return skill(4); }
+RefPtr<Bullet> Hero::attack5() { return skill(5); }
+RefPtr<Bullet> Hero::attack6() { return skill(6); }
+RefPtr<Bullet> Hero::attack7() { return skill(7); }
+RefPtr<Bullet> Hero::attack8() { return skill(8); }
+RefPtr<Bullet> Hero::attack9() { return skill(9); }
 
-Bullet* Hero::skill(int n) {
+RefPtr<Bullet> Hero::skill(int n) {
   const Move& move = kMoves[n];
   bool refused = actionState == kDead || actionState == move.state ||
                  (move.refusedWhileRunning && actionState == kRunning);
   return refused ? nullptr : perform(move, attacks[n - 1]);
 }
 
-Bullet* Hero::perform(const Move& move, int damage) {
+RefPtr<Bullet> Hero::perform(const Move& move, int damage) {
   if (actionState != kRunning) {
     stopAllActions();
     actionState = move.state;
@@ -168,14 +166,13 @@ Bullet* Hero::perform(const Move& move, int damage) {
     attackEffect(!right, move.effectKind, hit.origin, effectAt);
   }
   if (move.firesArrow) fireArrow();
-  return new Bullet(true, 1.0f, 1.0f, damage, hit, direction);
+  return Bullet::createHitBox(true, 1.0f, 1.0f, damage, hit, direction);
 }
 
 void Hero::fireArrow() {
   Vec2 at = getPosition();
   Vec2 to(direction == kFacingRight ? at.x + 1200 : at.x - 1200, at.y + 20);
-  auto* arrow = new Bullet(at, to, rules::kHeroArrow, 1, attacks[5]);
-  arrow->autorelease();
+  Bullet* arrow = Bullet::create(at, to, rules::kHeroArrow, 1, attacks[5]);
   play_bullet->addObject(arrow);
   if (getParent()) getParent()->addChild(arrow, arrow->getZOrder(), 901);
   arrow->setPosition(at);

@@ -1,5 +1,6 @@
 #pragma once
 #include "combatants/DirectState.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "rules/Skills.h"
 
@@ -57,17 +58,17 @@ class Hero : public engine::Sprite {
   // Dies once the hit points are gone, and lets the basic attack's cooldown run.
   void update(float dt) override;
 
-  // Each returns a new hit box the caller owns (and releases), or nullptr when refused.
-  Bullet* attack();
-  Bullet* attack1();
-  Bullet* attack2();
-  Bullet* attack3();
-  Bullet* attack4();
-  Bullet* attack5();
-  Bullet* attack6();
-  Bullet* attack7();
-  Bullet* attack8();
-  Bullet* attack9();
+  // Each returns a new hit box, or an empty handle when refused.
+  engine::RefPtr<Bullet> attack();
+  engine::RefPtr<Bullet> attack1();
+  engine::RefPtr<Bullet> attack2();
+  engine::RefPtr<Bullet> attack3();
+  engine::RefPtr<Bullet> attack4();
+  engine::RefPtr<Bullet> attack5();
+  engine::RefPtr<Bullet> attack6();
+  engine::RefPtr<Bullet> attack7();
+  engine::RefPtr<Bullet> attack8();
+  engine::RefPtr<Bullet> attack9();
 
   // `knock` has no effect: the hero is never pushed.
   void hurt(int kind, int damage, float knock);
@@ -79,14 +80,15 @@ class Hero : public engine::Sprite {
   void attackEffect(bool mirrored, int kind, engine::Vec2 hitOrigin, engine::Vec2 position);
 
  private:
+  friend class engine::Creation;
   struct Move;
   static const Move kMoves[];
   explicit Hero(int kind);
   void initWithKind();
   void buildAnimations();
   void computeSkillDamage();
-  Bullet* skill(int n);
-  Bullet* perform(const Move& move, int damage);
+  engine::RefPtr<Bullet> skill(int n);
+  engine::RefPtr<Bullet> perform(const Move& move, int damage);
   void fireArrow();
 
   int hp = 0;

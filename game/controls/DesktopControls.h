@@ -21,8 +21,7 @@ class DesktopControls : public engine::Node {
   void controllerAxis(const std::string& axis, float value);
 
  private:
-  template <class T, class... Args>
-  friend T* engine::makeAutoreleased(Args&&... args);
+  friend class engine::Creation;
   explicit DesktopControls(HudLayer* hud) : hud(hud) {}
   bool init() override;
   // A key or pad button going down, with the commands of its device.

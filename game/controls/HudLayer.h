@@ -46,8 +46,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   engine::ProgressTimer* getBossBar() const { return bossBar; }
 
  private:
-  template <class T, class... Args>
-  friend T* engine::makeAutoreleased(Args&&... args);
+  friend class engine::Creation;
   explicit HudLayer(GameLayer* battle) : battle(battle) {}
   bool init() override;
   void jinengban();
@@ -61,7 +60,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   void command(int type);
   void resetStickImages();
 
-  GameLayer* battle;
+  GameLayer* battle;  // the sibling below in the same scene, which frees both together
   Joystick* joystick = nullptr;
   engine::ProgressTimer* heroBar = nullptr;
   engine::ProgressTimer* bossBar = nullptr;

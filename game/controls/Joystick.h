@@ -44,8 +44,7 @@ class Joystick : public engine::Layer {
   JoystickDelegate* delegate = nullptr;
 
  private:
-  template <class T, class... Args>
-  friend T* engine::makeAutoreleased(Args&&... args);
+  friend class engine::Creation;
   Joystick(int ballRadius, int moveAreaRadius, bool followTouch, bool canVisible, bool autoHide, bool hasAnimation);
   bool init() override;
   void addTouchListener();

@@ -21,8 +21,7 @@ class PauseLayer : public engine::Layer {
   bool onTouchBegan(engine::Touch*) override { return true; }
 
  private:
-  template <class T, class... Args>
-  friend T* engine::makeAutoreleased(Args&&... args);
+  friend class engine::Creation;
   PauseLayer() = default;
   bool init() override;
 };

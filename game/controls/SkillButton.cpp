@@ -23,13 +23,7 @@ float toMilliseconds(float seconds) { return static_cast<int>(seconds * 1000 + 0
 }  // namespace
 
 SkillButton* SkillButton::create(const std::string& normalImage, const std::string& coolImage, float coolTime) {
-  auto* button = new SkillButton();
-  if (!button->initWithImages(normalImage, coolImage, coolTime)) {
-    delete button;
-    return nullptr;
-  }
-  button->autorelease();
-  return button;
+  return makeAutoreleased<SkillButton>(&SkillButton::initWithImages, normalImage, coolImage, coolTime);
 }
 
 bool SkillButton::initWithImages(const std::string& normalImage, const std::string& coolImage, float coolTime) {

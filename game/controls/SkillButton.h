@@ -50,6 +50,7 @@ class SkillButton : public engine::Node {
   const std::string& getCoolImageName() const { return coolImageName; }
 
  private:
+  friend class engine::Creation;
   SkillButton() = default;
   // A sprite of the sheet frame of that name, or of the picture file when no sheet has it.
   static engine::Sprite* spriteNamed(const std::string& name);

@@ -3,12 +3,14 @@
 #include "battle/Bullet.h"
 #include "data/AssetTable.h"
 #include "rules/EnemyKinds.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
-Config*& instance() {
-  static Config* config = nullptr;
-  return config;
+// Never destroyed: the shared tables stay until the end of the run.
+engine::RefPtr<Config>& instance() {
+  static auto* config = new engine::RefPtr<Config>();
+  return *config;
 }
 
 // The enemy kinds, kind k at position k − 1. Balance notes in assets/balance.md rely on
@@ -42,18 +44,15 @@ std::vector<EnemyType> enemyKinds() {
 
 Config* Config::sharedConfig() {
   if (!instance()) {
-    instance() = new Config();
+    instance() = engine::makeAutoreleased<Config>();
     instance()->readSkills();
     instance()->ReadZhuangBei();
     createProjectileArrays();
   }
-  return instance();
+  return instance().get();
 }
 
-void Config::destroyForTests() {
-  if (instance()) instance()->release();
-  instance() = nullptr;
-}
+void Config::destroyForTests() { instance() = nullptr; }
 
 Config::Config() : enemyTypes(enemyKinds()) {}
 

@@ -27,6 +27,7 @@ class Config : public engine::Ref {
  private:
   // The profile's skill loader looks skills up in the table directly.
   friend class GameData;
+  friend class engine::Creation;
 
   Config();
 

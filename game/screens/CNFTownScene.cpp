@@ -19,13 +19,7 @@ Scene* CNFTownScene::CreateTownScene(int first, int second) {
 }
 
 CNFTownScene* CNFTownScene::CreateLayer(int first, int second) {
-  auto* layer = new CNFTownScene();
-  if (!layer->Init(first, second)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::makeAutoreleased<CNFTownScene>(&CNFTownScene::Init, first, second);
 }
 
 bool CNFTownScene::Init(int first, int second) {

@@ -12,6 +12,7 @@
 #include "combatants/Hero.h"
 #include "controls/HudLayer.h"
 #include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "tools/balance/Bot.h"
 #include "tools/balance/Sandbox.h"
@@ -59,7 +60,7 @@ void describe(const GameLayer* battle, int frame) {
   std::fprintf(stderr, "%5.1f s  hero (%4.0f, %3.0f) %s hp %d/%d state %d  shots %zu |", frame / 60.0,
                hero->getPositionX(), hero->getPositionY(), hero->isFlippedX() ? ">" : "<", hero->gethp(),
                hero->getmaxhp(), hero->getactionState(), enemy_bullet->count());
-  std::vector<Enemy*> near = battle->getEnemies()->snapshot();
+  std::vector<Enemy*> near(battle->getEnemies()->begin(), battle->getEnemies()->end());
   auto distance = [hero](const Enemy* e) { return std::fabs(e->getPositionX() - hero->getPositionX()); };
   std::sort(near.begin(), near.end(), [&](const Enemy* a, const Enemy* b) { return distance(a) < distance(b); });
   for (size_t i = 0; i < near.size() && i < 4; ++i) {
@@ -74,16 +75,12 @@ void describe(const GameLayer* battle, int frame) {
 
 BattleOutcome playBattle(int level, int frameLimit, bool watch) {
   BattleOutcome outcome;
-  SceneGame* scene = SceneGame::create(level);
-  scene->retain();
-  Director::getInstance()->replaceScene(scene);
+  RefPtr<SceneGame> scene = SceneGame::create(level);  // read after the run has replaced it
+  Director::getInstance()->replaceScene(scene.get());
   Sandbox::step();
   GameLayer* battle = scene->getGameLayer();
   HudLayer* hud = scene->getHudLayer();
-  if (!battle || !hud) {
-    scene->release();
-    return outcome;
-  }
+  if (!battle || !hud) return outcome;
   noteEnemies(battle, outcome);
   Hero* hero = battle->getHero();
   outcome.maxHp = hero->getmaxhp();
@@ -109,7 +106,6 @@ BattleOutcome playBattle(int level, int frameLimit, bool watch) {
   outcome.potionsUsed = 2 - hud->getPotions();
   outcome.kills = outcome.spawned - static_cast<int>(battle->getEnemies()->count());
   if (!outcome.timedOut) settle(outcome.won && level < 100);
-  scene->release();
   Sandbox::forgetSounds();
   return outcome;
 }

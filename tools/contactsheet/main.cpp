@@ -12,6 +12,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlRenderDevice.h"
@@ -39,7 +40,7 @@ namespace {
 constexpr int kPageWidth = 2048, kPageHeight = 1536;
 
 struct Page {
-  Scene* scene = nullptr;
+  RefPtr<Scene> scene;
   float cursorX = 0, cursorY = 0, rowHeight = 0;
 };
 
@@ -63,12 +64,11 @@ class Book {
   void place(Node* node, Size box, const std::string& name) {
     const float labelHeight = 18, gap = 10;
     if (page_.cursorX + box.width > kPageWidth - 16) newLine();
-    node->retain();  // turning the page drains the autorelease pool
+    RefPtr<Node> held(node);  // turning the page drains the autorelease pool
     ensureRoom(box.height + labelHeight + gap);
     float left = 16 + page_.cursorX, top = kPageHeight - page_.cursorY;
     node->setPosition(left + box.width / 2, top - box.height / 2);
     page_.scene->addChild(node);
-    node->release();
     Label* label = Label::createWithSystemFont(name, "", 13);
     label->setPosition(left + box.width / 2, top - box.height - labelHeight / 2);
     page_.scene->addChild(label);
@@ -78,8 +78,7 @@ class Book {
   void flush() {
     if (!page_.scene) return;
     Director* director = Director::getInstance();
-    director->replaceScene(page_.scene);
-    page_.scene->release();
+    director->replaceScene(page_.scene.get());
     page_.scene = nullptr;
     director->stepLogic();
     director->getRenderer()->device()->requestCapture();
@@ -105,7 +104,6 @@ class Book {
     flush();
     page_ = Page();
     page_.scene = Scene::create();
-    page_.scene->retain();
     page_.cursorY = 16;
     page_.scene->addChild(LayerColor::create(Color4B(40, 36, 44, 255), kPageWidth, kPageHeight), -10);
   }

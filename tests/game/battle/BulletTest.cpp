@@ -7,6 +7,7 @@
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;
@@ -16,8 +17,7 @@ namespace {
 class BulletTest : public BattleFixture {
  protected:
   Bullet* fire(Node* parent, Vec2 from, Vec2 to) {
-    auto* shot = new Bullet(from, to, "gong1.png", 1, 100);
-    shot->autorelease();
+    Bullet* shot = Bullet::create(from, to, "gong1.png", 1, 100);
     enemy_bullet->addObject(shot);
     parent->addChild(shot, shot->getZOrder(), 901);
     shot->setPosition(from);
@@ -48,7 +48,7 @@ TEST_F(BulletTest, ProjectileTurnsTowardItsTargetAndVanishesThere) {
   EXPECT_FLOAT_EQ(shot->getLife(), 0.3f);
   EXPECT_EQ(shot->getZOrder(), 3000);
   EXPECT_EQ(shot->getKind(), 1);
-  shot->retain();
+  RefPtr<Bullet> held(shot);  // out of the scene and the array, it is still read below
   step(30);  // the flight's first step is its start: one frame to go
   EXPECT_NEAR(shot->getPositionX(), 300 + 200.0f / 30, 0.01);
   EXPECT_FLOAT_EQ(shot->getPositionY(), 200);
@@ -58,26 +58,25 @@ TEST_F(BulletTest, ProjectileTurnsTowardItsTargetAndVanishesThere) {
   EXPECT_FALSE(shot->isActive());
   EXPECT_EQ(shot->getParent(), nullptr);
   EXPECT_FALSE(enemy_bullet->containsObject(shot));
-  shot->release();
 }
 
 TEST_F(BulletTest, LifeRunsDownAndStopsOnceSpent) {
-  Bullet box(true, 0.3f, 1, 50, Rect(0, 0, 10, 10), kFacingLeft);
+  RefPtr<Bullet> box = Bullet::createHitBox(true, 0.3f, 1, 50, Rect(0, 0, 10, 10), kFacingLeft);
   int steps = 0;
-  while (!box.isDie() && steps < 10) {
-    box.update(0.1f);
+  while (!box->isDie() && steps < 10) {
+    box->update(0.1f);
     ++steps;
   }
   EXPECT_GE(steps, 3);
   EXPECT_LE(steps, 4);
-  box.setDie();
-  box.update(0.1f);
-  EXPECT_FLOAT_EQ(box.getLife(), -1);
-  EXPECT_TRUE(box.isDie());
-  Bullet fresh(true, 1, 1, 50, Rect(0, 0, 10, 10), kFacingRight);
-  fresh.update(0.5f);
-  EXPECT_FLOAT_EQ(fresh.getLife(), 0.5f);
-  EXPECT_FALSE(fresh.isDie());
+  box->setDie();
+  box->update(0.1f);
+  EXPECT_FLOAT_EQ(box->getLife(), -1);
+  EXPECT_TRUE(box->isDie());
+  RefPtr<Bullet> fresh = Bullet::createHitBox(true, 1, 1, 50, Rect(0, 0, 10, 10), kFacingRight);
+  fresh->update(0.5f);
+  EXPECT_FLOAT_EQ(fresh->getLife(), 0.5f);
+  EXPECT_FALSE(fresh->isDie());
 }
 
 TEST_F(BulletTest, ProjectileArraysOutliveTheBattleAndTheTables) {

@@ -121,8 +121,7 @@ TEST_F(CombatTest, EnemyProjectilesLeaveOnePerFrame) {
   GameLayer* layer = emptyStage();
   Hero* hero = layer->getHero();
   auto fire = [&](Vec2 at, int ap) {
-    auto* shot = new Bullet(at, at + Vec2(1, 0), "gong1.png", 1, ap);
-    shot->autorelease();
+    Bullet* shot = Bullet::create(at, at + Vec2(1, 0), "gong1.png", 1, ap);
     enemy_bullet->addObject(shot);
     layer->addChild(shot, shot->getZOrder(), 901);
     shot->setPosition(at);

@@ -5,6 +5,7 @@
 #include "combatants/Hero.h"
 #include "data/GameData.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/base/RefPtr.h"
 #include "engine/resource/Caches.h"
 #include "game/battle/BattleFixture.h"
 
@@ -38,7 +39,7 @@ class HeroTest : public BattleFixture {
   Hero* hero = nullptr;
 };
 
-using Attack = Bullet* (Hero::*)();
+using Attack = RefPtr<Bullet> (Hero::*)();
 
 }  // namespace
 
@@ -96,7 +97,7 @@ TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
       hero->setactionState(0);
       step(31);
       size_t before = layer->getChildrenCount();
-      Bullet* hit = (hero->*c.attack)();
+      RefPtr<Bullet> hit = (hero->*c.attack)();
       ASSERT_NE(hit, nullptr) << c.state << " " << right;
       Rect expected(right ? 1000 + c.box.origin.x : 1000 - c.box.origin.x - c.box.size.width,
                     300 + c.box.origin.y, c.box.size.width, c.box.size.height);
@@ -115,7 +116,6 @@ TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
         EXPECT_EQ(added[0]->getTag(), 901);  // the arrow instead of an effect
         EXPECT_EQ(added[0]->getPosition(), Vec2(1000, 300));
       }
-      hit->release();
     }
   }
 }
@@ -125,48 +125,40 @@ TEST_F(HeroTest, ArrowFliesTwelveHundredPointsAhead) {
     hero->setPosition(1000, 300);
     hero->setFlippedX(right);
     hero->idle(nullptr);
-    Bullet* hit = hero->attack6();
+    RefPtr<Bullet> hit = hero->attack6();
     ASSERT_NE(hit, nullptr);
-    hit->release();
-    Bullet* arrow = play_bullet->objectAtIndex(play_bullet->count() - 1);
-    arrow->retain();
+    RefPtr<Bullet> arrow = play_bullet->objectAtIndex(play_bullet->count() - 1);
     EXPECT_EQ(arrow->getAP(), hero->getattack6());
     EXPECT_EQ(arrow->getKind(), 1);
     Vec2 to(right ? 2200 : -200, 320);
     EXPECT_FLOAT_EQ(arrow->getRotation(), Bullet::CalDirection(Vec2(1000, 300), to) - 90);
     step(31);  // the flight's first step counts as its start
     EXPECT_EQ(arrow->getParent(), nullptr);  // arrived and gone
-    EXPECT_FALSE(play_bullet->containsObject(arrow));
-    arrow->release();
+    EXPECT_FALSE(play_bullet->containsObject(arrow.get()));
   }
 }
 
 TEST_F(HeroTest, AttackGates) {
   // The basic attack at most every half second of combat time.
-  Bullet* swing = hero->attack();
+  RefPtr<Bullet> swing = hero->attack();
   ASSERT_NE(swing, nullptr);
-  swing->release();
   EXPECT_EQ(hero->attack(), nullptr);
   hero->idle(nullptr);
   step(20);
   EXPECT_EQ(hero->attack(), nullptr) << "still cooling down";
   step(11);
-  Bullet* again = hero->attack();
+  RefPtr<Bullet> again = hero->attack();
   EXPECT_NE(again, nullptr);
-  if (again) again->release();
   // A skill refuses only a repeat of itself; another one replaces it.
   hero->idle(nullptr);
-  Bullet* first = hero->attack1();
+  RefPtr<Bullet> first = hero->attack1();
   ASSERT_NE(first, nullptr);
-  first->release();
   EXPECT_EQ(hero->attack1(), nullptr);
-  Bullet* second = hero->attack2();
+  RefPtr<Bullet> second = hero->attack2();
   ASSERT_NE(second, nullptr);
-  second->release();
   EXPECT_EQ(hero->getactionState(), 5);
-  Bullet* back = hero->attack1();
+  RefPtr<Bullet> back = hero->attack1();
   ASSERT_NE(back, nullptr);
-  back->release();
   EXPECT_EQ(hero->getactionState(), 4);
   step();
   EXPECT_TRUE(plays("attack1"));
@@ -177,9 +169,8 @@ TEST_F(HeroTest, AttackingWhileRunningKeepsTheRun) {
   step();
   ASSERT_EQ(hero->getactionState(), Hero::kRunning);
   ASSERT_TRUE(plays("run") || hero->getNumberOfRunningActions() > 0);
-  Bullet* hit = hero->attack3();
+  RefPtr<Bullet> hit = hero->attack3();
   ASSERT_NE(hit, nullptr);
-  hit->release();
   EXPECT_EQ(hero->getactionState(), Hero::kRunning);
   step();
   EXPECT_FALSE(plays("attack2"));
@@ -208,9 +199,8 @@ TEST_F(HeroTest, AnimationsTakeTheirFramesFromTheSheet) {
 }
 
 TEST_F(HeroTest, EndOfAnAttackReturnsToIdle) {
-  Bullet* hit = hero->attack1();  // "attack1": 9 frames of 0.08 s
+  RefPtr<Bullet> hit = hero->attack1();  // "attack1": 9 frames of 0.08 s
   ASSERT_NE(hit, nullptr);
-  hit->release();
   step(42);
   EXPECT_EQ(hero->getactionState(), 4);
   step(3);
