@@ -48,6 +48,8 @@ class Enemy : public engine::Sprite {
 
   void move(float x, float y);
   void attack();
+  // Plays the death, lies there 2 s, then hides. The body stays on the stage and in the battle's
+  // `enemies` until the battle layer's per-frame walk finds it hidden and takes it off (kill).
   void die();
   // End of a walk.
   void idle(engine::Node* sender);

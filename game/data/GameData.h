@@ -28,7 +28,9 @@ class GameData final {
   int getlevel() const { return level; }
   int getmoney() const { return money; }
   int getcoin() const { return coin; }
+  // The highest campaign stage unlocked, saved as "maplevel" (setMapMaxLevel).
   int getmaplevel() const { return maplevel; }
+  // The campaign stage being played now, not saved: the stage table's row for rewards.
   int getmapLevel() const { return mapLevel; }
   void setmapLevel(int n) { mapLevel = n; }
   bool getstageWon() const { return stageWon; }

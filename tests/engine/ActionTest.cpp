@@ -5,6 +5,7 @@
 
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/base/RefPtr.h"
 #include "engine/resource/Animation.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -118,17 +119,15 @@ TEST_F(Actions, ElasticEaseOutOvershootsAndSettles) {
 }
 
 TEST_F(Actions, ActionsOfANodeOutsideTheRunningSceneWaitAndCleanupStopsThem) {
-  Sprite* sprite = Sprite::createWithTexture(blankTexture(4, 4));
-  sprite->retain();
+  RefPtr<Sprite> sprite = Sprite::createWithTexture(blankTexture(4, 4));  // outlives its removals
   sprite->runAction(MoveBy::create(1, Vec2(60, 0)));
   step(30);
   EXPECT_EQ(sprite->getPositionX(), 0);  // not in the scene: paused
-  scene->addChild(sprite);
+  scene->addChild(sprite.get());
   step(31);
   EXPECT_NEAR(sprite->getPositionX(), 30, 1);
   sprite->removeFromParent();  // with clean-up
-  scene->addChild(sprite);
+  scene->addChild(sprite.get());
   step(60);
   EXPECT_NEAR(sprite->getPositionX(), 30, 1);
-  sprite->release();
 }

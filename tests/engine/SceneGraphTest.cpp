@@ -23,11 +23,9 @@ Texture2D* texture(int w = 10, int h = 10) { return EngineFixture::blankTexture(
 class Marker : public Sprite {
  public:
   static Marker* make(std::vector<std::string>* log, std::string name) {
-    auto* m = new Marker();
-    m->initWithTexture(texture());
+    Marker* m = makeAutoreleased<Marker>(&Marker::initWithTexture, texture());
     m->log_ = log;
     m->name_ = std::move(name);
-    m->autorelease();
     return m;
   }
   void draw(Renderer* r, const AffineTransform& t, uint8_t o) override {

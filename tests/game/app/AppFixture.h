@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/AdBridge.h"
@@ -27,7 +29,9 @@ class AppFixture : public AssetFixture {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     oldWritable_ = files->getWritablePath();
     char pattern[] = "/tmp/hero-app-XXXXXX";
-    files->setWritablePath(std::string(::mkdtemp(pattern)) + "/");
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dataFolder_ = pattern;
+    files->setWritablePath(dataFolder_ + "/");
     dropProfile();
     engine::AudioEngine::install(nullptr);
     AssetFixture::SetUp();
@@ -43,6 +47,8 @@ class AppFixture : public AssetFixture {
     AssetFixture::TearDown();
     dropProfile();
     engine::FileUtils::getInstance()->setWritablePath(oldWritable_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
   }
 
   // Gives the director a view before any picture is loaded; none by default.
@@ -82,4 +88,5 @@ class AppFixture : public AssetFixture {
   }
 
   std::string oldWritable_;
+  std::string dataFolder_;  // made for this test, removed after it
 };

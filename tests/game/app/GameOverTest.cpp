@@ -69,8 +69,7 @@ TEST_F(GameOverTest, OpeningFreezesTheEngineAndTheSoundAndShowsOneAd) {
   struct Ticker : engine::Node {
     int ticks = 0;
   };
-  auto* ticker = new Ticker();
-  ticker->autorelease();
+  auto* ticker = engine::makeAutoreleased<Ticker>();
   scene->addChild(ticker);
   ticker->schedule([ticker](float) { ++ticker->ticks; }, "tick");
   audio()->clear();

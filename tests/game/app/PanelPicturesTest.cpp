@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/CGameOver.h"
 #include "app/TipWindows.h"
@@ -16,8 +20,9 @@
 namespace {
 
 // The game-over panel in both forms and the message window in both forms, over a real battle
-// with its HUD, drawn off screen. Every picture they show must be there (a missing one shows
-// as a placeholder). With HERO_SHOT_DIR set, the frames are kept there as PNG files to look at.
+// with its HUD, drawn off screen: each draws the pictures it should, and none is missing (a
+// missing one shows as a placeholder). With HERO_SHOT_DIR set, the frames are kept there as PNG
+// files to look at.
 class PanelPicturesTest : public HudFixture {
  protected:
   void prepareView() override {
@@ -32,9 +37,19 @@ class PanelPicturesTest : public HudFixture {
     HudFixture::TearDown();
     engine::RenderView::setBackend(engine::RenderView::Backend::None);
   }
-  void expectAllPicturesPresent(const engine::Node* node) {
-    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
-    for (const engine::Node* child : node->getChildren()) expectAllPicturesPresent(child);
+  // The pictures the node and its children draw, by name (from `names`; "?" for any other, and
+  // "placeholder" for a missing one), in drawing order of the tree.
+  static void picturesDrawn(const engine::Node* node, const std::vector<std::string>& names,
+                            std::vector<std::string>& drawn) {
+    if (!node->isVisible()) return;
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+      std::string name = sprite->getTexture()->isPlaceholder() ? "placeholder" : "?";
+      for (const std::string& candidate : names) {
+        if (shows(sprite, candidate)) name = candidate;
+      }
+      drawn.push_back(name);
+    }
+    for (const engine::Node* child : node->getChildren()) picturesDrawn(child, names, drawn);
   }
   void keepShot(const std::string& name) {
     const char* folder = std::getenv("HERO_SHOT_DIR");
@@ -48,34 +63,50 @@ class PanelPicturesTest : public HudFixture {
   }
 };
 
-TEST_F(PanelPicturesTest, GameOverLost) {
-  profile()->setstageWon(false);
-  CGameOver* panel = CGameOver::create();
-  scene->addChild(panel, 100);
-  expectAllPicturesPresent(panel);
-  keepShot("gameover-lost");
-}
-
-TEST_F(PanelPicturesTest, GameOverWon) {
-  profile()->setstageWon(true);
-  CGameOver* panel = CGameOver::create();
-  scene->addChild(panel, 10);
-  expectAllPicturesPresent(panel);
-  keepShot("gameover-won");
-}
-
-TEST_F(PanelPicturesTest, MessageWindowOneLine) {
-  TipWindows* window = TipWindows::create("购买成功：铁剑", "zb301.png");
-  scene->addChild(window, 30);
-  expectAllPicturesPresent(window);
-  keepShot("tip-one-line");
-}
-
-TEST_F(PanelPicturesTest, MessageWindowTwoLines) {
-  TipWindows* window = TipWindows::create("10000", "ui_coin.png", "50", "yuanbao1.png");
-  scene->addChild(window, 30);
-  expectAllPicturesPresent(window);
-  keepShot("tip-two-lines");
+TEST_F(PanelPicturesTest, EachPanelDrawsItsPictures) {
+  struct Case {
+    const char* name;
+    std::function<engine::Node*()> open;
+    std::vector<std::string> drawn;  // sorted
+  };
+  const std::vector<std::string> names = {"windows.png", "backs_1.png", "backs_2.png", "retry_1.png",
+                                          "retry_2.png", "quit_1.png",  "quit_2.png",  "manrun-4.png",
+                                          "mandie-10.png", "zb301.png", "ui_coin.png", "yuanbao1.png"};
+  auto gameOver = [this](bool won, int z) {
+    return [this, won, z]() -> engine::Node* {
+      profile()->setstageWon(won);
+      CGameOver* panel = CGameOver::create();
+      scene->addChild(panel, z);
+      return panel;
+    };
+  };
+  const Case cases[] = {
+      {"gameover-lost", gameOver(false, 100), {"backs_1.png", "mandie-10.png", "retry_1.png", "windows.png"}},
+      {"gameover-won", gameOver(true, 10), {"backs_1.png", "manrun-4.png", "windows.png"}},
+      {"tip-one-line",
+       [this] {
+         TipWindows* window = TipWindows::create("购买成功：铁剑", "zb301.png");
+         scene->addChild(window, 30);
+         return window;
+       },
+       {"quit_1.png", "windows.png", "zb301.png"}},
+      {"tip-two-lines",
+       [this] {
+         TipWindows* window = TipWindows::create("10000", "ui_coin.png", "50", "yuanbao1.png");
+         scene->addChild(window, 30);
+         return window;
+       },
+       {"quit_1.png", "ui_coin.png", "windows.png", "yuanbao1.png"}},
+  };
+  for (const Case& c : cases) {
+    engine::Node* panel = c.open();
+    std::vector<std::string> drawn;
+    picturesDrawn(panel, names, drawn);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, c.drawn) << c.name;
+    keepShot(c.name);
+    panel->removeFromParent();
+  }
 }
 
 }  // namespace

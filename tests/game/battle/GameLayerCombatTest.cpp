@@ -12,6 +12,7 @@
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
+#include "engine/base/WeakRef.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;
@@ -79,9 +80,10 @@ TEST_F(CombatTest, HitBoxHurtsEveryEnemyItTouchesOnceThenGoes) {
     EXPECT_LE(full - enemy->gethp(), 119);
   }
   EXPECT_EQ(outside->gethp(), full);
+  int afterTheBlow[3];
+  for (int i = 0; i < 3; ++i) afterTheBlow[i] = inside[i]->gethp();
   step(30);
-  for (Enemy* enemy : inside) EXPECT_GE(full - enemy->gethp(), 80) << "hit once only";
-  EXPECT_LE(full - inside[0]->gethp(), 119);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(inside[i]->gethp(), afterTheBlow[i]) << "hit once only";
 }
 
 TEST_F(CombatTest, EachCommandPlaysItsSoundOnlyWhenTheHeroStrikes) {
@@ -405,6 +407,52 @@ TEST_F(CombatTest, FallenHeroEndsTheBattleAndThePanelOpensASecondLater) {
   Node* panel = scene->getChildren().back();
   EXPECT_NE(dynamic_cast<CGameOver*>(panel), nullptr);
   EXPECT_EQ(panel->getLocalZOrder(), 100);
+}
+
+// The battle's walks over its lists take enemies and loot off while something else walks them
+// too: everything stays readable until that walk ends, and is freed after.
+TEST_F(CombatTest, EnemiesAndLootLeaveWhileAWalkHoldsThem) {
+  GameLayer* layer = emptyStage();
+  int coin = profile()->getcoin();
+  std::vector<WeakRef<Node>> gone;
+  for (int i = 0; i < 3; ++i) {
+    gone.emplace_back(addEnemy(layer, 1, Vec2(1500 + 100 * i, 200)));
+    Sprite* ingot = Sprite::create("yuanbao1.png");
+    ingot->setTag(888);
+    layer->addChild(ingot, 5, 888);
+    ingot->setPosition(4000, 200);  // out of reach for now
+    layer->getPickups()->addObject(ingot);
+    gone.emplace_back(ingot);
+  }
+  step();  // the pool lets go: the stage and its lists hold the only references
+  for (Sprite* ingot : layer->getPickups()->snapshot()) ingot->setPosition(500, 200);
+  for (Enemy* enemy : layer->getEnemies()->snapshot()) {
+    // Fallen and hidden, as at the end of its death: the next combat step takes it off, and
+    // picks up one ingot under the hero.
+    enemy->hurt(enemy->gethp() + 1, 0);
+    enemy->setVisible(false);
+    size_t pickups = layer->getPickups()->count();
+    layer->gameLogic(kFrame);
+    EXPECT_EQ(enemy->getParent(), nullptr);
+    EXPECT_FALSE(layer->getEnemies()->containsObject(enemy));
+    EXPECT_EQ(layer->getPickups()->count(), pickups - 1);
+  }
+  EXPECT_TRUE(layer->isStageCleared());
+  EXPECT_EQ(profile()->getcoin(), coin + 3);
+  step();
+  for (const WeakRef<Node>& node : gone) EXPECT_EQ(node.get(), nullptr);
+}
+
+// The boss reference reads empty once the boss is freed, by whatever way it went.
+TEST_F(CombatTest, FreedBossReadsAsNone) {
+  writeMap(3, {{"translate", "", 3000, 68}, {"boss", "boss9", 2000, 100}});
+  GameLayer* layer = startBattle(3);
+  step();  // the pool lets go: the stage and its list hold the only references
+  Enemy* boss = layer->getBossEnemy();
+  ASSERT_NE(boss, nullptr);
+  layer->getEnemies()->removeObject(boss);
+  boss->removeFromParent();
+  EXPECT_EQ(layer->getBossEnemy(), nullptr);
 }
 
 TEST_F(CombatTest, KilledBossNoLongerServesAsTheReference) {

@@ -270,8 +270,7 @@ TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
 }
 
 TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {
-  Enemy* enemy = place(1, Vec2(300, 0));
-  enemy->retain();  // the battle frees it once it is hidden
+  engine::RefPtr<Enemy> enemy = place(1, Vec2(300, 0));  // the battle frees it once it is hidden
   enemy->sethp(5);
   enemy->hurt(10, 0);
   EXPECT_EQ(enemy->gethp(), -5);
@@ -285,7 +284,6 @@ TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {
   step(4);
   EXPECT_FALSE(enemy->isVisible());
   EXPECT_EQ(enemy->getParent(), nullptr);  // and the battle has taken it off
-  enemy->release();
 }
 
 TEST_F(EnemyTest, HealthBarFollowsHitPoints) {

@@ -10,9 +10,7 @@ struct TouchCounter : engine::Layer {
   int touches = 0;
   bool onTouchBegan(engine::Touch*) override { return ++touches, true; }
   static TouchCounter* addTo(engine::Node* parent, int zOrder) {
-    auto* counter = new TouchCounter();
-    counter->init();
-    counter->autorelease();
+    auto* counter = engine::makeAutoreleased<TouchCounter>();
     counter->setTouchEnabled(true);
     parent->addChild(counter, zOrder);
     return counter;
