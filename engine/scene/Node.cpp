@@ -42,7 +42,7 @@ Node::Node() = default;
 Node::~Node() {
   for (Node* child : children_) {
     child->parent_ = nullptr;
-    child->release();
+    child->release();  // the reference insertChild() took
   }
   // Nothing may call back into a freed node.
   if (Services::exists()) {
@@ -88,7 +88,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
   if (cleanup) child->cleanup();
   child->parent_ = nullptr;
   children_.erase(children_.begin() + static_cast<long>(index));
-  child->release();
+  child->release();  // the reference insertChild() took
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

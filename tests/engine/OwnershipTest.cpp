@@ -55,7 +55,7 @@ TEST(RefHandles, RefPtrRetainsOnCopyReleasesOnDestructionAndMovesWithoutCounting
     EXPECT_TRUE(freed.empty());
     moved.reset(newProbe(&freed, "b"));  // lets go of "a", takes a second reference to "b"
     EXPECT_EQ(freed, std::vector<std::string>{"a"});
-    moved->release();
+    moved->release();  // the creator's reference to "b"
   }
   EXPECT_EQ(freed, (std::vector<std::string>{"a", "b"}));
 }
@@ -67,7 +67,7 @@ TEST(RefHandles, WeakRefReadsNullOnceItsTargetIsFreed) {
   WeakRef<Probe> copy = weak;
   EXPECT_EQ(weak.get(), probe);
   EXPECT_EQ(probe->getReferenceCount(), 1u);  // a weak handle holds nothing
-  probe->release();
+  probe->release();  // the creator's, the only one
   EXPECT_EQ(freed, std::vector<std::string>{"boss"});
   EXPECT_EQ(weak.get(), nullptr);
   EXPECT_EQ(copy.get(), nullptr);
