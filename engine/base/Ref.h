@@ -41,21 +41,22 @@ class Ref {
 
 // How every reference-counted object is made, so that a factory can neither leak the creator's
 // reference nor hand out a half set-up object. Classes with private constructors befriend it.
+// Each returns the object with its creator's reference, or nullptr when the set-up failed.
 class Creation {
  public:
   // `new T(args...)`, then T::init() when T declares one.
   template <class T, class... Args>
   static T* make(Args&&... args) {
     T* object = new T(std::forward<Args>(args)...);
-    if constexpr (hasInit<T>(0)) return adopt(object, object->init());
-    return adopt(object, true);
+    if constexpr (hasInit<T>(0)) return keepIf(object, object->init());
+    return object;
   }
   // A default-constructed T, set up by one of its members, `(object->*setUp)(args...)`.
   template <class T, class Base, class... Params, class... Args>
   static T* makeSetUp(bool (Base::*setUp)(Params...), Args&&... args) {
     static_assert(std::is_base_of<Base, T>::value, "the set-up must be a member of the class made");
     T* object = new T();
-    return adopt(object, (object->*setUp)(std::forward<Args>(args)...));
+    return keepIf(object, (object->*setUp)(std::forward<Args>(args)...));
   }
 
  private:
@@ -67,29 +68,33 @@ class Creation {
   static constexpr bool hasInit(...) {
     return false;
   }
-  // The creator's reference goes to the autorelease pool; a failed set-up frees the object.
   template <class T>
-  static T* adopt(T* object, bool ready) {
-    if (!ready) {
-      delete object;
-      return nullptr;
-    }
-    object->autorelease();
-    return object;
+  static T* keepIf(T* object, bool ready) {
+    if (ready) return object;
+    delete object;
+    return nullptr;
   }
 };
+
+// The creator's reference goes to the autorelease pool, which drops it at the end of the frame.
+template <class T>
+T* autoreleased(T* object) {
+  if (object) object->autorelease();
+  return object;
+}
 
 // The factory helper behind every `create` static: an autoreleased object, or nullptr when its
 // set-up fails.
 //   makeAutoreleased<T>(args...)                  constructs T(args...) and runs T::init() if any
 //   makeAutoreleased<T>(&T::initWith..., args...) default-constructs T and runs that set-up
+// An owner that keeps the object from the start, outside any frame, uses makeRetained (RefPtr.h).
 template <class T, class... Args>
 T* makeAutoreleased(Args&&... args) {
-  return Creation::make<T>(std::forward<Args>(args)...);
+  return autoreleased(Creation::make<T>(std::forward<Args>(args)...));
 }
 template <class T, class Base, class... Params, class... Args>
 T* makeAutoreleased(bool (Base::*setUp)(Params...), Args&&... args) {
-  return Creation::makeSetUp<T>(setUp, std::forward<Args>(args)...);
+  return autoreleased(Creation::makeSetUp<T>(setUp, std::forward<Args>(args)...));
 }
 
 }  // namespace engine

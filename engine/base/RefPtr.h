@@ -50,4 +50,15 @@ class RefPtr {
   T* object_ = nullptr;
 };
 
+// Makes an object as makeAutoreleased does, but hands the creator's reference to the handle
+// instead of the pool: for owners that keep it from the start, such as a singleton made before
+// any frame runs (nothing would drain the pool then).
+template <class T, class... Args>
+RefPtr<T> makeRetained(Args&&... args) {
+  T* object = Creation::make<T>(std::forward<Args>(args)...);
+  RefPtr<T> held(object);
+  if (object) object->release();  // the creator's reference, now the handle's
+  return held;
+}
+
 }  // namespace engine

@@ -44,7 +44,7 @@ std::vector<EnemyType> enemyKinds() {
 
 Config* Config::sharedConfig() {
   if (!instance()) {
-    instance() = engine::makeAutoreleased<Config>();
+    instance() = engine::makeRetained<Config>();
     instance()->readSkills();
     instance()->ReadZhuangBei();
     createProjectileArrays();

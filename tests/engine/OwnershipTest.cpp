@@ -76,7 +76,7 @@ TEST(RefHandles, WeakRefReadsNullOnceItsTargetIsFreed) {
 
 TEST(RefHandles, SnapshotKeepsWhatAWalkRemovesAliveUntilTheWalkEnds) {
   std::vector<std::string> freed, visited;
-  RefPtr<RefArray<Probe>> array = RefArray<Probe>::create();
+  RefPtr<RefArray<Probe>> array = makeRetained<RefArray<Probe>>();
   for (const char* name : {"first", "second", "third"}) {
     Probe* probe = newProbe(&freed, name);
     array->addObject(probe);
