@@ -21,11 +21,7 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return makeAu
 EventListenerKeyboard* EventListenerKeyboard::create() { return makeAutoreleased<EventListenerKeyboard>(); }
 EventListenerController* EventListenerController::create() { return makeAutoreleased<EventListenerController>(); }
 
-EventListenerWheel* EventListenerWheel::create() {
-  auto* listener = new EventListenerWheel();
-  listener->autorelease();
-  return listener;
-}
+EventListenerWheel* EventListenerWheel::create() { return makeAutoreleased<EventListenerWheel>(); }
 
 Vec2 Touch::getLocationInView() const {
   return Vec2(location_.x, Services::getInstance()->designSize().height - location_.y);
@@ -230,7 +226,6 @@ void EventDispatcher::wheelScrolled(Vec2 location, Vec2 notches) {
     for (EventListener* listener : listenersInOrder(EventListener::Kind::Wheel)) {
       auto* wheel = static_cast<EventListenerWheel*>(listener);
       if (!used && hears(listener) && wheel->onScroll) used = wheel->onScroll(location, notches);
-      listener->release();
     }
   }
   purgeRemoved();

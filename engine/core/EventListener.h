@@ -87,6 +87,7 @@ class EventListenerWheel : public EventListener {
   std::function<bool(Vec2 location, Vec2 notches)> onScroll;
 
  private:
+  friend class Creation;
   EventListenerWheel() : EventListener(Kind::Wheel) {}
 };
 

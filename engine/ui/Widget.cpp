@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/base/RefSnapshot.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Services.h"
@@ -23,23 +24,12 @@ Node* holderOf(Node* parent) {
   return widget ? widget->childHolder() : parent;
 }
 
-// Keeps the widgets of a touch alive while their handlers run: a handler may remove them.
-class RetainedChain {
- public:
-  explicit RetainedChain(Widget* first) {
-    for (Widget* widget = first; widget; widget = widgetAbove(widget)) {
-      widget->retain();
-      widgets_.push_back(widget);
-    }
-  }
-  ~RetainedChain() {
-    for (Widget* widget : widgets_) widget->release();
-  }
-  const std::vector<Widget*>& widgets() const { return widgets_; }
-
- private:
-  std::vector<Widget*> widgets_;
-};
+// The widget and those it lies in, held while their handlers run: a handler may remove them.
+RefSnapshot<Widget> retainedChain(Widget* first) {
+  std::vector<Widget*> chain;
+  for (Widget* widget = first; widget; widget = widgetAbove(widget)) chain.push_back(widget);
+  return RefSnapshot<Widget>(chain);
+}
 
 }  // namespace
 
@@ -120,16 +110,16 @@ void Widget::followTouch(TouchEventType type, Touch* touch) {
 }
 
 void Widget::propagate(TouchEventType type, Touch* touch) {
-  RetainedChain chain(this);
+  RefSnapshot<Widget> chain = retainedChain(this);
   Widget* owner = nullptr;
-  for (Widget* widget : chain.widgets()) {
+  for (Widget* widget : chain) {
     if (widget->interceptTouch(type, this, touch)) {
       owner = widget;
       break;
     }
   }
   if (!owner) return;
-  for (Widget* widget : chain.widgets()) {
+  for (Widget* widget : chain) {
     if (widget != owner) widget->interceptTouch(TouchEventType::Cancelled, this, touch);
   }
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -84,9 +85,8 @@ template <class Handler, class... Args>
 void callHandler(Ref* owner, const Handler& handler, const Args&... args) {
   if (!handler) return;
   Handler call = handler;
-  owner->retain();
+  RefPtr<Ref> held(owner);
   call(args...);
-  owner->release();
 }
 
 // Places a node so that its unrotated box has its bottom-left corner at `corner`.
