@@ -41,6 +41,7 @@ bool readNumber(const char* text, long min, long max, long& out) {
 
 int main(int argc, char** argv) {
   engine::RunOptions options;
+  options.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
   long level = -1;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build needs that are not installed yet; safe to run again.
-# Usage: scripts/install-deps.sh [play|test|ci]
+# Usage: scripts/install-deps.sh [play|test|ci|package]
 set -eu
 kind=${1:-play}
 
@@ -9,9 +9,13 @@ packages="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2
   libcairo2-dev libpango1.0-dev libmp3lame-dev"
 case "$kind" in
   play) ;;
-  test) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth" ;;
-  ci) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev" ;;
-  *) echo "usage: $0 [play|test|ci]" >&2; exit 2 ;;
+  test) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
+    desktop-file-utils appstream" ;;
+  ci) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev
+    desktop-file-utils appstream" ;;
+  # CPack's .deb: dpkg-shlibdeps (dpkg-dev) computes the library dependencies, file finds the binaries.
+  package) packages="$packages dpkg-dev file" ;;
+  *) echo "usage: $0 [play|test|ci|package]" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -20,6 +20,7 @@
 #include "engine/platform/DesktopViews.h"
 #include "engine/platform/RenderDevice.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/storage/AssetRoot.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 
@@ -37,15 +38,6 @@ std::string executableFolder() {
   path[n] = '\0';
   std::string full(path);
   return full.substr(0, full.find_last_of('/'));
-}
-
-std::string findAssetRoot(const std::string& given) {
-  if (!given.empty()) return given;
-  std::string folder = executableFolder();
-  for (const std::string& candidate : {folder + "/assets", folder + "/../assets", std::string("assets")}) {
-    if (FileUtils::getInstance()->isFileExist(candidate + "/ui/skillsconfig.json")) return candidate;
-  }
-  return folder + "/assets";
 }
 
 // Where the pointer is, in design points.
@@ -257,7 +249,8 @@ int Application::run(const RunOptions& options) {
     AudioEngine::install(std::make_unique<SdlMixerAudio>());
   }
   FileUtils* files = FileUtils::getInstance();
-  files->setAssetRoot(findAssetRoot(options.assetsDir));
+  files->setAssetRoot(
+      findAssetRoot({options.assetsDir, executableFolder(), options.installedAssetsDir, "ui/skillsconfig.json"}));
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
   seedRandom(options.seeded ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
   if (!options.tracePath.empty()) trace::open(options.tracePath);

@@ -21,6 +21,7 @@ struct RunOptions {
   std::string tracePath;         // event log
   std::string dataDir;           // writable folder
   std::string assetsDir;         // asset root ("" = found beside the binary)
+  std::string installedAssetsDir;  // the installed asset tree, relative to the binary's folder
   uint32_t seed = 0;
   bool seeded = false;
   bool fullscreen = false;

@@ -7,6 +7,7 @@
 #include "game/rules/AssetFolders.h"
 #include "game/rules/BattlePictures.h"
 #include "game/rules/EnemyKinds.h"
+#include "tools/assetgen/characters/Bust.h"
 #include "tools/assetgen/characters/Roster.h"
 #include "tools/assetgen/common/Noise.h"
 #include "tools/assetgen/common/Paint.h"
@@ -21,10 +22,8 @@ constexpr int kSize = 84;  // the disc
 constexpr int kPictureWidth = 120, kPictureHeight = 110;
 constexpr double kScale = 2.5;
 
-void paintPortrait(const Context& context, const std::string& name, Fighter fighter, Rgb backdrop, bool facesLeft) {
-  fighter.look.weapon.kind = WeaponKind::None;
-  fighter.look.shield = false;
-  fighter.look.quiver = false;
+void paintPortrait(const Context& context, const std::string& name, const Fighter& fighter, Rgb backdrop,
+                   bool facesLeft) {
   Canvas canvas(kPictureWidth, kPictureHeight);
   cairo_t* cr = canvas.cr();
   cairo_translate(cr, (kPictureWidth - kSize) / 2.0, (kPictureHeight - kSize) / 2.0);
@@ -48,19 +47,9 @@ void paintPortrait(const Context& context, const std::string& name, Fighter figh
   setColor(cr, {1, 1, 1}, 0.07);
   cairo_fill(cr);
 
-  Pose bust;
-  bust.lean = 0.04;
-  bust.headTilt = -0.06;
-  bust.nearOnWeapon = bust.farOnWeapon = 0;
-  bust.handNear = {8, 40};
-  bust.handFar = {-4, 40};
-  bust.capeFlow = 0.1;
-  Skeleton s = solvePose(fighter.build, bust, gripOf(fighter.look));
   cairo_save(cr);
   cairo_translate(cr, c, c + 8);
-  cairo_scale(cr, facesLeft ? -kScale : kScale, -kScale);
-  cairo_translate(cr, -s.head.x - fighter.build.headRadius * 0.3, -s.head.y);
-  paintFigure(cr, fighter.build, fighter.look, bust);
+  paintBust(cr, fighter, kScale, facesLeft);
   cairo_restore(cr);
   // A soft vignette keeps the edge of the disc dark under the ring.
   cairo_pattern_t* v = cairo_pattern_create_radial(c, c, c * 0.7, c, c, c);
@@ -82,6 +71,25 @@ void writePortraits(const Context& context) {
 }
 
 }  // namespace
+
+void paintBust(cairo_t* cr, Fighter fighter, double scale, bool facesLeft) {
+  fighter.look.weapon.kind = WeaponKind::None;
+  fighter.look.shield = false;
+  fighter.look.quiver = false;
+  Pose bust;
+  bust.lean = 0.04;
+  bust.headTilt = -0.06;
+  bust.nearOnWeapon = bust.farOnWeapon = 0;
+  bust.handNear = {8, 40};
+  bust.handFar = {-4, 40};
+  bust.capeFlow = 0.1;
+  Skeleton s = solvePose(fighter.build, bust, gripOf(fighter.look));
+  cairo_save(cr);
+  cairo_scale(cr, facesLeft ? -scale : scale, -scale);
+  cairo_translate(cr, -s.head.x - fighter.build.headRadius * 0.3, -s.head.y);
+  paintFigure(cr, fighter.build, fighter.look, bust);
+  cairo_restore(cr);
+}
 
 REGISTER_GENERATOR("portraits", writePortraits);
 
