@@ -22,7 +22,9 @@ const char kUsage[] =
     "  --assets DIR         asset root (default: found beside the binary)\n"
     "  --seed N             seeds both random sources\n"
     "  --fullscreen\n"
-    "  --window WxH\n";
+    "  --window WxH\n"
+    "  --ui FILE            draw one UI description file alone (a path, or a name in the asset\n"
+    "                       tree); with --screenshot: headless, after 2 frames unless --frames\n";
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "hero: %s\n%s", message.c_str(), kUsage);
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   engine::RunOptions options;
   options.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
   long level = -1;
+  std::string uiFile;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
       options.windowWidth = w;
       options.windowHeight = h;
     } else if (arg == "--script" || arg == "--screenshot" || arg == "--trace" || arg == "--data-dir" ||
-               arg == "--assets") {
+               arg == "--assets" || arg == "--ui") {
       const char* text = value();
       if (!text || !*text) return fail(arg + " needs a file or folder");
       if (arg == "--script") {
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
       if (arg == "--trace") options.tracePath = text;
       if (arg == "--data-dir") options.dataDir = text;
       if (arg == "--assets") options.assetsDir = text;
+      if (arg == "--ui") uiFile = text;
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -87,6 +91,11 @@ int main(int argc, char** argv) {
       return fail("unknown option " + arg);
     }
   }
-  GameApp app(static_cast<int>(level));
+  if (!uiFile.empty() && level >= 0) return fail("--ui and --level do not go together");
+  if (!uiFile.empty() && !options.screenshotPath.empty()) {
+    options.headless = true;
+    if (options.frames < 0) options.frames = 2;
+  }
+  GameApp app(static_cast<int>(level), uiFile);
   return app.run(options);
 }

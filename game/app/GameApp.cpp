@@ -1,5 +1,8 @@
 #include "app/GameApp.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "app/MenuLayer.h"
 #include "app/SceneGame.h"
 #include "app/SceneTrace.h"
@@ -7,15 +10,40 @@
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
+#include "engine/app/TransitionFade.h"
 #include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/UiLoader.h"
 #include "rules/AssetFolders.h"
 #include "rules/GoOnArrow.h"
 #include "rules/Screen.h"
 #include "rules/Stages.h"
 
 using namespace engine;
+
+namespace {
+
+// One UI description file alone over a neutral backdrop; nullptr (logged) when it cannot be read.
+Scene* uiPreviewScene(const std::string& file) {
+  std::ifstream onDisk(file, std::ios::binary);
+  ui::Widget* tree = nullptr;
+  if (onDisk) {
+    std::ostringstream text;
+    text << onDisk.rdbuf();
+    tree = ui::UiLoader::loadFromString(text.str(), file);
+  } else {
+    tree = ui::UiLoader::load(file);
+  }
+  if (!tree) return nullptr;
+  Scene* scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B(48, 44, 52, 255)), -1);
+  scene->addChild(tree);
+  traceScene("ui");
+  return scene;
+}
+
+}  // namespace
 
 void GameApp::initViewAttributes() { setViewAttributes(ViewAttributes{8, 8, 8, 8, 24, 8}); }
 
@@ -30,7 +58,11 @@ bool GameApp::applicationDidFinishLaunching() {
   FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
   Config::sharedConfig();
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
-  if (startLevel_ >= 0) {
+  if (!uiPreview_.empty()) {
+    Scene* preview = uiPreviewScene(uiPreview_);
+    if (!preview) return false;
+    director->runWithScene(preview);
+  } else if (startLevel_ >= 0) {
     chooseLevel(startLevel_);
     director->runWithScene(SceneGame::create(startLevel_));
   } else {
@@ -40,13 +72,21 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::chooseLevel(int level) {
+  // The game-over panel's retry replays a city while the mark is above this.
+  constexpr int kCampaignMark = 1;
   GameData* profile = GameData::shareGameData();
   if (rules::isCityLevel(level)) {
     profile->setnCountryId(level - rules::kFirstCityLevel);
     profile->setnModel(level);
   } else {
     profile->setmapLevel(level);
+    profile->setnModel(kCampaignMark);
   }
+}
+
+void GameApp::startBattle(int level, float fadeSeconds) {
+  chooseLevel(level);
+  Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, SceneGame::create(level)));
 }
 
 // Minimised: no frames at all until the window comes back. The music is left alone.

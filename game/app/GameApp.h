@@ -1,12 +1,17 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include "engine/app/Application.h"
 
 // The application delegate: configures the engine at launch and runs the title (or, for level
 // designers and tests, a battle straight away).
 class GameApp : public engine::Application {
  public:
-  // `startLevel` < 0 opens the title; otherwise the battle of that level number.
-  explicit GameApp(int startLevel = -1) : startLevel_(startLevel) {}
+  // `startLevel` < 0 opens the title; otherwise the battle of that level number. A `uiPreview`
+  // (a UI description file: a path, or a name in the asset tree) opens that file alone instead.
+  explicit GameApp(int startLevel = -1, std::string uiPreview = "")
+      : startLevel_(startLevel), uiPreview_(std::move(uiPreview)) {}
 
   void initViewAttributes() override;
   bool applicationDidFinishLaunching() override;
@@ -16,9 +21,13 @@ class GameApp : public engine::Application {
   void applicationFocusChanged(bool focused) override;
 
   // Records in the profile what the stage select or the world map records before the battle
-  // of `level` starts, so that its rewards, drops, boss panel and retry are that level's.
+  // of `level` starts, so that its rewards, drops, boss panel and retry are that level's: a
+  // stage marks the battle as a campaign stage, a city as that city's battle.
   static void chooseLevel(int level);
+  // Chooses the level and replaces the running scene by its battle through a fade.
+  static void startBattle(int level, float fadeSeconds);
 
  private:
   int startLevel_;
+  std::string uiPreview_;
 };

@@ -6,7 +6,7 @@
 
 #include "app/AdBridge.h"
 #include "app/CGameOver.h"
-#include "app/SceneGame.h"
+#include "app/GameApp.h"
 #include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
@@ -16,7 +16,6 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
-#include "engine/app/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/Settings.h"
@@ -257,8 +256,7 @@ void GameLayer::checkGoOnArrow() {
   battleStopped = true;
   Director* director = Director::getInstance();
   if (!rules::isCityLevel(level)) {
-    GameData::shareGameData()->setmapLevel(level);
-    director->replaceScene(TransitionFade::create(0.2f, SceneGame::create(level)));
+    GameApp::startBattle(level, 0.2f);
     return;
   }
   director->pause();

@@ -94,12 +94,20 @@ void GameData::setMapMaxLevel(int n) {
   settings()->flush();
 }
 
-void GameData::setCountryLevel(int n) {
+namespace {
+std::string countryLevelKey(int n) {
   char key[32];
   std::snprintf(key, sizeof key, "countrylevel%d", n);
-  settings()->setBoolForKey(key, true);
+  return key;
+}
+}  // namespace
+
+void GameData::setCountryLevel(int n) {
+  settings()->setBoolForKey(countryLevelKey(n), true);
   settings()->flush();
 }
+
+bool GameData::getCountryLevel(int n) const { return settings()->getBoolForKey(countryLevelKey(n), false); }
 
 int GameData::getexp(float factor, int level) const {
   // Step by step, truncating after every product, exactly as the level-up thresholds have

@@ -45,6 +45,8 @@ class GameData final {
   void setCoin(int n);
   void setMapMaxLevel(int n);
   void setCountryLevel(int n);
+  // City n is conquered.
+  bool getCountryLevel(int n) const;
   // Experience needed to leave `level`: 300 at level 0, each level `factor` times the one
   // before, in single precision and truncated.
   int getexp(float factor, int level) const;

@@ -1,13 +1,39 @@
 #include "screens/CNFTownScene.h"
 
 #include "app/SceneTrace.h"
+#include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "rules/Screen.h"
 #include "rules/Sounds.h"
+#include "screens/CNormalFb.h"
+#include "screens/GameMapLayer.h"
+#include "screens/PageConvention.h"
 
 using namespace engine;
+
+namespace {
+
+// The row of buttons, left to right, and the page each one opens. The pages of the other
+// screens join the table as they are built; until then their buttons show and do nothing.
+struct HubButton {
+  const char* picture;  // normal and pressed alike
+  int tag;              // the menu item's tag
+  Vec2 placed;          // where the page is placed in the hub
+  Node* (*create)();    // builds the page; nullptr when it cannot be built
+};
+
+const HubButton kHubButtons[CNFTownScene::kButtons] = {
+    {"b1.png", 0, {0, -20}, nullptr},  // the role and equipment page, CRoleLayer
+    {"b2.png", 1, {0, -20}, nullptr},  // the skills page, CSkillsLayer
+    {"b3.png", 2, {0, 0}, []() -> Node* { return CNormalFb::create(); }},
+    {"b6.png", 3, {0, 0}, nullptr},  // the rewards page, JiangLiLayer
+    {"b4.png", 4, {0, 0}, nullptr},  // the shop, ShopTabLayer created with 2
+    {"b5.png", Node::kInvalidTag, {0, 0}, []() -> Node* { return GameMapLayer::create(); }},
+};
+
+}  // namespace
 
 Scene* CNFTownScene::CreateTownScene(int first, int second) {
   CNFTownScene* layer = CreateLayer(first, second);
@@ -31,6 +57,34 @@ bool CNFTownScene::Init(int first, int second) {
   background->setPosition(win.width / 2, win.height / 2);
   background->setScale(win.width / rules::kDesignWidth, win.height / rules::kDesignHeight);
   addChild(background, 0);
+
+  std::vector<MenuItem*> items;
+  for (int i = 0; i < kButtons; ++i) {
+    const HubButton& button = kHubButtons[i];
+    MenuItemImage* item = MenuItemImage::create(button.picture, button.picture, [this, i](Ref*) { openPage(i); });
+    item->setTag(button.tag);
+    items.push_back(item);
+  }
+  menu_ = Menu::createWithArray(items);
+  menu_->alignItemsHorizontallyWithPadding(0);
+  Size button = items[0]->getContentSize();
+  menu_->setPosition(win.width - 3 * button.width, button.height / 2);
+  addChild(menu_, 0, kMenuTag);
+
+  GameData::shareGameData();
   AudioEngine::getInstance()->playBackgroundMusic(rules::kTownTune, false);
+  listenForBackKeys(this);
   return true;
+}
+
+Node* CNFTownScene::getPage() const { return getChildByTag(kPageTag); }
+
+Node* CNFTownScene::openPage(int index) {
+  if (index < 0 || index >= kButtons || getPage()) return nullptr;
+  const HubButton& button = kHubButtons[index];
+  Node* page = button.create ? button.create() : nullptr;
+  if (!page) return nullptr;
+  page->setPosition(button.placed);
+  addChild(page, kPageZOrder, kPageTag);
+  return page;
 }

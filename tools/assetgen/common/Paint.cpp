@@ -212,6 +212,14 @@ void framedPanel(cairo_t* cr, double x, double y, double w, double h, PanelFace 
   if (s >= 60) cornerBrackets(cr, x + rim * 2.6, y + rim * 2.6, w - rim * 5.2, h - rim * 5.2, s * 0.07);
 }
 
+void titleBand(cairo_t* cr, double x, double y, double w, double h, const std::string& caption) {
+  lacquerFace(cr, x, y, w, h, h * 0.3, palette::kLacquer);
+  goldRim(cr, x, y, w, h, h * 0.3, 3);
+  cloudCurl(cr, x + 34, y + h / 2, 34, palette::kGold, 0.7, true);
+  cloudCurl(cr, x + w - 34, y + h / 2, 34, palette::kGold, 0.7, false);
+  if (!caption.empty()) goldCaption(cr, caption, x + w / 2, y + h / 2, h * 0.55);
+}
+
 void goldCaption(cairo_t* cr, const std::string& text, double x, double y, double size) {
   gradientText(cr, text, x, y, size, palette::kGoldLight, palette::kGold, std::max(2.0, size * 0.16),
                {0.22, 0.05, 0.02});

@@ -61,6 +61,10 @@ void cornerBrackets(cairo_t* cr, double x, double y, double w, double h, double 
 enum class PanelFace { Lacquer, DarkLacquer, Parchment };
 void framedPanel(cairo_t* cr, double x, double y, double w, double h, PanelFace face, uint32_t seed);
 
+// A lacquer band with a gold rim and a cloud curl at each end, holding a caption ("" for none):
+// the title of a page or a panel.
+void titleBand(cairo_t* cr, double x, double y, double w, double h, const std::string& caption);
+
 // Caption in the house style: gold with a dark outline, centred on (x, y).
 void goldCaption(cairo_t* cr, const std::string& text, double x, double y, double size);
 // Text filled with a vertical gradient from `top` to `bottom`, with a dark outline.

@@ -12,15 +12,6 @@ void panel(const Context& context, const std::string& name, int w, int h, PanelF
   paintPicture(context, name, w, h, [&](Canvas& c) { framedPanel(c.cr(), 0, 0, w, h, face, seed); });
 }
 
-// A lacquer band across the top of a page holding its title.
-void titleBand(cairo_t* cr, double x, double y, double w, double h, const std::string& caption) {
-  lacquerFace(cr, x, y, w, h, h * 0.3, palette::kLacquer);
-  goldRim(cr, x, y, w, h, h * 0.3, 3);
-  cloudCurl(cr, x + 34, y + h / 2, 34, palette::kGold, 0.7, true);
-  cloudCurl(cr, x + w - 34, y + h / 2, 34, palette::kGold, 0.7, false);
-  if (!caption.empty()) goldCaption(cr, caption, x + w / 2, y + h / 2, h * 0.55);
-}
-
 void pausePanel(const Context& context) {
   paintPicture(context, "pause_bg.png", 420, 320, [](Canvas& c) {
     framedPanel(c.cr(), 0, 0, 420, 320, PanelFace::DarkLacquer, 41);
@@ -97,37 +88,6 @@ void nameplate(const Context& context) {
   });
 }
 
-void conquestFlag(const Context& context) {
-  paintPicture(context, "qi4.png", 56, 72, [](Canvas& c) {
-    cairo_t* cr = c.cr();
-    // Pole.
-    cairo_rectangle(cr, 8, 4, 4, 66);
-    setVertical(cr, 0, {0.55, 0.35, 0.18}, 70, {0.30, 0.18, 0.08});
-    cairo_fill(cr);
-    cairo_arc(cr, 10, 5, 4, 0, 2 * kPi);
-    setColor(cr, palette::kGold);
-    cairo_fill(cr);
-    // Banner with a wavy fly edge and a scalloped border.
-    cairo_move_to(cr, 12, 9);
-    cairo_curve_to(cr, 26, 5, 38, 13, 54, 9);
-    cairo_line_to(cr, 50, 24);
-    cairo_line_to(cr, 54, 40);
-    cairo_curve_to(cr, 38, 44, 26, 36, 12, 40);
-    cairo_close_path(cr);
-    setVertical(cr, 8, shade(palette::kLacquer, 1.2), 44, palette::kLacquerDeep);
-    cairo_fill_preserve(cr);
-    setColor(cr, palette::kGold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    TextStyle style;
-    style.size = 20;
-    style.bold = true;
-    style.color = palette::kGoldLight;
-    style.outline = 2;
-    drawText(cr, "占", 31, 24, style);
-  });
-}
-
 void titlePlate(const Context& context, const std::string& name, const std::string& caption) {
   paintPicture(context, name, 300, 70, [&](Canvas& c) {
     cairo_t* cr = c.cr();
@@ -165,7 +125,6 @@ void tabMark(const Context& context, const std::string& name) {
 
 void drawPanels(const Context& context) {
   panel(context, "windows.png", 520, 380, PanelFace::DarkLacquer, 11);
-  panel(context, "window.png", 460, 400, PanelFace::DarkLacquer, 13);
   panel(context, "coinbg.png", 420, 130, PanelFace::Parchment, 17);
   panel(context, "cellbg.png", 680, 100, PanelFace::DarkLacquer, 19);
   panel(context, "cell.png", 380, 90, PanelFace::DarkLacquer, 23);
@@ -174,7 +133,6 @@ void drawPanels(const Context& context) {
   equipmentCard(context);
   emptyCell(context);
   nameplate(context);
-  conquestFlag(context);
   titlePlate(context, "herotile.png", "角色");
   titlePlate(context, "shoptile.png", "商城");
   captionPlaque(context);

@@ -1,0 +1,86 @@
+#include "screens/CMapInfoLayer.h"
+
+#include <cstdio>
+
+#include "app/GameApp.h"
+#include "data/GameData.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/resource/Caches.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "rules/Stages.h"
+#include "screens/FadingNotice.h"
+#include "screens/GameMapLayer.h"
+#include "screens/PageConvention.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kFadeSeconds = 0.5f;
+}
+
+CMapInfoLayer* CMapInfoLayer::create(int index) { return makeAutoreleased<CMapInfoLayer>(index); }
+
+bool CMapInfoLayer::init() {
+  if (!Layer::init()) return false;
+  Size win = Director::getInstance()->getWinSize();
+  Vec2 centre(win.width / 2, win.height / 2);
+  Sprite* frame = Sprite::create("window.png");
+  frame->setPosition(centre);
+  addChild(frame, -1);
+  Size frameSize = frame->getContentSize();
+  // Which city the popup is for, across the top of the frame.
+  Label* title = Label::createWithSystemFont(GameMapLayer::cityName(index), "", 28, Size(), TextHAlignment::Center);
+  title->setColor(Color3B(255, 222, 130));
+  title->setPosition(centre + Vec2(0, frameSize.height / 2 - 36));
+  addChild(title, 0);
+
+  GameData* profile = GameData::shareGameData();
+  cities = profile->getCountryInfo();
+  if (cities.empty()) {
+    profile->readCountry();
+    cities = profile->getCountryInfo();
+  }
+  if (index >= 0 && index < static_cast<int>(cities.size())) {
+    const GameResult& row = cities[index];
+    // A picture that cannot be loaded is left out; the rest of the popup shows.
+    if (Texture2D* picture = TextureCache::getInstance()->findImage(row.picture)) {
+      Sprite* commander = Sprite::createWithTexture(picture);
+      commander->setPosition(centre + Vec2(0, 100));
+      addChild(commander, 0);
+    } else {
+      log("city %d: its picture \"%s\" cannot be loaded", index, row.picture.c_str());
+    }
+    Label* label = Label::createWithSystemFont("守城主帅:" + row.name, "", 24, Size(), TextHAlignment::Center);
+    label->setColor(Color3B(255, 255, 0));
+    label->setPosition(centre);
+    addChild(label, 0);
+  } else {
+    log("the city table has no row %d", index);
+  }
+
+  MenuItemImage* fight = MenuItemImage::create("fight_1.png", "fight_2.png", [this](Ref* sender) { nextCallback(sender); });
+  Menu* fightMenu = Menu::create({fight});
+  fightMenu->setPosition(centre + Vec2(0, -120));
+  addChild(fightMenu, 2);
+  MenuItemImage* quit = MenuItemImage::create("quit_1.png", "quit_2.png", [this](Ref* sender) { back(sender); });
+  Menu* quitMenu = Menu::create({quit});
+  quitMenu->setPosition(centre + Vec2(frameSize.width / 2 - 30, frameSize.height / 2 - 30));
+  addChild(quitMenu, 1);
+
+  markPage(this, "CMapInfoLayer", [this] { back(nullptr); });
+  return true;
+}
+
+// Fights the city this popup shows; a conquered city is never fought again.
+void CMapInfoLayer::nextCallback(Ref*) {
+  if (GameData::shareGameData()->getCountryLevel(index)) {
+    showFadingNotice(this, "这座城市你已经攻占", 32, Color3B(255, 0, 0), 2);
+    return;
+  }
+  GameApp::startBattle(rules::kFirstCityLevel + index, kFadeSeconds);
+}
+
+void CMapInfoLayer::back(Ref*) { removeFromParent(); }
