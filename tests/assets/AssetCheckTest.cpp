@@ -75,7 +75,9 @@ const std::string kPictures[] = {
     "fight_1.png", "fight_2.png", "herotile.png", "bagitem.png", "onskill_1.png", "onskill_2.png", "cell.png",
     "zhuangbei_0.png", "zhuangbei_1.png", "zhuangbei_2.png", "chongzhi_1.png", "chongzhi_2.png", "shoptile.png",
     "sword2.png", "equipmentbg.png", "buy_1.png", "buy_2.png", "coinbg.png", "cellbg.png", "get_0.png",
-    "get_1.png", "get_2.png", "pause_bg.png", "continue_1.png", "continue_2.png", "totown_1.png", "totown_2.png"};
+    "get_1.png", "get_2.png", "pause_bg.png", "continue_1.png", "continue_2.png", "totown_1.png", "totown_2.png",
+    "fubenbg.png", "fubenpage.png", "fbbtn_1.png", "fbbtn_2.png", "fbbtn_3.png", "fubeninfobg.png", "fbvalue.png",
+    "fbslot.png", "worldmap.png", "mapcity.png"};
 
 std::vector<std::string> sounds() {
   std::vector<std::string> names = {rules::kRunSound, rules::kTownTune};

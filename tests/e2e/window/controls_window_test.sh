@@ -9,42 +9,8 @@ hero=$1
 assets=$2
 shots=${3:-}
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/install-deps.sh test)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d /tmp/hero-window-XXXXXX)
-xvfb_pid=""
-hero_pid=""
-cleanup() {
-  [ -n "$hero_pid" ] && kill "$hero_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- trace (without sounds of enemies) ---"
-  grep -v '"spawn"' "$work/trace.jsonl" 2>/dev/null | head -60
-  echo "--- game output ---"
-  head -40 "$work/hero.log" 2>/dev/null
-  exit 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=dummy
+trace_hidden='"spawn"'  # enemies appearing, left out of the trace shown on a failure
+. "$(dirname "$0")/virtual_display.sh" 1280x800
 
 # 12 seconds of stage 0 at 60 frames a second; the shots show the knob pushed and the swing.
 script="$work/shots.txt"
@@ -56,7 +22,7 @@ fi
 # The display and audio libraries a window loads keep allocations past exit that are not ours;
 # memory is checked by the headless runs.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --level 0 --seed 4 --frames 720 --window 960x640 --assets "$assets" --data-dir "$work" \
-  --trace "$work/trace.jsonl" --script "$script" >"$work/hero.log" 2>&1 &
+  --trace "$trace" --script "$script" >"$work/hero.log" 2>&1 &
 hero_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hero$' | head -1)
@@ -87,7 +53,6 @@ status=$?
 hero_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
-trace="$work/trace.jsonl"
 frame_of() { grep "$1" "$trace" | head -1 | sed 's/.*"frame":\([0-9]*\).*/\1/'; }
 run=$(frame_of '"file":"run.mp3"')
 swing=$(frame_of '"file":"attack2.mp3"')

@@ -371,12 +371,14 @@ TEST_F(CombatTest, CampaignArrowStartsTheNextStage) {
   writeMap(8, {{"translate", "", 800, 68}});
   writeMap(9, {{"translate", "", 800, 68}, {"enemy", "enemy1", 2000, 100}});
   GameLayer* layer = startBattle(8);
+  profile()->setnModel(104);  // a city battle was fought earlier in the run
   step();
   ASSERT_TRUE(layer->isStageCleared());
   layer->getHero()->setPosition(899, 200);
   step();
   EXPECT_TRUE(layer->isBattleStopped());
   EXPECT_EQ(profile()->getmapLevel(), 9);
+  EXPECT_EQ(profile()->getnModel(), 1) << "a retry of the next stage replays that stage";
   step(20);
   auto* next = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene());
   ASSERT_NE(next, nullptr);
