@@ -80,6 +80,151 @@ void shopHouse(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall
   cairo_fill(cr);
 }
 
+// A stone lion on its plinth guarding the gate, facing the street; `mirrored` for the right one.
+void stoneLion(cairo_t* cr, double x, double baseY, bool mirrored) {
+  cairo_save(cr);
+  cairo_translate(cr, x, baseY);
+  if (mirrored) cairo_scale(cr, -1, 1);
+  const Rgb stone{0.70, 0.68, 0.64}, dark{0.42, 0.40, 0.38};
+  cairo_rectangle(cr, -20, -14, 40, 14);
+  setVertical(cr, -14, stone, 0, dark);
+  cairo_fill(cr);
+  // Haunches, chest and the curled mane, seated.
+  cairo_move_to(cr, -16, -14);
+  cairo_curve_to(cr, -18, -34, -8, -40, 0, -38);
+  cairo_curve_to(cr, 8, -52, 20, -50, 20, -38);
+  cairo_curve_to(cr, 22, -28, 14, -20, 14, -14);
+  cairo_close_path(cr);
+  setVertical(cr, -52, shade(stone, 1.1), -14, dark);
+  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) {
+    cairo_arc(cr, 6 + (i % 2) * 8, -46 + (i / 2) * 7, 3.5, 0, 2 * kPi);
+    setColor(cr, dark, 0.7);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 16, -40, 2, 0, 2 * kPi);
+  setColor(cr, {0.15, 0.12, 0.10});
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A market stall: a table of wares under a striped awning on two poles.
+void stall(cairo_t* cr, double x, double baseY, double w, Rgb awning, uint32_t seed) {
+  const Rgb wood{0.45, 0.28, 0.14};
+  for (double px : {x + 6, x + w - 6}) {
+    cairo_rectangle(cr, px - 2.5, baseY - w * 0.75, 5, w * 0.75);
+    setColor(cr, shade(wood, 0.8));
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, x, baseY - w * 0.32, w, w * 0.08);
+  setColor(cr, wood);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x + 4, baseY - w * 0.24, w - 8, w * 0.24);
+  setVertical(cr, baseY - w * 0.24, shade(wood, 0.9), baseY, shade(wood, 0.55));
+  cairo_fill(cr);
+  // Wares on the table: round baskets of fruit and bolts of cloth.
+  Dice dice(seed);
+  const Rgb wares[] = {{0.90, 0.50, 0.12}, {0.80, 0.16, 0.12}, {0.30, 0.52, 0.70}, {0.95, 0.82, 0.40}};
+  for (double wx = x + 12; wx < x + w - 10; wx += 16) {
+    cairo_arc(cr, wx, baseY - w * 0.33, 6.5, kPi, 2 * kPi);
+    setColor(cr, wares[dice.below(4)]);
+    cairo_fill(cr);
+  }
+  // Awning: stripes, a scalloped edge.
+  double top = baseY - w * 0.92, bottom = baseY - w * 0.72;
+  for (int i = 0; i < 6; ++i) {
+    double x0 = x - 8 + i * (w + 16) / 6, x1 = x0 + (w + 16) / 6;
+    cairo_move_to(cr, x0 + 6, top);
+    cairo_line_to(cr, x1 + 6, top);
+    cairo_line_to(cr, x1, bottom);
+    cairo_line_to(cr, x0, bottom);
+    cairo_close_path(cr);
+    setColor(cr, i % 2 ? palette::kParchment : awning);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 6; ++i) {
+    double cx = x - 8 + (i + 0.5) * (w + 16) / 6;
+    cairo_arc(cr, cx, bottom, (w + 16) / 12, 0, kPi);
+    setColor(cr, i % 2 ? palette::kParchment : awning);
+    cairo_fill(cr);
+  }
+}
+
+void barrel(cairo_t* cr, double x, double baseY, double h) {
+  double w = h * 0.72;
+  roundedRect(cr, x - w / 2, baseY - h, w, h, w * 0.3);
+  cairo_pattern_t* p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+  addStops(p, {0.62, 0.40, 0.20}, {0.50, 0.30, 0.14}, {0.26, 0.14, 0.06}, 0.35);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  for (double f : {0.2, 0.8}) {
+    cairo_rectangle(cr, x - w / 2, baseY - h * f - 2, w, 4);
+    setColor(cr, {0.28, 0.26, 0.26});
+    cairo_fill(cr);
+  }
+}
+
+// A hand cart with two big wheels, loaded with sacks.
+void cart(cairo_t* cr, double x, double baseY) {
+  const Rgb wood{0.50, 0.32, 0.16};
+  cairo_move_to(cr, x + 60, baseY - 40);
+  cairo_line_to(cr, x + 150, baseY - 64);
+  setColor(cr, shade(wood, 0.8));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, x + 12 + i * 20, baseY - 56 - (i % 2) * 6);
+    cairo_scale(cr, 1, 0.75);
+    cairo_arc(cr, 0, 0, 16, 0, 2 * kPi);
+    cairo_restore(cr);
+    setVertical(cr, baseY - 80, {0.90, 0.82, 0.62}, baseY - 40, {0.66, 0.56, 0.40});
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, x - 10, baseY - 44, 84, 12);
+  setColor(cr, wood);
+  cairo_fill(cr);
+  cairo_arc(cr, x + 30, baseY - 22, 22, 0, 2 * kPi);
+  setColor(cr, shade(wood, 0.7));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    double a = i * kPi / 4;
+    cairo_move_to(cr, x + 30 - 20 * std::cos(a), baseY - 22 - 20 * std::sin(a));
+    cairo_line_to(cr, x + 30 + 20 * std::cos(a), baseY - 22 + 20 * std::sin(a));
+  }
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+// The street between the houses: their shadows, the gate's lions, stalls and goods.
+void streetLife(cairo_t* cr) {
+  // Shadows the houses cast into the street, from a sun high on the left.
+  cairo_move_to(cr, 230, 400);
+  cairo_line_to(cr, 330, 430);
+  cairo_line_to(cr, 160, 470);
+  cairo_line_to(cr, 0, 440);
+  cairo_line_to(cr, 0, 400);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 730, 400);
+  cairo_line_to(cr, 960, 400);
+  cairo_line_to(cr, 960, 450);
+  cairo_line_to(cr, 700, 430);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 0.15, 0.10, 0.08, 0.22);
+  cairo_fill(cr);
+  stoneLion(cr, 420, 330, false);
+  stoneLion(cr, 540, 330, true);
+  stall(cr, 40, 520, 150, palette::kLacquer, 231);
+  stall(cr, 250, 455, 110, palette::kAzure, 233);
+  stall(cr, 640, 450, 110, palette::kJade, 235);
+  barrel(cr, 215, 425, 34);
+  barrel(cr, 240, 430, 30);
+  barrel(cr, 745, 420, 32);
+  cart(cr, 120, 620);
+}
+
 void townScene(const Context& context) {
   Canvas canvas(rules::kDesignWidth, rules::kDesignHeight);
   cairo_t* cr = canvas.cr();
@@ -136,6 +281,7 @@ void townScene(const Context& context) {
   }
   banner(cr, 300, 330, 120, palette::kLacquer, false);
   banner(cr, 660, 330, 120, palette::kLacquer, true);
+  streetLife(cr);
   addGrain(canvas, 0.025, 225);
   context.writeFile(rules::assetPath(rules::kBackgroundFolder, "mainscenebg.png"), encodePngQuickly(canvas.toImage()));
 }
@@ -244,36 +390,40 @@ void ingotEmblem(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-// A war drum on its stand, struck for the campaign.
-void drumEmblem(cairo_t* cr) {
-  cairo_move_to(cr, -20, 26);
-  cairo_line_to(cr, -10, 6);
-  cairo_move_to(cr, 20, 26);
-  cairo_line_to(cr, 10, 6);
-  setColor(cr, {0.40, 0.22, 0.10});
-  cairo_set_line_width(cr, 4);
+// Two swords crossed over a rolled map of the realm: the campaign for its cities.
+void campaignEmblem(cairo_t* cr) {
+  roundedRect(cr, -22, -8, 44, 26, 3);
+  setVertical(cr, -8, palette::kParchment, 18, palette::kParchmentDark);
+  cairo_fill(cr);
+  cairo_move_to(cr, -14, 10);
+  cairo_curve_to(cr, -6, 0, 4, 14, 14, 2);
+  setColor(cr, {0.30, 0.50, 0.62});
+  cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_scale(cr, 1, 0.9);
-  cairo_arc(cr, 0, -2, 20, 0, 2 * kPi);
-  cairo_restore(cr);
-  setVertical(cr, -20, {0.85, 0.20, 0.12}, 18, {0.45, 0.06, 0.04});
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_scale(cr, 1, 0.9);
-  cairo_arc(cr, 0, -2, 13, 0, 2 * kPi);
-  cairo_restore(cr);
-  setColor(cr, palette::kParchment);
-  cairo_fill(cr);
   for (int side = -1; side <= 1; side += 2) {
-    cairo_move_to(cr, side * 8, -30);
-    cairo_line_to(cr, side * 26, -16);
-    setColor(cr, {0.45, 0.26, 0.12});
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_arc(cr, side * 8, -30, 4, 0, 2 * kPi);
-    setColor(cr, palette::kLacquer);
+    roundedRect(cr, side * 22 - 4, -10, 8, 30, 4);
+    setColor(cr, {0.45, 0.22, 0.10});
     cairo_fill(cr);
+  }
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_save(cr);
+    cairo_rotate(cr, side * 0.7);
+    cairo_move_to(cr, -3, 14);
+    cairo_line_to(cr, -3, -24);
+    cairo_line_to(cr, 0, -30);
+    cairo_line_to(cr, 3, -24);
+    cairo_line_to(cr, 3, 14);
+    cairo_close_path(cr);
+    setVertical(cr, -30, {0.98, 0.98, 1.0}, 14, {0.56, 0.60, 0.68});
+    cairo_fill_preserve(cr);
+    setColor(cr, palette::kInk, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -8, 14, 16, 4);
+    cairo_rectangle(cr, -2.5, 18, 5, 10);
+    setColor(cr, palette::kGold);
+    cairo_fill(cr);
+    cairo_restore(cr);
   }
 }
 
@@ -285,7 +435,7 @@ struct PageButton {
 
 const PageButton kPageButtons[] = {
     {"b1.png", "角色", helmetEmblem}, {"b2.png", "技能", scrollEmblem}, {"b3.png", "关卡", flagEmblem},
-    {"b6.png", "奖励", giftEmblem},   {"b4.png", "商城", ingotEmblem},  {"b5.png", "征战", drumEmblem},
+    {"b6.png", "奖励", giftEmblem},   {"b4.png", "商城", ingotEmblem},  {"b5.png", "征战", campaignEmblem},
 };
 
 void pageButton(const Context& context, const PageButton& button) {

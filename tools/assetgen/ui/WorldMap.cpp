@@ -209,6 +209,37 @@ void forest(cairo_t* cr, const std::vector<Point>& cities, Point centre, double 
   }
 }
 
+// Low hills and tufts of grass over the open land, as an old map fills its plains; none on a
+// city or out at sea.
+void countryside(cairo_t* cr, const std::vector<Point>& cities) {
+  Dice dice(661);
+  for (double gy = 40; gy < kMap - 60; gy += 56) {
+    for (double gx = 30; gx < 930; gx += 64) {
+      double x = gx + dice.range(-18, 18), y = gy + dice.range(-16, 16);
+      double roll = dice.unit();
+      if (nearCity(cities, x, y, 14)) continue;
+      if (roll < 0.30) {
+        double w = dice.range(24, 40);
+        cairo_move_to(cr, x - w / 2, y);
+        cairo_curve_to(cr, x - w / 4, y - w * 0.45, x + w / 4, y - w * 0.45, x + w / 2, y);
+        setColor(cr, {0.50, 0.46, 0.30}, 0.28);
+        cairo_fill_preserve(cr);
+        setColor(cr, kInk, 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+      } else if (roll < 0.55) {
+        for (int blade = -2; blade <= 2; ++blade) {
+          cairo_move_to(cr, x + blade * 2, y);
+          cairo_line_to(cr, x + blade * 3.5, y - 6 + std::abs(blade));
+        }
+        setColor(cr, {0.34, 0.44, 0.26}, 0.55);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      }
+    }
+  }
+}
+
 // The long wall across the north, crenellated.
 void greatWall(cairo_t* cr) {
   std::vector<Point> wall = mapPoints({{150, 975}, {260, 990}, {380, 970}, {500, 985}, {640, 975}, {760, 990}, {880, 960},
@@ -268,6 +299,7 @@ void worldMap(const Context& context) {
   Canvas canvas(kMap, kMap);
   cairo_t* cr = canvas.cr();
   land(canvas);
+  countryside(cr, cities);
   regionName(cr, "魏", onMap(605, 585));
   regionName(cr, "蜀", onMap(55, 465));
   regionName(cr, "吴", onMap(790, 120));
