@@ -1,7 +1,5 @@
 #include "screens/CMapInfoLayer.h"
 
-#include <cstdio>
-
 #include "app/GameApp.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <map>
 
 #include "app/CGameOver.h"
 #include "app/SceneGame.h"
@@ -128,7 +128,9 @@ TEST_F(StageSelectTest, TheLastPageShowsStagesSixtyToSixtyThreeAndLiftsOnlyTheFi
     EXPECT_EQ(button->getPosition(), asDescribed->getPosition() + Vec2(0, moved ? 40 : 0));
     EXPECT_EQ(button->getTag(), moved ? 59 + k : asDescribed->getTag());
     Vec2 name = button->getPosition() + last->getPosition() + Vec2(-60, -90);
-    if (k <= 4) EXPECT_EQ(textsAt(stageRow(59 + k).name, name), 1);
+    if (k <= 4) {
+      EXPECT_EQ(textsAt(stageRow(59 + k).name, name), 1);
+    }
   }
   // Names: 64 stages, nothing for the places past the last.
   int names = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 
 #include "app/SceneGame.h"
 #include "engine/scene/Label.h"
