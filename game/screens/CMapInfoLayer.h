@@ -17,8 +17,7 @@ class CMapInfoLayer : public engine::Layer {
   int getIndex() const { return index; }
 
  private:
-  template <class T, class... Args>
-  friend T* engine::makeAutoreleased(Args&&... args);
+  friend class engine::Creation;
   explicit CMapInfoLayer(int index) : index(index) {}
   bool init() override;
 

@@ -24,8 +24,7 @@ class CNormalFb : public engine::Layer {
   int getSelectedStage() const { return selected_; }
 
  private:
-  template <class T, class... Args>
-  friend T* engine::makeAutoreleased(Args&&... args);
+  friend class engine::Creation;
   CNormalFb() = default;
   bool init() override;
   // Lays page `page` into the scroll view; false when its description cannot be loaded.

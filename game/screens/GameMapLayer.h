@@ -37,8 +37,7 @@ class GameMapLayer : public engine::Layer {
   CMapInfoLayer* openCity(int index);
 
  private:
-  template <class T, class... Args>
-  friend T* engine::makeAutoreleased(Args&&... args);
+  friend class engine::Creation;
   GameMapLayer() = default;
   bool init() override;
   void dressCity(engine::ui::Widget* city, int index, int& conquered);

@@ -61,8 +61,7 @@ void closeTopOfRunningScene() {
 }  // namespace
 
 void markPage(Node* page, const std::string& name, std::function<void()> close) {
-  auto* mark = new PageMark(name, std::move(close));
-  mark->autorelease();
+  PageMark* mark = makeAutoreleased<PageMark>(name, std::move(close));
   // First in drawing order, so that a panel's mark, further down the tree, is found before it.
   page->addChild(mark, std::numeric_limits<int>::min());
 }

@@ -35,7 +35,9 @@ TEST_F(TownHubTest, TownPictureAndTheRowOfButtonsInTheBottomRightCorner) {
     engine::Rect box = items[i]->getBoundingBox();
     box.origin = box.origin + menu->getPosition();
     EXPECT_FLOAT_EQ(box.getMinY(), 0) << i;
-    if (i > 0) EXPECT_FLOAT_EQ(box.getMinX(), left) << "no gap before button " << i;
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(box.getMinX(), left) << "no gap before button " << i;
+    }
     left = box.getMaxX();
   }
   EXPECT_FLOAT_EQ(left, 960);
