@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "engine/app/Application.h"
+#include "engine/platform/LocalTime.h"
 #include "rules/Stages.h"
 
 namespace {
@@ -24,7 +25,8 @@ const char kUsage[] =
     "  --fullscreen\n"
     "  --window WxH\n"
     "  --ui FILE            draw one UI description file alone (a path, or a name in the asset\n"
-    "                       tree); with --screenshot: headless, after 2 frames unless --frames\n";
+    "                       tree); with --screenshot: headless, after 2 frames unless --frames\n"
+    "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's local time starts there and runs with the frames\n";
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "hero: %s\n%s", message.c_str(), kUsage);
@@ -84,6 +86,11 @@ int main(int argc, char** argv) {
       if (arg == "--data-dir") options.dataDir = text;
       if (arg == "--assets") options.assetsDir = text;
       if (arg == "--ui") uiFile = text;
+    } else if (arg == "--clock") {
+      const char* text = value();
+      std::tm start{};
+      if (!text || !engine::local_time::parse(text, start)) return fail("--clock needs a time like \"2024-03-09 10:00:00\"");
+      options.clock = start;
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;

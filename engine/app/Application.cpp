@@ -83,6 +83,7 @@ void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
       case ScriptEvent::Kind::KeyUp: dispatcher->keyReleased(event.text); break;
       case ScriptEvent::Kind::Wheel: dispatcher->wheelScrolled(event.point, event.notches); break;
       case ScriptEvent::Kind::Shot: shots.push_back(event.text); break;
+      case ScriptEvent::Kind::Clock: app_.applicationClockSet(event.time); break;
       case ScriptEvent::Kind::Quit: quit_ = true; break;
     }
   }
@@ -256,7 +257,10 @@ int Application::run(const RunOptions& options) {
   if (!options.tracePath.empty()) trace::open(options.tracePath);
 
   int status = 1;
-  if (applicationDidFinishLaunching()) status = FrameLoop(*this, options_).run();
+  if (applicationDidFinishLaunching()) {
+    if (options_.clock) applicationClockSet(*options_.clock);
+    status = FrameLoop(*this, options_).run();
+  }
 
   Settings::getInstance()->flushIfDirty();
   Director::destroy();

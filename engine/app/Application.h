@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 
 #include "engine/platform/InputScript.h"
@@ -26,6 +28,7 @@ struct RunOptions {
   bool seeded = false;
   bool fullscreen = false;
   int windowWidth = 960, windowHeight = 640;
+  std::optional<std::tm> clock;  // the local time the run starts at (none: the machine's)
 };
 
 // The application delegate: the engine creates the platform, then calls these. run() owns the
@@ -42,6 +45,9 @@ class Application {
   virtual void applicationWillEnterForeground() = 0;
   // The window lost or regained the keyboard focus.
   virtual void applicationFocusChanged(bool focused) {}
+  // The command line or the script set the local time: from now on it is `localTime`, running
+  // on with the frames.
+  virtual void applicationClockSet(const std::tm& localTime) {}
 
   static void setViewAttributes(const ViewAttributes& attrs);
   static ViewAttributes getViewAttributes();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
+
+#include "engine/platform/LocalTime.h"
 
 namespace engine {
 
@@ -61,6 +64,10 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     } else if (verb == "shot") {
       ok = ok && static_cast<bool>(in >> event.text);
       event.kind = ScriptEvent::Kind::Shot;
+    } else if (verb == "clock") {
+      std::string when;
+      ok = ok && static_cast<bool>(in >> std::quoted(when)) && local_time::parse(when, event.time);
+      event.kind = ScriptEvent::Kind::Clock;
     } else if (verb == "quit") {
       event.kind = ScriptEvent::Kind::Quit;
     } else {

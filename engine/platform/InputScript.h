@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,16 @@ namespace engine {
 // Scripted input for unattended runs, one event a line: "FRAME VERB ARGS", '#' starts a
 // comment. Verbs: down X Y, move X Y, up X Y, tap X Y (down at FRAME, up at FRAME + 1),
 // key NAME down|up, wheel X Y DX DY (the wheel turned by DX, DY notches with the pointer at
-// X Y), shot FILE, quit. X and Y are design points, origin bottom-left.
+// X Y), shot FILE, clock "YYYY-MM-DD HH:MM:SS" (the local time the game reads from then on),
+// quit. X and Y are design points, origin bottom-left.
 struct ScriptEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Wheel, Shot, Quit };
+  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Wheel, Shot, Clock, Quit };
   long frame = 0;
   Kind kind = Kind::Quit;
   Vec2 point;
   Vec2 notches;      // wheel turn
   std::string text;  // key name or file
+  std::tm time{};    // clock
 };
 
 class InputScript {

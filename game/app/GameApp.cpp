@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameClock.h"
 #include "app/MenuLayer.h"
 #include "app/SceneGame.h"
 #include "app/SceneTrace.h"
@@ -93,6 +94,8 @@ void GameApp::startBattle(int level, float fadeSeconds) {
 void GameApp::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
 
 void GameApp::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+
+void GameApp::applicationClockSet(const std::tm& localTime) { game_clock::set(localTime); }
 
 void GameApp::applicationFocusChanged(bool focused) {
   if (focused) return;

@@ -19,6 +19,7 @@ class GameApp : public engine::Application {
   void applicationWillEnterForeground() override;
   // A battle pauses when the window loses the focus; the player continues it by hand.
   void applicationFocusChanged(bool focused) override;
+  void applicationClockSet(const std::tm& localTime) override;
 
   // Records in the profile what the stage select or the world map records before the battle
   // of `level` starts, so that its rewards, drops, boss panel and retry are that level's: a

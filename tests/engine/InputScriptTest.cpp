@@ -17,6 +17,7 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
                            "41 key Right down\n"
                            "50 shot out.png\n"
                            "55 wheel 300 200 0 -1.5\n"
+                           "58 clock \"2024-03-09 10:00:59\"\n"
                            "60 quit\n",
                            error))
       << error;
@@ -35,13 +36,19 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
   EXPECT_EQ(wheel.kind, ScriptEvent::Kind::Wheel);
   EXPECT_EQ(wheel.point, engine::Vec2(300, 200));
   EXPECT_EQ(wheel.notches, engine::Vec2(0, -1.5f));
+  ScriptEvent clock = script.eventsAt(58)[0];
+  EXPECT_EQ(clock.kind, ScriptEvent::Kind::Clock);
+  EXPECT_EQ(clock.time.tm_year, 124);
+  EXPECT_EQ(clock.time.tm_hour, 10);
+  EXPECT_EQ(clock.time.tm_sec, 59);
   EXPECT_EQ(script.eventsAt(60)[0].kind, ScriptEvent::Kind::Quit);
   EXPECT_TRUE(script.eventsAt(12).empty());
 }
 
 TEST(InputScript, RejectsBadLinesNamingTheLine) {
   const char* bad[] = {"10 jump 1 2", "x down 1 2", "10 down 1", "10 key Right sideways", "10 down 1 2 3",
-                       "-5 quit", "10 shot", "10 wheel 1 2 3"};
+                       "-5 quit", "10 shot", "10 wheel 1 2 3",
+                       "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\""};
   for (const char* text : bad) {
     InputScript script;
     std::string error;

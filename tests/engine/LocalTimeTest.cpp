@@ -58,3 +58,48 @@ TEST(LocalTime, ConversionIgnoresDaylightSaving) {
   }
   ::tzset();
 }
+
+TEST(LocalTime, ParsesOnlyRealDatesAndTimes) {
+  struct Case {
+    const char* text;
+    bool valid;
+    int wday, yday;  // when valid
+  };
+  const Case cases[] = {
+      {"2024-03-09 10:00:59", true, 6, 68},  {"2024-02-29 23:59:59", true, 4, 59},
+      {"1900-01-01 00:00:00", true, 1, 0},   {"2023-02-29 10:00:00", false, 0, 0},
+      {"2024-04-31 10:00:00", false, 0, 0},  {"2024-13-01 10:00:00", false, 0, 0},
+      {"2024-03-09 24:00:00", false, 0, 0},  {"2024-03-09 10:60:00", false, 0, 0},
+      {"2024-3-9 10:00:00", false, 0, 0},    {"2024-03-09 10:00:00x", false, 0, 0},
+      {"2024-03- 9 10:00:00", false, 0, 0},  {"2024-03-09T10:00:00", false, 0, 0},
+      {"", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::tm t{};
+    EXPECT_EQ(local_time::parse(c.text, t), c.valid) << c.text;
+    if (!c.valid) continue;
+    EXPECT_EQ(t.tm_wday, c.wday) << c.text;
+    EXPECT_EQ(t.tm_yday, c.yday) << c.text;
+  }
+}
+
+TEST(LocalTime, LaterCountsWallClockSecondsAcrossMonthsAndDaylightSaving) {
+  const char* old = std::getenv("TZ");
+  std::string saved = old ? old : "";
+  ::setenv("TZ", "Europe/Berlin", 1);
+  ::tzset();
+  std::tm t = local_time::later(at(2024, 3, 31, 1, 59, 30), 60);  // the night the clocks go forward
+  EXPECT_EQ(t.tm_hour, 2);
+  EXPECT_EQ(t.tm_min, 0);
+  EXPECT_EQ(t.tm_sec, 30);
+  t = local_time::later(at(2024, 12, 31, 23, 59, 59), 1);
+  EXPECT_EQ(t.tm_year, 125);
+  EXPECT_EQ(t.tm_yday, 0);
+  EXPECT_EQ(t.tm_wday, 3);
+  if (old) {
+    ::setenv("TZ", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  ::tzset();
+}
