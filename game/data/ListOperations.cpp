@@ -152,10 +152,7 @@ void GameData::recomputeHero() {
     if (item.user <= 0) continue;
     auto row = table.find(item.type);
     if (row == table.end()) continue;
-    item.defend = scaleByLevel(row->second.defend, item.level, 10);
-    item.magic = scaleByLevel(row->second.magic, item.level, 10);
-    item.ap = scaleByLevel(row->second.ap, item.level, 10);
-    item.hp = scaleByLevel(row->second.hp, item.level, 10);
+    setBonusesAtLevel(item, row->second);
     hero.ap = addClamped(hero.ap, item.ap);
     hero.hp = addClamped(hero.hp, item.hp);
     hero.defend = addClamped(hero.defend, item.defend);

@@ -96,3 +96,11 @@ inline int addClamped(int a, int b) { return clampToInt(int64_t{a} + b); }
 inline int scaleByLevel(int base, int level, int divisor) {
   return clampToInt(int64_t{base} + int64_t{base} * level / divisor);
 }
+
+// Gives an owned item the four bonuses of its level, from the base values of its table row.
+inline void setBonusesAtLevel(ZhuangBeiType& item, const ZhuangBeiType& row) {
+  item.defend = scaleByLevel(row.defend, item.level, 10);
+  item.magic = scaleByLevel(row.magic, item.level, 10);
+  item.ap = scaleByLevel(row.ap, item.level, 10);
+  item.hp = scaleByLevel(row.hp, item.level, 10);
+}

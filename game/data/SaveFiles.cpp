@@ -137,10 +137,7 @@ void GameData::addItemFromSave(const engine::json::Value& entry) {
   item.index = engine::json::getInt(entry, "index");
   item.level = level;
   item.user = engine::json::getInt(entry, "user");
-  item.defend = scaleByLevel(row->second.defend, level, 10);
-  item.magic = scaleByLevel(row->second.magic, level, 10);
-  item.ap = scaleByLevel(row->second.ap, level, 10);
-  item.hp = scaleByLevel(row->second.hp, level, 10);
+  setBonusesAtLevel(item, row->second);
   ownedItems.push_back(item);
   int slot = slotOfKind(item.type);
   if (item.user > 0 && slot >= 0) {

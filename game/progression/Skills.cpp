@@ -1,0 +1,51 @@
+#include "progression/Skills.h"
+
+#include "data/GameData.h"
+
+namespace progression {
+
+namespace {
+GameData* profile() { return GameData::shareGameData(); }
+}  // namespace
+
+std::optional<tagServerSkillInfo> skillOfType(int type) {
+  for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) {
+    if (skill.type == type) return skill;
+  }
+  return std::nullopt;
+}
+
+int skillPointsSpent() {
+  int spent = 0;
+  for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) spent = addClamped(spent, skill.level);
+  return spent;
+}
+
+bool hasSkillPoint() { return profile()->getlevel() >= skillPointsSpent(); }
+
+bool isOpen(const tagServerSkillInfo& skill) { return profile()->getlevel() >= skill.openLevel; }
+
+SkillRaise raiseSkill(int type) {
+  std::optional<tagServerSkillInfo> skill = skillOfType(type);
+  if (!skill || !isOpen(*skill)) return SkillRaise::NotOpen;
+  if (!hasSkillPoint()) return SkillRaise::NoSkillPoint;
+  if (skill->level >= kTopSkillLevel) return SkillRaise::TopLevel;
+  profile()->changeSkillsLevel(*skill);
+  return SkillRaise::Done;
+}
+
+bool placeSkill(int type, int slot) {
+  std::optional<tagServerSkillInfo> chosen = skillOfType(type);
+  if (!chosen || chosen->level <= 0 || chosen->pos > 0 || slot < 1 || slot > kSkillSlots) return false;
+  chosen->pos = slot;
+  bool slotHeld = false;
+  for (const tagServerSkillInfo& holder : profile()->GetSkillInfo()) {
+    if (holder.pos != slot) continue;
+    profile()->changeSkills(holder, *chosen);
+    slotHeld = true;
+  }
+  if (!slotHeld) profile()->addSkills(*chosen);
+  return true;
+}
+
+}  // namespace progression
