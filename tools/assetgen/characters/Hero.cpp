@@ -451,6 +451,8 @@ void writeHero(const Context& context) {
 
 }  // namespace
 
+Pose heroStance() { return stance(); }
+
 REGISTER_GENERATOR("hero", writeHero);
 
 }  // namespace assetgen

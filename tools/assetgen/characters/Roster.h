@@ -11,6 +11,8 @@
 namespace assetgen {
 
 Fighter heroFighter();
+// The hero on guard, as its idle motion starts.
+Pose heroStance();
 
 struct EnemyKind {
   int kind;

@@ -105,10 +105,12 @@ void collectButtons(const Context& context) {
   paintPicture(context, "get_2.png", 120, 54, [](Canvas& c) { captionButton(c, "领取", true, palette::kJade); });
 }
 
-// The spear of the first-purchase gift, pointing right.
+// The spear of the first-purchase gift, pointing right, drawn on a 150 × 48 plan. The shop
+// shows it at half size between the offer's text and the ingots.
 void giftSpear(const Context& context) {
-  paintPicture(context, "sword2.png", 150, 48, [](Canvas& c) {
+  paintPicture(context, "sword2.png", 100, 32, [](Canvas& c) {
     cairo_t* cr = c.cr();
+    cairo_scale(cr, 100 / 150.0, 32 / 48.0);
     fillGlow(cr, 110, 24, 40, palette::kGoldLight, 0.5);
     // Shaft.
     cairo_rectangle(cr, 6, 21, 104, 6);

@@ -20,31 +20,34 @@ void pausePanel(const Context& context) {
 }
 
 void shopPage(const Context& context) {
-  paintPicture(context, "shopbg.png", 900, 560, [](Canvas& c) {
+  // 600 high: in the shop it reaches up under the tab headers and the first-purchase line,
+  // which stands on the lacquer band along its top.
+  paintPicture(context, "shopbg.png", 900, 600, [](Canvas& c) {
     cairo_t* cr = c.cr();
-    framedPanel(cr, 0, 0, 900, 560, PanelFace::Parchment, 7);
-    // A band along the top edge where the page captions sit.
-    setVertical(cr, 22, palette::kLacquerDeep, 70, palette::kLacquer, 0.9, 0.0);
-    cairo_rectangle(cr, 22, 22, 856, 48);
-    cairo_fill(cr);
-    for (int i = 0; i < 2; ++i) {
-      double y = i == 0 ? 72 : 536;
-      cairo_move_to(cr, 40, y);
-      cairo_line_to(cr, 860, y);
-      setColor(cr, palette::kGoldDark, 0.55);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-    }
+    framedPanel(cr, 0, 0, 900, 600, PanelFace::Parchment, 7);
+    lacquerFace(cr, 26, 22, 848, 52, 10, palette::kLacquerDeep);
+    goldRim(cr, 26, 22, 848, 52, 10, 2);
+    cairo_move_to(cr, 40, 574);
+    cairo_line_to(cr, 860, 574);
+    setColor(cr, palette::kGoldDark, 0.55);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
   });
 }
 
+// A shop card: the item's name on a band at the top (60 above the middle), its picture in the
+// well, and its price in ingots on a band at the foot (60 below).
 void equipmentCard(const Context& context) {
-  paintPicture(context, "equipmentbg.png", 112, 150, [](Canvas& c) {
+  paintPicture(context, "equipmentbg.png", 116, 156, [](Canvas& c) {
     cairo_t* cr = c.cr();
-    framedPanel(cr, 0, 0, 112, 150, PanelFace::DarkLacquer, 3);
-    // Lighter well behind the item picture in the middle.
-    roundedRect(cr, 14, 33, 84, 84, 8);
-    setVertical(cr, 33, {0.30, 0.16, 0.10}, 117, {0.16, 0.07, 0.05});
+    framedPanel(cr, 0, 0, 116, 156, PanelFace::DarkLacquer, 3);
+    for (double y : {6.0, 126.0}) {
+      roundedRect(cr, 8, y + 2, 100, 20, 6);
+      setColor(cr, {0, 0, 0}, 0.45);
+      cairo_fill(cr);
+    }
+    roundedRect(cr, 16, 36, 84, 84, 8);
+    setVertical(cr, 36, {0.30, 0.16, 0.10}, 120, {0.16, 0.07, 0.05});
     cairo_fill_preserve(cr);
     setColor(cr, palette::kGoldDark);
     cairo_set_line_width(cr, 2);
@@ -114,7 +117,11 @@ void tabMark(const Context& context, const std::string& name) {
       cairo_set_line_width(cr, 3);
       cairo_stroke(cr);
     }
-    goldRim(cr, 5, 3, 150, 52, 14, 4);
+    // The chosen tab lights up under its rim.
+    roundedRect(cr, 8, 6, 144, 46, 12);
+    setVertical(cr, 6, palette::kGoldLight, 52, palette::kGold, 0.35, 0.08);
+    cairo_fill(cr);
+    goldRim(cr, 5, 3, 150, 52, 14, 5);
     cairo_move_to(cr, 64, 53);
     cairo_line_to(cr, 80, 57);
     cairo_line_to(cr, 96, 53);
@@ -125,7 +132,8 @@ void tabMark(const Context& context, const std::string& name) {
 
 void drawPanels(const Context& context) {
   panel(context, "windows.png", 520, 380, PanelFace::DarkLacquer, 11);
-  panel(context, "coinbg.png", 420, 130, PanelFace::Parchment, 17);
+  // The store's packs stand one panel height apart: the panel keeps a margin to its neighbours.
+  paintPicture(context, "coinbg.png", 420, 130, [](Canvas& c) { framedPanel(c.cr(), 4, 5, 412, 120, PanelFace::Parchment, 17); });
   panel(context, "cellbg.png", 680, 100, PanelFace::DarkLacquer, 19);
   panel(context, "cell.png", 380, 90, PanelFace::DarkLacquer, 23);
   pausePanel(context);
@@ -135,6 +143,8 @@ void drawPanels(const Context& context) {
   nameplate(context);
   titlePlate(context, "herotile.png", "角色");
   titlePlate(context, "shoptile.png", "商城");
+  titlePlate(context, "skilltile.png", "技能");
+  titlePlate(context, "jianglitile.png", "奖励");
   captionPlaque(context);
   tabMark(context, "zhuangbei_2.png");
   tabMark(context, "chongzhi_2.png");

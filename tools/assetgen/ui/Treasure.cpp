@@ -114,9 +114,10 @@ void silverPicture(const Context& context) {
 
 void coinPictures(const Context& context) {
   paintPicture(context, "ui_coin.png", 40, 40, [](Canvas& c) { coin(c.cr(), 20, 19, 18); }, 0);
-  paintPicture(context, "icon_coin.png", 40, 34, [](Canvas& c) {
-    goldIngot(c.cr(), 20, 18, 36);
-    sparkle(c.cr(), 30, 8, 4);
+  // Small enough to stand between a pack's amount and its price in the coin store.
+  paintPicture(context, "icon_coin.png", 30, 26, [](Canvas& c) {
+    goldIngot(c.cr(), 15, 14, 27);
+    sparkle(c.cr(), 23, 6, 3);
   }, 0);
 }
 
@@ -124,10 +125,14 @@ struct Placed {
   double x, y, w;
 };
 
-// Ingot piles of the store packs, 110 × 90, bigger with each pack.
+// Ingot piles of the store packs, drawn on a 110 × 90 plan and bigger with each pack. The
+// store's left column (packs 1 to 3) leaves a picture 76 points beside the amount, the right
+// column (4 to 6) 96.
 void pilePicture(const Context& context, int pack) {
-  paintPicture(context, "yuanbao" + std::to_string(pack) + ".png", 110, 90, [pack](Canvas& c) {
+  int w = pack <= 3 ? 76 : 96, h = pack <= 3 ? 62 : 78;
+  paintPicture(context, "yuanbao" + std::to_string(pack) + ".png", w, h, [pack, w, h](Canvas& c) {
     cairo_t* cr = c.cr();
+    cairo_scale(cr, w / 110.0, h / 90.0);
     fillGlow(cr, 55, 52, 30 + pack * 6, {1, 0.8, 0.35}, 0.15 + pack * 0.05);
     if (pack >= 5) {
       // A lacquer chest holds the larger piles.

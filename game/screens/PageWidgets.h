@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/ui/Text.h"
+
+// Small steps the pages repeat on the widgets of their description files.
+namespace page_widgets {
+
+const engine::Color3B kYellow(255, 255, 0);
+
+// Sets the text of the text widget `name` among the direct children of `parent`; with a font
+// size above 0 also its size. Returns the widget, or nullptr (nothing done) when there is none.
+engine::ui::Text* setText(engine::Node* parent, const std::string& name, const std::string& text, float fontSize = 0);
+// "★" `count` times for a grade of 0 to 5 stars, otherwise nothing.
+std::string stars(int count);
+
+}  // namespace page_widgets

@@ -1,0 +1,91 @@
+#include "screens/shopLayer.h"
+
+#include "app/TipWindows.h"
+#include "engine/app/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "progression/Shop.h"
+#include "screens/FadingNotice.h"
+#include "screens/PageConvention.h"
+#include "screens/ShopTabLayer.h"
+
+using namespace engine;
+
+namespace {
+
+const Color3B kYellow(255, 255, 0);
+constexpr float kRowDrop = 190;
+
+Label* yellowLabel(const std::string& text, Vec2 at) {
+  Label* label = Label::createWithSystemFont(text, "", 20);
+  label->setColor(kYellow);
+  label->setPosition(at);
+  return label;
+}
+
+}  // namespace
+
+shopLayer* shopLayer::create(int) {
+  auto* layer = new shopLayer();
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  layer->readJson();
+  return layer;
+}
+
+void shopLayer::readJson() {
+  std::vector<progression::ShopShelf> shelves = progression::readShopShelves();
+  if (shelves.empty()) return;
+  Size win = Director::getInstance()->getWinSize();
+  Sprite* background = Sprite::create("shopbg.png");
+  background->setPosition(win.width / 2, win.height / 2 - 50);
+  addChild(background, 0, kBackgroundTag);
+  for (size_t i = 0; i < shelves.size(); ++i) {
+    const progression::ShopShelf& shelf = shelves[i];
+    int row = static_cast<int>(i) / kPerRow, column = static_cast<int>(i) % kPerRow;
+    float x = win.width * column / 8 + win.width / 6;
+    float drop = kRowDrop * row;
+    Vec2 at(x, win.height / 2 + 50 - drop);
+    MenuItemImage* card = MenuItemImage::create("equipmentbg.png", "equipmentbg.png", [this](Ref* s) { menuCallback(s); });
+    Menu* cardMenu = Menu::create({card});
+    cardMenu->setPosition(at);
+    addChild(cardMenu, 1);
+    Sprite* picture = Sprite::create(shelf.picture);
+    picture->setPosition(at);
+    addChild(picture, 1);
+    MenuItemImage* buyButton = MenuItemImage::create("buy_1.png", "buy_2.png", [this](Ref* s) { buy(s); });
+    buyButton->setTag(shelf.type);
+    Menu* buyMenu = Menu::create({buyButton});
+    buyMenu->setPosition(x, win.height / 2 - 40 - drop);
+    addChild(buyMenu, 2);
+    addChild(yellowLabel(shelf.name, Vec2(x, win.height / 2 + 110 - drop)), 3);
+    addChild(yellowLabel(std::to_string(shelf.star), Vec2(x, win.height / 2 - 10 - drop)), 3);
+  }
+}
+
+// The message window goes on the tab page, over the whole tab.
+void shopLayer::announce(Node* window) {
+  Node* tabPage = getParent() ? getParent() : this;
+  markPage(window, "TipWindows", [window] { window->removeFromParent(); });
+  tabPage->addChild(window, 10);
+  NotificationCenter::getInstance()->postNotification(ShopTabLayer::kBuyNotification);
+}
+
+void shopLayer::buy(Ref* sender) {
+  int type = static_cast<Node*>(sender)->getTag();
+  if (type == progression::kMoneyPack) {
+    if (progression::buyMoneyPack()) announce(TipWindows::create(std::to_string(progression::kMoneyPackGold), "ui_coin.png"));
+    return;
+  }
+  ZhuangBeiType item;
+  switch (progression::buyItem(type, &item)) {
+    case progression::Purchase::Bought: announce(TipWindows::create(item.name, item.picture)); break;
+    case progression::Purchase::NotEnoughIngots: showFadingNotice(this, "需要金币", 24, kYellow, 3); break;
+    case progression::Purchase::NotForSale: break;
+  }
+}

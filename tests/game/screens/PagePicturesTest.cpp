@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/Renderer.h"
+#include "engine/platform/RenderDevice.h"
+#include "engine/platform/RenderView.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/resource/Caches.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/TabControl.h"
+#include "engine/ui/Text.h"
+#include "game/screens/PageFixture.h"
+#include "screens/CRoleLayer.h"
+#include "screens/CSkillsLayer.h"
+#include "screens/JiangLiLayer.h"
+#include "screens/ShopTabLayer.h"
+
+using namespace engine;
+
+namespace {
+
+// Every page and panel of the town in a new and in a well-stocked profile, drawn off screen:
+// every picture it names is there, and no text runs into another text, an icon or a button, or
+// off the screen. With HERO_SHOT_DIR set the frames are kept there as PNG files to look at.
+class PagePicturesTest : public PageFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  void prepareView() override {
+    RenderView::setBackend(RenderView::Backend::OffScreen);
+    Director::getInstance()->setRenderView(RenderView::create("pages"));
+  }
+  void SetUp() override {
+    PageFixture::SetUp();
+    if (stocked()) stockProfile();
+  }
+  void TearDown() override {
+    PageFixture::TearDown();
+    RenderView::setBackend(RenderView::Backend::None);
+  }
+  bool stocked() const { return GetParam(); }
+
+  // Checks the screen as it is now and keeps a picture of it.
+  void look(const std::string& name) {
+    step();
+    expectPicturesPresent(scene);
+    expectTextsClear();
+    keepShot(name + (stocked() ? "-stocked" : "-new"));
+  }
+
+ private:
+  static bool isPlaceholder(const std::string& file) {
+    if (file.empty()) return false;
+    Texture2D* texture = TextureCache::getInstance()->findImage(file);
+    return !texture || texture->isPlaceholder();
+  }
+  void expectPicturesPresent(const Node* node) {
+    if (!node->isVisible()) return;
+    std::vector<std::string> files;
+    if (auto* sprite = dynamic_cast<const Sprite*>(node)) EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
+    if (auto* image = dynamic_cast<const ui::ImageView*>(node)) files = {image->getTextureFile()};
+    if (auto* button = dynamic_cast<const ui::Button*>(node)) {
+      files = {button->getNormalFile(), button->getPressedFile(), button->getDisabledFile()};
+    }
+    if (auto* layout = dynamic_cast<const ui::Layout*>(node)) files = {layout->getBackgroundImageFile()};
+    if (auto* header = dynamic_cast<const ui::TabHeader*>(node)) {
+      files = {header->getBackgroundFile(), header->getSelectedMarkFile()};
+    }
+    for (const std::string& file : files) EXPECT_FALSE(isPlaceholder(file)) << file;
+    for (const Node* child : node->getChildren()) expectPicturesPresent(child);
+  }
+
+  struct Box {
+    Rect rect;
+    std::string what;
+    const Node* node;
+  };
+  static Rect onScreenBox(const Node* node) {
+    const Size& size = node->getContentSize();
+    AffineTransform toWorld = node->getNodeToWorldTransform();
+    Vec2 a = toWorld.apply(Vec2(0, 0)), b = toWorld.apply(Vec2(size.width, size.height));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+  }
+  // Texts, and the icons and buttons they must keep clear of (pictures smaller than a panel),
+  // each as much of it as shows: a scroll view shows its rows only inside itself.
+  static Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+  }
+  void collect(const Node* node, const Rect& clip, std::vector<Box>& texts, std::vector<Box>& pictures) {
+    if (!node->isVisible() || node->getOpacity() == 0) return;
+    Rect box = onScreenBox(node);
+    Rect shown = intersection(box, clip);
+    bool clipped = clip.size.width < 960 || clip.size.height < 640;
+    if (auto* text = dynamic_cast<const ui::Text*>(node)) {
+      if (!text->getString().empty() && shown.size.width > 0) texts.push_back({clipped ? shown : box, text->getString(), node});
+    } else if (auto* label = dynamic_cast<const Label*>(node)) {
+      if (!label->getString().empty() && shown.size.width > 0) texts.push_back({clipped ? shown : box, label->getString(), node});
+    } else if (dynamic_cast<const ui::Button*>(node) || dynamic_cast<const Sprite*>(node) ||
+               dynamic_cast<const ui::ImageView*>(node)) {
+      if (box.size.width * box.size.height < 180 * 180 && shown.size.width > 0) pictures.push_back({shown, "a picture", node});
+    }
+    Rect inner = dynamic_cast<const ui::ScrollView*>(node) ? intersection(clip, box) : clip;
+    for (const Node* child : node->getChildren()) collect(child, inner, texts, pictures);
+  }
+  static bool overlap(const Rect& a, const Rect& b, float slack) {
+    return a.getMinX() + slack < b.getMaxX() && b.getMinX() + slack < a.getMaxX() &&
+           a.getMinY() + slack < b.getMaxY() && b.getMinY() + slack < a.getMaxY();
+  }
+  static bool isAncestor(const Node* a, const Node* b) {
+    for (const Node* n = b; n; n = n->getParent()) {
+      if (n == a) return true;
+    }
+    return false;
+  }
+  void expectTextsClear() {
+    std::vector<Box> texts, pictures;
+    collect(topMost(), Rect(0, 0, 960, 640), texts, pictures);
+    Rect screen(0, 0, 960, 640);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const Box& t = texts[i];
+      EXPECT_TRUE(screen.containsPoint(t.rect.origin) && screen.containsPoint(Vec2(t.rect.getMaxX(), t.rect.getMaxY())))
+          << t.what << " runs off the screen";
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(overlap(t.rect, texts[j].rect, 3)) << "\"" << t.what << "\" runs into \"" << texts[j].what << "\"";
+      }
+      for (const Box& p : pictures) {
+        if (isAncestor(p.node, t.node)) continue;
+        EXPECT_FALSE(overlap(t.rect, p.rect, 3)) << "\"" << t.what << "\" runs into a picture at (" << p.rect.getMidX()
+                                                 << ", " << p.rect.getMidY() << ")";
+      }
+    }
+  }
+  // The message window, panel or page that is drawn last.
+  const Node* topMost() {
+    const Node* top = scene;
+    std::function<void(const Node*)> visit = [&](const Node* n) {
+      if (!n->isVisible()) return;
+      if (dynamic_cast<const Layer*>(n) && n != scene && n != town) top = n;
+      for (const Node* child : n->getChildren()) visit(child);
+    };
+    visit(scene);
+    return top;
+  }
+  void keepShot(const std::string& name) {
+    const char* folder = std::getenv("HERO_SHOT_DIR");
+    if (!folder) return;
+    Director* director = Director::getInstance();
+    director->getRenderer()->device()->requestCapture();
+    director->drawFrame();
+    Image frame;
+    ASSERT_TRUE(director->readLastFrame(frame));
+    EXPECT_TRUE(savePng(frame, std::string(folder) + "/" + name + ".png"));
+  }
+};
+
+TEST_P(PagePicturesTest, RolePage) {
+  CRoleLayer* page = open(CRoleLayer::create(), low());
+  ASSERT_TRUE(page);
+  look("role");
+}
+
+TEST_P(PagePicturesTest, SkillsPage) {
+  CSkillsLayer* page = open(CSkillsLayer::create(), low());
+  ASSERT_TRUE(page);
+  look("skills");
+}
+
+TEST_P(PagePicturesTest, RewardsPage) {
+  JiangLiLayer* page = open(JiangLiLayer::create());
+  ASSERT_TRUE(page);
+  look("rewards");
+}
+
+TEST_P(PagePicturesTest, ShopPage) {
+  ShopTabLayer* page = open(ShopTabLayer::create(2));
+  ASSERT_TRUE(page);
+  look("shop");
+  page->getTabs()->setSelectTab(1);
+  look("store");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PagePicturesTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Stocked" : "New"; });
+
+}  // namespace
