@@ -32,15 +32,7 @@ std::string nameAndLevel(const ZhuangBeiType& item) { return item.name + " LV:" 
 
 }  // namespace
 
-CRoleLayer* CRoleLayer::create() {
-  auto* layer = new CRoleLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+CRoleLayer* CRoleLayer::create() { return makeAutoreleased<CRoleLayer>(); }
 
 bool CRoleLayer::init() {
   if (!Layer::init()) return false;

@@ -45,15 +45,7 @@ std::string skillCaption(const tagServerSkillInfo& skill) {
 
 }  // namespace
 
-CSkillsLayer* CSkillsLayer::create() {
-  auto* layer = new CSkillsLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+CSkillsLayer* CSkillsLayer::create() { return makeAutoreleased<CSkillsLayer>(); }
 
 bool CSkillsLayer::init() {
   if (!Layer::init()) return false;

@@ -41,15 +41,7 @@ std::string packTitle(const GiftPack& pack) { return std::to_string(pack.level) 
 
 }  // namespace
 
-JiangLiLayer* JiangLiLayer::create() {
-  auto* layer = new JiangLiLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+JiangLiLayer* JiangLiLayer::create() { return makeAutoreleased<JiangLiLayer>(); }
 
 bool JiangLiLayer::init() {
   if (!Layer::init()) return false;

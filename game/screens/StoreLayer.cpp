@@ -24,15 +24,7 @@ Label* redLabel(const std::string& text) {
 
 }  // namespace
 
-StoreLayer* StoreLayer::create() {
-  auto* layer = new StoreLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+StoreLayer* StoreLayer::create() { return makeAutoreleased<StoreLayer>(); }
 
 bool StoreLayer::init() {
   if (!Layer::init()) return false;

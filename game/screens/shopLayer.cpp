@@ -28,13 +28,8 @@ Label* yellowLabel(const std::string& text, Vec2 at) {
 }  // namespace
 
 shopLayer* shopLayer::create(int) {
-  auto* layer = new shopLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  layer->readJson();
+  shopLayer* layer = makeAutoreleased<shopLayer>();
+  if (layer) layer->readJson();
   return layer;
 }
 
