@@ -28,11 +28,15 @@ int raiseCost(const ZhuangBeiType& item) {
   return clampToInt(int64_t{100} * (int64_t{item.level} + 1) * item.star);
 }
 
+bool mayRaiseAt(const ZhuangBeiType& item, int playerLevel) {
+  return isRaisable(item) && int64_t{item.level} < int64_t{2} * playerLevel;
+}
+
 Raise raiseCheck(int slot) {
   if (!profile()->bHasEqu(slot)) return Raise::NotRaisable;
   ZhuangBeiType item = profile()->getHero().equip[slot];
   if (!isRaisable(item)) return Raise::NotRaisable;
-  if (int64_t{item.level} >= int64_t{2} * profile()->getlevel()) return Raise::AboveTwicePlayerLevel;
+  if (!mayRaiseAt(item, profile()->getlevel())) return Raise::AboveTwicePlayerLevel;
   if (raiseCost(item) > profile()->getmoney()) return Raise::NotEnoughGold;
   return Raise::Done;
 }

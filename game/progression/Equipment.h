@@ -11,6 +11,8 @@ namespace progression {
 // 100 × (L + 1) × stars gold, and an item goes no higher than twice the player level.
 bool isRaisable(const ZhuangBeiType& item);
 int raiseCost(const ZhuangBeiType& item);
+// The item can be raised one level by a player of `playerLevel` (gold aside).
+bool mayRaiseAt(const ZhuangBeiType& item, int playerLevel);
 
 enum class Raise { Done, NotRaisable, AboveTwicePlayerLevel, NotEnoughGold };
 // Whether the item worn in `slot` can be raised now, and why not.

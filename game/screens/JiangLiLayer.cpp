@@ -63,7 +63,7 @@ bool JiangLiLayer::init() {
   list_->setContentSize(Size(win.width, 500));
   list_->setPosition(Vec2(0, 50));
   list_->setDirection(ScrollDirection::Vertical);
-  root->addChild(list_);
+  root->addChild(list_.get());
   Button* quit = Button::create("quit_1.png", "quit_2.png", "quit_2.png");
   quit->setPosition(Vec2(win.width - 50, win.height - 100));
   quit->addTouchEventListener([this](Widget* w, TouchEventType t) { close(w, t); });

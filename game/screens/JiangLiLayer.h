@@ -1,10 +1,11 @@
 #pragma once
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 class Button;
-class ScrollView;
 }  // namespace engine::ui
 
 // The rewards page: a scrolling list whose first row pays the login reward for the time since
@@ -15,7 +16,7 @@ class JiangLiLayer : public engine::Layer {
   static JiangLiLayer* create();
   bool init() override;
 
-  engine::ui::ScrollView* getList() const { return list_; }
+  engine::ui::ScrollView* getList() const { return list_.get(); }
 
  private:
   using TouchEventType = engine::ui::TouchEventType;
@@ -29,5 +30,5 @@ class JiangLiLayer : public engine::Layer {
   void addRow(int row, float y, const std::string& title, int coins, int money, engine::ui::Button* button);
   void markCollected(engine::ui::Button* button);
 
-  engine::ui::ScrollView* list_ = nullptr;
+  engine::RefPtr<engine::ui::ScrollView> list_;
 };

@@ -2,11 +2,9 @@
 
 #include "data/GameData.h"
 #include "engine/app/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/TabControl.h"
 #include "screens/PageConvention.h"
 #include "screens/StoreLayer.h"
 #include "screens/shopLayer.h"
@@ -26,17 +24,7 @@ TabHeader* header(const std::string& background, const std::string& mark, const 
 
 }  // namespace
 
-ShopTabLayer* ShopTabLayer::create(int mode) {
-  auto* layer = new ShopTabLayer();
-  if (!layer->initWithMode(mode)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
-
-ShopTabLayer::~ShopTabLayer() { NotificationCenter::getInstance()->removeAllObservers(this); }
+ShopTabLayer* ShopTabLayer::create(int mode) { return makeAutoreleased<ShopTabLayer>(&ShopTabLayer::initWithMode, mode); }
 
 bool ShopTabLayer::initWithMode(int mode) {
   if (!Layer::init()) return false;
@@ -61,7 +49,7 @@ bool ShopTabLayer::initWithMode(int mode) {
   tabs_->insertTab(1, header("chongzhi_1.png", "chongzhi_2.png", "Marker Felt"), store);
   tabs_->setSelectTab(0);
   tabs_->setPosition(Vec2(win.width / 2, win.height / 2 - 20));
-  addChild(tabs_);
+  addChild(tabs_.get());
   if (shopLayer* shop = shopLayer::create(mode)) equipment->addChild(shop);
   store->addChild(StoreLayer::create());
 
@@ -80,20 +68,20 @@ bool ShopTabLayer::initWithMode(int mode) {
   addChild(ingot);
   coinLabel_ = Label::createWithSystemFont(std::to_string(GameData::shareGameData()->getcoin()), "", 24);
   coinLabel_->setPosition(win.width / 2 + 250, line);
-  addChild(coinLabel_);
+  addChild(coinLabel_.get());
 
   MenuItemImage* quit = MenuItemImage::create("quit_1.png", "quit_2.png", [this](Ref* sender) { close(sender); });
   Menu* menu = Menu::create({quit});
   menu->setPosition(win.width - 40, win.height - 70);
   addChild(menu, 2);
 
-  NotificationCenter::getInstance()->addObserver(this, kBuyNotification, [this](Ref* sender) { onBuy(sender); });
+  buyObserver_ = NotificationCenter::getInstance()->addObserver(kBuyNotification, [this](Ref* sender) { onBuy(sender); });
   markPage(this, "ShopTabLayer", [this] { close(this); });
   return true;
 }
 
 void ShopTabLayer::onExit() {
-  NotificationCenter::getInstance()->removeObserver(this, kBuyNotification);
+  buyObserver_.reset();
   Layer::onExit();
 }
 

@@ -4,28 +4,14 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "progression/Skills.h"
 
 namespace {
 
-constexpr int kSlots = 4;
-constexpr int kTopSkillLevel = 20;
+using progression::kSkillSlots;
+using progression::kTopSkillLevel;
 
 GameData* profile() { return GameData::shareGameData(); }
-
-int pointsUsed() {
-  int used = 0;
-  for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) used += skill.level;
-  return used;
-}
-
-bool canLevel() { return profile()->getlevel() >= pointsUsed(); }
-
-tagServerSkillInfo skillOfType(int type) {
-  for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) {
-    if (skill.type == type) return skill;
-  }
-  return {};
-}
 
 double rateOf(const tagServerSkillInfo& skill) {
   return skillRate(skill.type, skill.ap, std::max(skill.level, 1), skill.skillscd);
@@ -35,7 +21,7 @@ double rateOf(const tagServerSkillInfo& skill) {
 std::vector<int> wantedOnBar() {
   std::vector<tagServerSkillInfo> open;
   for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) {
-    if (skill.openLevel <= profile()->getlevel() && (skill.level > 0 || canLevel())) open.push_back(skill);
+    if (progression::isOpen(skill) && (skill.level > 0 || progression::hasSkillPoint())) open.push_back(skill);
   }
   std::stable_sort(open.begin(), open.end(), [](const tagServerSkillInfo& a, const tagServerSkillInfo& b) {
     double ra = rateOf(a), rb = rateOf(b);
@@ -43,51 +29,41 @@ std::vector<int> wantedOnBar() {
   });
   std::vector<int> wanted;
   for (const tagServerSkillInfo& skill : open) {
-    if (wanted.size() == kSlots) break;
-    if (skill.level == 0) {
-      if (!canLevel()) continue;
-      profile()->changeSkillsLevel(skill);  // learned, so the screen lists it for the bar
-    }
+    if (wanted.size() == kSkillSlots) break;
+    // A skill is learned by raising it from level 0; then the slot list shows it.
+    if (skill.level == 0 && progression::raiseSkill(skill.type) != progression::SkillRaise::Done) continue;
     wanted.push_back(skill.type);
   }
   return wanted;
 }
 
-// Fills the bar with the wanted skills as the slot list does: the skill in the chosen slot
+// Fills the bar with the wanted skills through the slot list: the skill in the chosen slot
 // leaves the bar, the chosen one takes the slot.
 void placeOnBar(const std::vector<int>& wanted) {
   for (int type : wanted) {
-    if (skillOfType(type).pos >= 1) continue;
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      tagServerSkillInfo holder;
+    if (progression::skillOfType(type)->pos >= 1) continue;
+    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+      int holder = 0;
       for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) {
-        if (skill.pos == slot) holder = skill;
+        if (skill.pos == slot) holder = skill.type;
       }
-      bool keep = holder.type != 0 && std::find(wanted.begin(), wanted.end(), holder.type) != wanted.end();
-      if (keep) continue;
-      tagServerSkillInfo chosen = skillOfType(type);
-      chosen.pos = slot;
-      if (holder.type != 0) {
-        profile()->changeSkills(holder, chosen);
-      } else {
-        profile()->addSkills(chosen);
-      }
+      if (holder != 0 && std::find(wanted.begin(), wanted.end(), holder) != wanted.end()) continue;
+      progression::placeSkill(type, slot);
       break;
     }
   }
 }
 
 void spendPoints() {
-  while (canLevel()) {
+  while (progression::hasSkillPoint()) {
     tagServerSkillInfo lowest;
     for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) {
-      if (skill.pos < 1 || skill.pos > kSlots || skill.level >= kTopSkillLevel) continue;
+      if (skill.pos < 1 || skill.pos > kSkillSlots || skill.level >= kTopSkillLevel) continue;
       if (lowest.type == 0 || skill.level < lowest.level || (skill.level == lowest.level && rateOf(skill) > rateOf(lowest))) {
         lowest = skill;
       }
     }
-    if (lowest.type == 0) return;
-    profile()->changeSkillsLevel(lowest);
+    if (lowest.type == 0 || progression::raiseSkill(lowest.type) != progression::SkillRaise::Done) return;
   }
 }
 

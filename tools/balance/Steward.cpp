@@ -4,21 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "data/AssetTable.h"
 #include "data/Config.h"
 #include "data/GameData.h"
-#include "engine/storage/Settings.h"
+#include "progression/Equipment.h"
+#include "progression/Rewards.h"
+#include "progression/Shop.h"
 #include "tools/balance/SkillPlan.h"
 
 namespace {
 
-constexpr int kMoneyPack = 888, kPackIngots = 50, kPackGold = 50000;
-constexpr int kShopItemLevel = 40;
 // A purchase or a change of clothes must raise the fighting power by this much to be worth it.
 constexpr double kWorthwhile = 1.002;
 constexpr double kMeanShare = 0.995;  // a hit does 80 % to 119 % of its damage
-constexpr int kGifts = 8;
-constexpr int kSupportLevel = 90;
 
 bool isRanged(int kind) { return kind == 3 || kind == 5 || kind == 12 || kind == 17; }
 
@@ -72,22 +69,10 @@ void Steward::prepare(const Threat& threat, int incomeAhead) {
   while (spendIngots()) outfit();
 }
 
-// The rewards screen's level packs: ingots and gold once the player level reaches 10, 20, …, 80,
-// and the support pack at 90.
+// The rewards screen's level packs, each as soon as it opens.
 void Steward::takeGifts() {
-  engine::Settings* settings = engine::Settings::getInstance();
-  for (int i = 1; i <= kGifts; ++i) {
-    std::string key = "level" + std::to_string(i);
-    if (profile()->getlevel() < 10 * i || settings->getBoolForKey(key, false)) continue;
-    settings->setBoolForKey(key, true);
-    profile()->setMoney(profile()->getmoney() + 20000 * (i + 1));
-    profile()->setCoin(profile()->getcoin() + 100 * (i + 1));
-  }
-  if (profile()->getlevel() >= kSupportLevel && !settings->getBoolForKey("support", false)) {
-    settings->setBoolForKey("support", true);
-    settings->flush();
-    profile()->setMoney(profile()->getmoney() + 50000);
-    profile()->setCoin(profile()->getcoin() + 500);
+  for (const progression::GiftPack& pack : progression::giftPacks()) {
+    if (pack.state == progression::GiftPack::State::Open) progression::collectGiftPack(pack.row);
   }
 }
 
@@ -104,12 +89,9 @@ const ZhuangBeiType* Steward::row(int type) const {
 }
 
 void Steward::readShelves() {
-  engine::json::Value shop;
-  if (!readAssetTable("shop.json", shop)) return;
-  for (const engine::json::Value& item : engine::json::dataArray(shop)) {
-    int type = engine::json::getInt(item, "type");
-    if (type == kMoneyPack || !row(type) || slotOfKind(type) < 0) continue;
-    shelves_.push_back({type, row(type)->money});
+  for (const progression::ShopShelf& shelf : progression::readShopShelves()) {
+    if (shelf.type == progression::kMoneyPack || !row(shelf.type) || slotOfKind(shelf.type) < 0) continue;
+    shelves_.push_back({shelf.type, row(shelf.type)->money});
   }
 }
 
@@ -137,13 +119,6 @@ Stats Steward::statsOf(const Outfit& outfit) const {
 
 double Steward::powerOf(const Outfit& outfit) const { return fightingPower(statsOf(outfit), threat_); }
 
-// The role screen's rules: 100 × (level + 1) × stars, and no higher than twice the player level.
-int Steward::raiseCost(const ZhuangBeiType& item) const { return 100 * (item.level + 1) * item.star; }
-
-bool Steward::canRaise(const ZhuangBeiType& item) const {
-  return item.user > 0 && item.star >= 1 && item.star <= 5 && item.level < 2 * profile()->getlevel();
-}
-
 // The worn item whose next level adds the most fighting power per gold, among those `gold`
 // pays for; -1 when none.
 int Steward::bestRaise(const Outfit& outfit, long gold) const {
@@ -151,10 +126,13 @@ int Steward::bestRaise(const Outfit& outfit, long gold) const {
   int best = -1;
   double bestGain = 0;
   for (int slot = 0; slot < kEquipSlots; ++slot) {
-    if (!canRaise(outfit[slot]) || raiseCost(outfit[slot]) > gold) continue;
+    const ZhuangBeiType& item = outfit[slot];
+    if (item.user <= 0 || !progression::mayRaiseAt(item, profile()->getlevel())) continue;
+    int cost = progression::raiseCost(item);
+    if (cost > gold) continue;
     Outfit raised = outfit;
     ++raised[slot].level;
-    double gain = (powerOf(raised) - power) / raiseCost(outfit[slot]);
+    double gain = (powerOf(raised) - power) / cost;
     if (best < 0 || gain > bestGain) best = slot, bestGain = gain;
   }
   return best;
@@ -162,7 +140,7 @@ int Steward::bestRaise(const Outfit& outfit, long gold) const {
 
 double Steward::powerAfterRaising(Outfit outfit, long gold) const {
   for (int slot = bestRaise(outfit, gold); slot >= 0; slot = bestRaise(outfit, gold)) {
-    gold -= raiseCost(outfit[slot]);
+    gold -= progression::raiseCost(outfit[slot]);
     ++outfit[slot].level;
   }
   return powerOf(outfit);
@@ -183,15 +161,14 @@ bool Steward::wearBetter() {
     with[slot] = item;
     with[slot].user = slot + 1;
     if (powerAfterRaising(with, gold) <= power * kWorthwhile) continue;
-    profile()->changeZhuangBei(item, slot);
-    return true;
+    return progression::wear(item);
   }
   return false;
 }
 
 // Sells what will never be worn: items no finer than the one worn in their slot, and spare
-// copies of a kind already worn or kept (the one kept is the highest). The role screen pays 100
-// gold a star, or 10 ingots for five stars.
+// copies of a kind already worn or kept (the one kept is the highest), at the role screen's
+// prices.
 void Steward::sellSurplus() {
   Outfit now = worn();
   std::vector<ZhuangBeiType> bag = profile()->getBagZhuangs();
@@ -208,21 +185,14 @@ void Steward::sellSurplus() {
       kept[item.type] = true;
       continue;
     }
-    profile()->sellZhuangbei(item);
-    if (item.star >= 1 && item.star <= 4) profile()->setMoney(profile()->getmoney() + 100 * item.star);
-    if (item.star == 5) profile()->setCoin(profile()->getcoin() + 10);
+    progression::sell(item);
   }
 }
 
 // The role screen's upgrade, best gain per gold first, until the gold runs out.
 void Steward::raiseWorn() {
-  for (;;) {
-    Outfit now = worn();
-    int slot = bestRaise(now, profile()->getmoney());
-    if (slot < 0) return;
-    int price = raiseCost(now[slot]);
-    profile()->updateZhuang(now[slot]);
-    profile()->setMoney(profile()->getmoney() - price);
+  for (int slot = bestRaise(worn(), profile()->getmoney()); slot >= 0; slot = bestRaise(worn(), profile()->getmoney())) {
+    if (progression::raiseWorn(slot) != progression::Raise::Done) return;
   }
 }
 
@@ -241,28 +211,21 @@ bool Steward::spendIngots() {
     double rate = std::log(gain) / price;
     if (gain > kWorthwhile && rate > bestRate) bestType = type, bestRate = rate;
   };
-  if (coin >= kPackIngots) consider(kMoneyPack, kPackIngots, powerAfterRaising(now, gold + kPackGold));
+  if (coin >= progression::kMoneyPackPrice) {
+    consider(progression::kMoneyPack, progression::kMoneyPackPrice, powerAfterRaising(now, gold + progression::kMoneyPackGold));
+  }
   for (const Shelf& shelf : shelves_) {
     if (shelf.price > coin) continue;
     int slot = slotOfKind(shelf.type);
     Outfit with = now;
     with[slot] = *row(shelf.type);
-    with[slot].level = kShopItemLevel;
+    with[slot].level = progression::kShopItemLevel;
     with[slot].user = slot + 1;
     consider(shelf.type, shelf.price, powerAfterRaising(with, gold));
   }
   if (bestType == 0) return false;
-  purchases_.push_back(bestType);
-  if (bestType == kMoneyPack) {
-    profile()->addMoney(kPackGold);
-    profile()->addCoin(-kPackIngots);
-    return true;
-  }
-  ZhuangBeiType item = *row(bestType);
-  item.index = profile()->nextItemIndex();
-  item.level = kShopItemLevel;
-  item.user = -1;
-  profile()->addZhuangBei(item);
-  profile()->addCoin(-item.money);
-  return true;
+  bool bought = bestType == progression::kMoneyPack ? progression::buyMoneyPack()
+                                                     : progression::buyItem(bestType) == progression::Purchase::Bought;
+  if (bought) purchases_.push_back(bestType);
+  return bought;
 }

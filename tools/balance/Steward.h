@@ -64,8 +64,6 @@ class Steward {
   int bestRaise(const Outfit& outfit, long gold) const;
   // Fighting power after spending `gold` on raises, the best gain per gold first.
   double powerAfterRaising(Outfit outfit, long gold) const;
-  int raiseCost(const ZhuangBeiType& item) const;
-  bool canRaise(const ZhuangBeiType& item) const;
   const ZhuangBeiType* row(int type) const;
   void readShelves();
 
