@@ -80,6 +80,8 @@ Payment loginRewardFor(const std::tm& last, const std::tm& now) {
   return {static_cast<int>(gold), static_cast<int>(ingots)};
 }
 
+Payment pendingLoginReward() { return loginRewardFor(lastCollection(), game_clock::now()); }
+
 Payment collectLoginReward() {
   std::tm now = game_clock::now();
   Payment reward = loginRewardFor(lastCollection(), now);

@@ -12,8 +12,9 @@ namespace progression {
 // ingot every five minutes and 20 gold a minute, nothing for a clock set back, and 50 ingots
 // and 10000 gold once either amount would pass its cap (100 ingots, 10000 gold).
 Payment loginRewardFor(const std::tm& last, const std::tm& now);
-// Pays the login reward for the time since the last collection (by the game's clock) and
-// stores the time of this one.
+// What collecting the login reward would pay now, by the game's clock.
+Payment pendingLoginReward();
+// Pays the login reward for the time since the last collection and stores the time of this one.
 Payment collectLoginReward();
 
 // The level gift packs as the screen lists them below the login reward: row i (1 to 8) opens at

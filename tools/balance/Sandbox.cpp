@@ -9,7 +9,9 @@
 #include "app/AdBridge.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "app/GameClock.h"
 #include "engine/app/Director.h"
+#include "engine/platform/LocalTime.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/AutoreleasePool.h"
@@ -93,10 +95,16 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
   GameData::shareGameData();
   director->runWithScene(Scene::create());
+  // The game's clock starts at a fixed time and runs with the frames, so the login reward pays
+  // the same on every run.
+  std::tm start{};
+  engine::local_time::parse("2024-01-06 09:00:00", start);
+  game_clock::set(start);
   step();
 }
 
 Sandbox::~Sandbox() {
+  game_clock::useMachineTime();
   Director::destroy();
   AutoreleasePool::getInstance()->clear();
   Settings::getInstance()->flushIfDirty();

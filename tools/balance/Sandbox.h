@@ -3,7 +3,8 @@
 
 // The game's services in this process, without a window or sound: assets from a built asset
 // tree, settings and save files in a writable folder of their own, the director stepped by hand
-// one fixed frame at a time. What start-up loads before the first battle is loaded here too.
+// one fixed frame at a time, and the game's clock running with it from a fixed time. What
+// start-up loads before the first battle is loaded here too.
 class Sandbox {
  public:
   // `dataDir` empty: a fresh temporary folder, removed again when the sandbox goes.

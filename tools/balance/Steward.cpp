@@ -69,8 +69,10 @@ void Steward::prepare(const Threat& threat, int incomeAhead) {
   while (spendIngots()) outfit();
 }
 
-// The rewards screen's level packs, each as soon as it opens.
+// The rewards screen: the login reward once it pays an ingot, and the level packs as soon as
+// they open.
 void Steward::takeGifts() {
+  if (progression::pendingLoginReward().coin > 0) progression::collectLoginReward();
   for (const progression::GiftPack& pack : progression::giftPacks()) {
     if (pack.state == progression::GiftPack::State::Open) progression::collectGiftPack(pack.row);
   }
