@@ -7,13 +7,7 @@ void PageFixture::stockProfile() {
   p->setCoin(1250);
   std::map<int, ZhuangBeiType> table = Config::sharedConfig()->getZhuangBei();
   for (const auto& [type, row] : table) {
-    if (slotOfKind(type) < 0) continue;
-    ZhuangBeiType item = row;
-    item.index = p->nextItemIndex();
-    item.level = 1 + (type % 100) * 9;
-    item.user = -1;
-    setBonusesAtLevel(item, row);
-    p->addZhuangBei(item);
+    if (slotOfKind(type) >= 0) addToBag(type, 1 + (type % 100) * 9);
   }
   // The finest of each slot is worn.
   for (int slot = 0; slot < kEquipSlots; ++slot) {

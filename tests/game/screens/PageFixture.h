@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameClock.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/app/AppFixture.h"
@@ -62,6 +63,26 @@ class PageFixture : public AppFixture {
   template <class T>
   static T* at(engine::Node* from, const std::vector<std::string>& path) {
     return dynamic_cast<T*>(at(from, path));
+  }
+
+  // A fading notice with this text was shown on `parent`.
+  static bool noticeShown(const engine::Node* parent, const std::string& text) {
+    for (const engine::Node* child : parent->getChildren()) {
+      auto* label = dynamic_cast<const engine::Label*>(child);
+      if (label && label->getString() == text) return true;
+    }
+    return false;
+  }
+  // The page the town holds, or nullptr once it has closed.
+  engine::Node* openPage() const { return town->getChildByTag(kPageTag); }
+  // An item of the equipment table put in the bag as a drop or the shop does.
+  ZhuangBeiType addToBag(int type, int level) {
+    ZhuangBeiType item = Config::sharedConfig()->getZhuangBei().at(type);
+    item.index = profile()->nextItemIndex();
+    item.level = level;
+    item.user = -1;
+    profile()->addZhuangBei(item);
+    return item;
   }
 
   // A profile well into the campaign, made with the profile's own operations: level 45, gold

@@ -8,6 +8,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -43,11 +44,12 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
   }
   bool stocked() const { return GetParam(); }
 
-  // Checks the screen as it is now and keeps a picture of it.
-  void look(const std::string& name) {
+  // Checks the screen as it is now and keeps a picture of it. The texts are checked on the
+  // panel given, or on the page or message window drawn last.
+  void look(const std::string& name, const Node* panel = nullptr) {
     step();
     expectPicturesPresent(scene);
-    expectTextsClear();
+    expectTextsClear(panel ? panel : topMost());
     keepShot(name + (stocked() ? "-stocked" : "-new"));
   }
 
@@ -117,9 +119,9 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
     }
     return false;
   }
-  void expectTextsClear() {
+  void expectTextsClear(const Node* top) {
     std::vector<Box> texts, pictures;
-    collect(topMost(), Rect(0, 0, 960, 640), texts, pictures);
+    collect(top, Rect(0, 0, 960, 640), texts, pictures);
     Rect screen(0, 0, 960, 640);
     for (size_t i = 0; i < texts.size(); ++i) {
       const Box& t = texts[i];
@@ -158,28 +160,59 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
   }
 };
 
-TEST_P(PagePicturesTest, RolePage) {
+TEST_P(PagePicturesTest, RolePageAndItsPanels) {
   CRoleLayer* page = open(CRoleLayer::create(), low());
   ASSERT_TRUE(page);
   look("role");
+  if (!stocked()) return;  // a new bag holds only the starter item, which opens no panel
+  Node* tree = at(page, {"#1003", "PlayerInfoPageLayer"});
+  auto* bag = at<ui::PageView>(tree, {"Panel_bag", "PageView_bag"});
+  pressNode(ui::findChild<ui::ImageView>(bag->getPage(0), CRoleLayer::kCellTag + 3));
+  look("role-bag-item", at(tree, {"Panel_baginfo"}));
+  pressNode(at(tree, {"Panel_baginfo", "Button_close"}));
+  pressNode(at(tree, {"#" + std::to_string(CRoleLayer::kSlotTag + 2)}));
+  look("role-worn-item", at(tree, {"Panel_info"}));
+  pressNode(at(tree, {"Panel_info", "Button_close"}));
+  bag->setCurrentPageIndex(1);
+  look("role-bag-page-2");
 }
 
-TEST_P(PagePicturesTest, SkillsPage) {
+TEST_P(PagePicturesTest, SkillsPageAndItsPanels) {
   CSkillsLayer* page = open(CSkillsLayer::create(), low());
   ASSERT_TRUE(page);
   look("skills");
+  Node* tree = at(page, {"#1003", "SkillPage"});
+  pressNode(at(tree, {"#3"}));
+  look("skills-slot-list", at(page, {"#1004"}));
+  pressNode(at(page, {"#1004", "SkillChangePage", "Button_close"}));
+  pressNode(at(tree, {"#104"}));
+  if (stocked()) {
+    look("skills-level", at(page, {"#1004"}));
+  } else {
+    pressNode(at(tree, {"#101"}));
+    pressNode(at(page, {"#1004", "SkillUp", "Button_up"}));
+    look("skills-level-no-points", at(page, {"#1004"}));
+  }
 }
 
-TEST_P(PagePicturesTest, RewardsPage) {
+TEST_P(PagePicturesTest, RewardsPageAndItsMessage) {
   JiangLiLayer* page = open(JiangLiLayer::create());
   ASSERT_TRUE(page);
   look("rewards");
+  pressNode(ui::findChild<ui::Button>(page->getList()->getInnerContainer(), 0));
+  look("rewards-login");
 }
 
-TEST_P(PagePicturesTest, ShopPage) {
+TEST_P(PagePicturesTest, ShopTabsAndTheirMessages) {
   ShopTabLayer* page = open(ShopTabLayer::create(2));
   ASSERT_TRUE(page);
   look("shop");
+  Node* equipment = page->getTabs()->getTabContainer(0)->getChildren().back();
+  for (Node* child : equipment->getChildren()) {
+    auto* menu = dynamic_cast<Menu*>(child);
+    if (menu && menu->getChildren().at(0)->getTag() == 307) pressNode(menu->getChildren().at(0));
+  }
+  look(stocked() ? "shop-bought" : "shop-no-ingots");
   page->getTabs()->setSelectTab(1);
   look("store");
 }

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "game/screens/PageFixture.h"
+#include "screens/CRoleLayer.h"
+
+using namespace engine;
+using engine::ui::ImageView;
+using engine::ui::Text;
+using engine::ui::Widget;
+
+namespace {
+
+class RolePageTest : public PageFixture {
+ protected:
+  CRoleLayer* openRole() { return role = open(CRoleLayer::create(), low()); }
+  Widget* tree() { return at<Widget>(role, {"#1003", "PlayerInfoPageLayer"}); }
+  std::string text(const std::vector<std::string>& path) {
+    Text* label = at<Text>(tree(), path);
+    return label ? label->getString() : "(none)";
+  }
+  ImageView* cell(int tag) {
+    ui::PageView* bag = at<ui::PageView>(tree(), {"Panel_bag", "PageView_bag"});
+    return ui::findChild<ImageView>(bag->getPage((tag - CRoleLayer::kCellTag) / 25), tag);
+  }
+  ImageView* slot(int k) { return at<ImageView>(tree(), {"#" + std::to_string(CRoleLayer::kSlotTag + k)}); }
+  Widget* panel(const char* name) { return at<Widget>(tree(), {name}); }
+  void pressIn(const char* panelName, const char* widget) { pressNode(at(panel(panelName), {widget})); }
+
+  CRoleLayer* role = nullptr;
+};
+
+TEST_F(RolePageTest, ANewBagShowsTheStarterItemWhichOpensNoPanel) {
+  openRole();
+  EXPECT_EQ(cell(1001)->getName(), "eat1.png");
+  EXPECT_FLOAT_EQ(cell(1001)->getScale(), 0.8f);
+  EXPECT_EQ(cell(1002)->getName(), "bagitem.png");
+  EXPECT_FALSE(cell(1002)->isTouchEnabled());
+  pressNode(cell(1001));
+  EXPECT_FALSE(panel("Panel_baginfo")->isVisible());
+  EXPECT_EQ(text({"Label_hero"}), "LV:1");
+  EXPECT_EQ(text({"Label_hp"}), "5500");
+  EXPECT_EQ(text({"Label_money"}), "20000");
+}
+
+TEST_F(RolePageTest, AWornItemMakesItsSlotTappableAndShowsInTheTotals) {
+  addToBag(305, 10);
+  openRole();
+  pressNode(cell(1002));
+  ASSERT_TRUE(panel("Panel_baginfo")->isVisible());
+  EXPECT_EQ(text({"Panel_baginfo", "Label_name"}), "古锭刀 LV:10");
+  EXPECT_EQ(text({"Panel_baginfo", "Label_ap"}), "432");
+  EXPECT_EQ(text({"Panel_baginfo", "Label_star"}), "★★★");
+  pressIn("Panel_baginfo", "Button_user");
+  EXPECT_FALSE(panel("Panel_baginfo")->isVisible());
+  EXPECT_EQ(slot(0)->getName(), "zb305.png");
+  EXPECT_EQ(cell(1002)->getName(), "bagitem.png");
+  EXPECT_EQ(text({"Label_ap"}), std::to_string(275 + 432));
+  pressNode(slot(0));
+  ASSERT_TRUE(panel("Panel_info")->isVisible()) << "the new slot answers at once";
+  EXPECT_EQ(text({"Panel_info", "Label_name"}), "古锭刀 LV:10");
+}
+
+TEST_F(RolePageTest, SalesShowTheGoldAndTheIngots) {
+  addToBag(308, 1);
+  addToBag(307, 1);
+  openRole();
+  pressNode(cell(1002));
+  pressIn("Panel_baginfo", "Button_sell");
+  EXPECT_EQ(text({"Label_coin"}), "210");
+  EXPECT_EQ(cell(1002)->getName(), "zb307.png") << "the bag closes up";
+  pressNode(cell(1002));
+  pressIn("Panel_baginfo", "Button_sell");
+  EXPECT_EQ(text({"Label_money"}), "20400");
+  EXPECT_EQ(profile()->getBagZhuangs().size(), 1u);
+}
+
+TEST_F(RolePageTest, RaisingShowsTheNewLevelValuesAndNextCostUntilTheGoldRunsOut) {
+  profile()->setPlayerLevel(21);
+  profile()->setMoney(12300);
+  profile()->changeZhuangBei(addToBag(305, 40), 0);
+  openRole();
+  pressNode(slot(0));
+  EXPECT_EQ(text({"Panel_info", "Label_needmoney"}), "12300");
+  pressIn("Panel_info", "Button_up");
+  EXPECT_EQ(text({"Panel_info", "Label_name"}), "古锭刀 LV:41");
+  EXPECT_EQ(text({"Panel_info", "Label_ap"}), std::to_string(216 + 216 * 41 / 10));
+  EXPECT_EQ(text({"Panel_info", "Label_needmoney"}), "12600");
+  EXPECT_EQ(text({"Label_money"}), "0");
+  EXPECT_EQ(text({"Label_ap"}), std::to_string(profile()->getHero().ap));
+  pressIn("Panel_info", "Button_up");
+  EXPECT_TRUE(noticeShown(role, "金币不够"));
+  EXPECT_EQ(profile()->getHero().equip[0].level, 41);
+}
+
+TEST_F(RolePageTest, NoHigherThanTwiceThePlayerLevel) {
+  profile()->setPlayerLevel(10);
+  profile()->changeZhuangBei(addToBag(301, 19), 0);
+  openRole();
+  pressNode(slot(0));
+  pressIn("Panel_info", "Button_up");
+  EXPECT_EQ(text({"Panel_info", "Label_name"}), "铁剑 LV:20");
+  pressIn("Panel_info", "Button_up");
+  EXPECT_TRUE(noticeShown(role, "等级不得大于玩家等级2倍"));
+  EXPECT_EQ(profile()->getHero().equip[0].level, 20);
+}
+
+TEST_F(RolePageTest, TheMarkerOfTheBagPageOnShowIsLit) {
+  for (int i = 0; i < 30; ++i) addToBag(301, 1);
+  openRole();
+  EXPECT_EQ(cell(1026)->getName(), "zb301.png") << "item 26 is on the second page";
+  at<ui::PageView>(tree(), {"Panel_bag", "PageView_bag"})->setCurrentPageIndex(1);
+  EXPECT_EQ(role->getBagPage(), 1);
+  EXPECT_FALSE(at(tree(), {"Image_select1"})->isVisible());
+  EXPECT_TRUE(at(tree(), {"Image_select2"})->isVisible());
+  EXPECT_FALSE(at(tree(), {"Image_select3"})->isVisible());
+}
+
+TEST_F(RolePageTest, ClosingTheTopPanelFirstThenThePage) {
+  addToBag(301, 1);
+  openRole();
+  pressNode(cell(1002));
+  ASSERT_TRUE(panel("Panel_baginfo")->isVisible());
+  EXPECT_TRUE(closeTopPage(scene));
+  EXPECT_FALSE(panel("Panel_baginfo")->isVisible());
+  EXPECT_TRUE(openPage());
+  // The page's close button closes it as soon as it is touched.
+  input()->touchBegan(onScreen(at(tree(), {"Button_close"})));
+  step();
+  EXPECT_FALSE(openPage());
+}
+
+}  // namespace
