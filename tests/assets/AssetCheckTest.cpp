@@ -2,6 +2,9 @@
 // and every map keeps the rules that make a stage playable.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +66,15 @@ class AssetTree : public ::testing::Test {
   }
 };
 
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) names.push_back(entry->d_name);
+    ::closedir(dir);
+  }
+  return names;
+}
+
 const std::string kPictures[] = {
     "mainbg.png", "start_1.png", "start_2.png", rules::arrowTexture(), "windows.png", "backs_1.png", "backs_2.png",
     "retry_1.png", "retry_2.png", "quit_1.png", "quit_2.png", rules::kIngotPickup, "yuanbao2.png", "yuanbao3.png",
@@ -77,7 +89,8 @@ const std::string kPictures[] = {
     "sword2.png", "equipmentbg.png", "buy_1.png", "buy_2.png", "coinbg.png", "cellbg.png", "get_0.png",
     "get_1.png", "get_2.png", "pause_bg.png", "continue_1.png", "continue_2.png", "totown_1.png", "totown_2.png",
     "fubenbg.png", "fubenpage.png", "fbbtn_1.png", "fbbtn_2.png", "fbbtn_3.png", "fubeninfobg.png", "fbvalue.png",
-    "fbslot.png", "worldmap.png", "mapcity.png"};
+    "fbslot.png", "worldmap.png", "mapcity.png",
+    "jianglitile.png"};
 
 std::vector<std::string> sounds() {
   std::vector<std::string> names = {rules::kRunSound, rules::kTownTune};
@@ -121,6 +134,32 @@ TEST_F(AssetTree, EveryPictureTheDataTablesNameExists) {
       std::string picture = json::getString(row, "picture");
       if (!picture.empty()) EXPECT_TRUE(decodes(picture)) << file << " " << picture;
     }
+  }
+}
+
+// Every UI description file (a JSON file of the ui folder whose root has a "kind") parses, and
+// every picture a widget of it names is there.
+TEST_F(AssetTree, EveryPictureTheUiDescriptionsNameExists) {
+  std::function<void(const json::Value&, const std::string&)> walk = [&](const json::Value& widget,
+                                                                          const std::string& file) {
+    if (!widget.is_object()) return;
+    for (const char* key : {"image", "normal", "pressed", "disabled"}) {
+      std::string picture = json::getString(widget, key);
+      if (!picture.empty()) EXPECT_TRUE(decodes(picture)) << file << " names " << picture;
+    }
+    auto children = widget.find("children");
+    if (children == widget.end() || !children->is_array()) return;
+    for (const json::Value& child : *children) walk(child, file);
+  };
+  for (const std::string& file : filesIn(std::string(HERO_ASSET_DIR) + "/" + rules::kUiFolder)) {
+    if (file.size() < 5 || file.compare(file.size() - 5, 5, ".json") != 0) continue;
+    json::Value root = table(file);
+    if (!root.is_object() || !root.contains("kind")) continue;
+    walk(root, file);
+  }
+  for (const char* file : {"heroInfoLayer_1.json", "Page_bag_1.json", "skillsLayer_1.json", "skillChange_1.json",
+                           "skillsUp_1.json"}) {
+    EXPECT_TRUE(table(file).contains("kind")) << file;
   }
 }
 
