@@ -21,7 +21,7 @@ const char kUsage[] =
     "  --cities A-B        cities to play after them, in order (default 0-30; \"none\")\n"
     "  --retries N         times a lost battle is fought again (default 3)\n"
     "  --time-limit S      seconds after which a battle counts as lost (default 360)\n"
-    "  --no-gifts          leave the rewards screen's level packs alone\n"
+    "  --no-gifts          leave the rewards screen alone (level packs and login reward)\n"
     "  --keep-going        play on after a battle lost for good\n"
     "  --require-wins      exit with 1 unless every battle was won\n"
     "  --out FILE          write the tables there instead of standard output\n"
