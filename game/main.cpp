@@ -15,6 +15,7 @@ const char kUsage[] =
     "usage: hero [options]\n"
     "  --level N            start straight in battle N (0-63 stage, 100-130 city)\n"
     "  --headless           no window: off-screen drawing, silent audio\n"
+    "  --no-draw            with --headless: nothing drawn, the same run and trace, faster\n"
     "  --frames N           stop after N frames\n"
     "  --script FILE        scripted input\n"
     "  --screenshot FILE    PNG of the last frame, 960 x 640\n"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     long number = 0;
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--no-draw") {
+      options.noDraw = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--frames" || arg == "--seed" || arg == "--level") {
@@ -103,6 +106,8 @@ int main(int argc, char** argv) {
     options.headless = true;
     if (options.frames < 0) options.frames = 2;
   }
+  if (options.noDraw && (!options.headless || !options.screenshotPath.empty()))
+    return fail("--no-draw goes with --headless and without --screenshot");
   GameApp app(static_cast<int>(level), uiFile);
   return app.run(options);
 }

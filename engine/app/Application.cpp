@@ -99,6 +99,7 @@ void FrameLoop::step() {
 }
 
 void FrameLoop::drawAndSave(const std::vector<std::string>& shots) {
+  if (options_.noDraw) return;  // nothing is drawn, so there is no picture to keep
   Director* director = Director::getInstance();
   if (!shots.empty()) director->getRenderer()->device()->requestCapture();
   director->drawFrame();
@@ -183,7 +184,7 @@ int FrameLoop::run() {
   if (options_.headless) {
     while (!quit_) {
       step();
-      director->drawFrame();
+      if (!options_.noDraw) director->drawFrame();
     }
   } else {
     using Clock = std::chrono::steady_clock;
@@ -237,7 +238,9 @@ int Application::run(const RunOptions& options) {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
-  RenderView::setBackend(options.headless ? RenderView::Backend::OffScreen : RenderView::Backend::Window);
+  RenderView::setBackend(options.noDraw     ? RenderView::Backend::None
+                         : options.headless ? RenderView::Backend::OffScreen
+                                            : RenderView::Backend::Window);
   if (!options.headless) {
     WindowView::setInitialSize(options.windowWidth, options.windowHeight, options.fullscreen);
     initViewAttributes();

@@ -17,6 +17,7 @@ struct ViewAttributes {
 // How a run is set up: by the command line of the game's binary.
 struct RunOptions {
   bool headless = false;         // off-screen drawing, silent audio
+  bool noDraw = false;           // with headless: the null render device, nothing drawn
   long frames = -1;              // stop after this many frames (-1: run until quit)
   InputScript script;            // scripted input, already read
   std::string screenshotPath;    // PNG of the last frame

@@ -14,6 +14,7 @@
 #include "controls/SkillButton.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
+#include "engine/base/Trace.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
@@ -73,10 +74,22 @@ bool HudLayer::init() {
   // Above the panel it is written on.
   addChild(levelLabel, kPanelZ);
   levelup();
+  traceStart();
   schedule([this](float dt) { healthBarLogic(dt); }, "healthBarLogic");
   addJoystick();
   addChild(DesktopControls::create(this));
   return true;
+}
+
+void HudLayer::traceStart() const {
+  if (!trace::enabled()) return;
+  HeroType totals = GameData::shareGameData()->getHero();
+  trace::emit("hud", {{"skills", {skillType1, skillType2, skillType3, skillType4}},
+                      {"level", GameData::shareGameData()->getlevel()},
+                      {"hp", totals.hp},
+                      {"ap", totals.ap},
+                      {"defend", totals.defend},
+                      {"magic", totals.magic}});
 }
 
 // ---- building -------------------------------------------------------------------------------

@@ -56,6 +56,9 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   void addJoystick();
   void updateEnemyHp();
   void levelup();
+  // Records in the trace what the HUD starts with: the skill of each slot (0 for none), the level
+  // and the hero's totals the battle fights with.
+  void traceStart() const;
   // The battle command for a skill type: 0 the basic attack, 1 to 9 the skill attacks.
   void command(int type);
   void resetStickImages();
