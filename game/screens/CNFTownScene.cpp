@@ -8,15 +8,18 @@
 #include "rules/Screen.h"
 #include "rules/Sounds.h"
 #include "screens/CNormalFb.h"
+#include "screens/CRoleLayer.h"
+#include "screens/CSkillsLayer.h"
 #include "screens/GameMapLayer.h"
+#include "screens/JiangLiLayer.h"
 #include "screens/PageConvention.h"
+#include "screens/ShopTabLayer.h"
 
 using namespace engine;
 
 namespace {
 
-// The row of buttons, left to right, and the page each one opens. The pages of the other
-// screens join the table as they are built; until then their buttons show and do nothing.
+// The row of buttons, left to right, and the page each one opens.
 struct HubButton {
   const char* picture;  // normal and pressed alike
   int tag;              // the menu item's tag
@@ -25,11 +28,11 @@ struct HubButton {
 };
 
 const HubButton kHubButtons[CNFTownScene::kButtons] = {
-    {"b1.png", 0, {0, -20}, nullptr},  // the role and equipment page, CRoleLayer
-    {"b2.png", 1, {0, -20}, nullptr},  // the skills page, CSkillsLayer
+    {"b1.png", 0, {0, -20}, []() -> Node* { return CRoleLayer::create(); }},
+    {"b2.png", 1, {0, -20}, []() -> Node* { return CSkillsLayer::create(); }},
     {"b3.png", 2, {0, 0}, []() -> Node* { return CNormalFb::create(); }},
-    {"b6.png", 3, {0, 0}, nullptr},  // the rewards page, JiangLiLayer
-    {"b4.png", 4, {0, 0}, nullptr},  // the shop, ShopTabLayer created with 2
+    {"b6.png", 3, {0, 0}, []() -> Node* { return JiangLiLayer::create(); }},
+    {"b4.png", 4, {0, 0}, []() -> Node* { return ShopTabLayer::create(2); }},
     {"b5.png", Node::kInvalidTag, {0, 0}, []() -> Node* { return GameMapLayer::create(); }},
 };
 

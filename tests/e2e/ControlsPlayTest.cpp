@@ -3,97 +3,17 @@
 // panel's retry. A new player (level 1) on a fresh data folder.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
-#include <initializer_list>
-#include <sstream>
 
 #include "support/HeroRun.h"
+#include "support/TouchScript.h"
 
 namespace {
 
-struct Point {
-  float x, y;
-};
-
-// The HUD's controls on the 960 × 640 screen.
-constexpr Point kStick{135, 135};
-constexpr Point kAttack{900, 65};
-constexpr Point kSkill1{768, 36};
-constexpr Point kSkill2{800, 104};
-constexpr Point kPotion{480, 40};
 // The lost game-over panel: back and retry side by side under the fallen hero.
 constexpr Point kRetry{575, 200};
 
-// A script of touches. The finger on the stick is pushed 100 points out, beyond the knob's
-// 35 points of travel, so the hero runs at full speed: 8 points a frame across, 4 up or down.
-class TouchScript {
- public:
-  // Holds the stick toward (dx, dy) for `frames` frames.
-  TouchScript& hold(float dx, float dy, int frames) {
-    add(frame_, "down", kStick);
-    add(frame_ + 1, "move", {kStick.x + 100 * dx, kStick.y + 100 * dy});
-    add(frame_ + 1 + frames, "up", {kStick.x + 100 * dx, kStick.y + 100 * dy});
-    x_ += 8 * dx * frames;
-    frame_ += frames + 3;
-    return *this;
-  }
-  TouchScript& tap(Point p) {
-    add(frame_, "tap", p);
-    frame_ += 2;
-    return *this;
-  }
-  TouchScript& wait(int frames) {
-    frame_ += frames;
-    return *this;
-  }
-  // Turns left and swings twice and fires skill 1, then the same to the right with skill 2.
-  TouchScript& fight(int rounds) {
-    for (int n = 0; n < rounds; ++n) {
-      for (auto [dx, skill] : {std::pair{-1.0f, kSkill1}, std::pair{1.0f, kSkill2}}) {
-        hold(dx, 0, 2);
-        add(frame_, "tap", kAttack);
-        add(frame_ + 16, "tap", kAttack);
-        add(frame_ + 32, "tap", skill);
-        frame_ += 44;
-      }
-    }
-    return *this;
-  }
-  TouchScript& walkTo(float x) {
-    int frames = static_cast<int>(std::fabs(x - x_) / 8);
-    return frames > 0 ? hold(x > x_ ? 1 : -1, 0, frames) : *this;
-  }
-  int frame() const { return frame_; }
-  std::string text() const { return text_.str() + std::to_string(frame_ + 90) + " quit\n"; }
-
- private:
-  void add(int frame, const char* verb, Point p) { text_ << frame << " " << verb << " " << p.x << " " << p.y << "\n"; }
-
-  std::ostringstream text_;
-  int frame_ = 40;
-  float x_ = 180;  // where the battle puts the hero
-};
-
-std::string writeScript(const std::string& text) {
-  std::string path = HeroRun::freshFolder() + "/touches.txt";
-  std::ofstream(path) << text;
-  return path;
-}
-
-// Stage 0: two groups of soldiers between x 730 and 1620, the go-on arrow at x 2020, its box
-// 108 to 208 high. The hero goes down to about y 150, then sweeps the field to and fro,
-// fighting at every stop, drinks both potions on the way, and walks into the arrow.
-std::string stageZeroScript() {
-  TouchScript script;
-  script.hold(0, -1, 38);
-  for (float stop : {600, 800, 1000, 1200, 1400, 1600, 1800, 1500, 1100, 700, 400, 800, 1300, 1700}) {
-    script.walkTo(stop).fight(stop == 800 || stop == 1400 ? 6 : 3);
-    if (stop == 1000 || stop == 1700) script.tap(kPotion);
-  }
-  script.walkTo(2060).hold(1, 0, 3);
-  return script.text();
-}
+std::string stageZeroScript() { return TouchScript().sweepStageZero().walkTo(2060).hold(1, 0, 3).file(); }
 
 std::vector<std::string> soundFiles(const HeroRun& run) {
   std::vector<std::string> files;
@@ -108,7 +28,7 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 }  // namespace
 
 TEST(ControlsPlay, TouchesOnTheHudClearCampaignStageZero) {
-  HeroRun run = HeroRun::start("--level 0 --seed 4 --script " + writeScript(stageZeroScript()));
+  HeroRun run = HeroRun::start("--level 0 --seed 4 --script " + stageZeroScript());
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   EXPECT_TRUE(run.events("missing-asset").empty());
   EXPECT_TRUE(run.events("hero-died").empty());
@@ -155,7 +75,7 @@ TEST(ControlsPlay, DyingInACityBattleOpensTheLostPanelAndRetryStartsAgain) {
   // profile's battle mode names city 10 and retry fights for it again.
   TouchScript script;
   script.hold(1, 0, 600).wait(200).tap(kRetry).wait(60);
-  HeroRun run = HeroRun::start("--level 110 --seed 3 --script " + writeScript(script.text()));
+  HeroRun run = HeroRun::start("--level 110 --seed 3 --script " + script.file());
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   auto died = run.events("hero-died");
   ASSERT_EQ(died.size(), 1u);

@@ -22,21 +22,6 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hero$' | head -
 [ -n "$window" ] || fail "no game window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-# Waits (up to 10 s) until the trace holds COUNT lines (default 1) matching the pattern.
-wait_for() {
-  for _ in $(seq 100); do
-    [ "$(grep -c "$1" "$trace" 2>/dev/null)" -ge "${3:-1}" ] && return 0
-    sleep 0.1
-  done
-  fail "waited in vain for $2"
-}
-# Clicks the design point (x, y), origin bottom-left, through the window's stretch.
-click() {
-  xdotool mousemove --window "$window" $(($1 * width / 960)) $(((640 - $2) * height / 640))
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
-}
 wait_for '"name":"title"' "the title"
 sleep 0.5
 click 480 120

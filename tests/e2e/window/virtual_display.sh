@@ -2,6 +2,8 @@
 # $work, starts a virtual display of its own (DISPLAY set, silent audio), and on exit stops the
 # game ($hero_pid), the display and removes the folder. fail MESSAGE prints the trace ($trace)
 # without the lines matching $trace_hidden (an extended regex) and the game's output, and exits 1.
+# Once the script has set $window (the game's window) and $width and $height (its size),
+# wait_for PATTERN WHAT [COUNT] and click X Y drive it (see below).
 # Usage: . virtual_display.sh SCREEN_SIZE (e.g. 1280x800)
 
 for tool in Xvfb xdotool; do
@@ -42,3 +44,19 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
+
+# Waits (up to 10 s) until the trace holds COUNT lines (default 1) matching the pattern.
+wait_for() {
+  for _ in $(seq 100); do
+    [ "$(grep -c "$1" "$trace" 2>/dev/null)" -ge "${3:-1}" ] && return 0
+    sleep 0.1
+  done
+  fail "waited in vain for $2"
+}
+# Clicks the design point (x, y), origin bottom-left, through the window's stretch.
+click() {
+  xdotool mousemove --window "$window" $(($1 * width / 960)) $(((640 - $2) * height / 640))
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}

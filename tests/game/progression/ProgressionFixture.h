@@ -36,10 +36,7 @@ class ProgressionFixture : public DataFixture {
 
   // An item of the equipment table as the shop or a drop makes it, put in the bag.
   ZhuangBeiType addToBag(int type, int level) {
-    ZhuangBeiType item = Config::sharedConfig()->getZhuangBei().at(type);
-    item.index = profile()->nextItemIndex();
-    item.level = level;
-    item.user = -1;
+    ZhuangBeiType item = itemOfKind(type, profile()->nextItemIndex(), level);
     profile()->addZhuangBei(item);
     return item;
   }

@@ -4,38 +4,32 @@
 
 #include "app/GameClock.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "game/app/AppFixture.h"
-#include "screens/PageConvention.h"
+#include "game/data/DataFixture.h"
+#include "game/screens/ScreenFixture.h"
 
-// A page of the town on a new profile, as the hub holds it: the town picture in the running
-// scene and the page over it at the page tag, placed where the hub places it.
-class PageFixture : public AppFixture {
+// A page of the town on a new profile, opened by the hub in the running scene as its button
+// opens it (so placed where the hub places it).
+class PageFixture : public ScreenFixture {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
-    town = engine::Layer::create();
-    engine::Sprite* picture = engine::Sprite::create("mainscenebg.png");
-    picture->setPosition(480, 320);
-    town->addChild(picture);
-    scene->addChild(town);
+    ScreenFixture::SetUp();
+    openHub();
   }
   void TearDown() override {
     game_clock::useMachineTime();
-    AppFixture::TearDown();
+    ScreenFixture::TearDown();
   }
 
-  // The role and skills pages sit 20 points low in the hub, the others at its origin.
+  // The hub's buttons of the pages between battles.
+  static constexpr int kRole = 0, kSkills = 1, kRewards = 3, kShop = 4;
   template <class Page>
-  Page* open(Page* page, engine::Vec2 placed = engine::Vec2()) {
-    if (!page) return nullptr;
-    page->setPosition(placed);
-    town->addChild(page, kPageZOrder, kPageTag);
+  Page* open(int button) {
+    Page* page = dynamic_cast<Page*>(hub_->openPage(button));
     step();
     return page;
   }
-  static engine::Vec2 low() { return engine::Vec2(0, -20); }
 
   // A finger lifted a frame after it touched, at a point of the screen.
   void press(engine::Vec2 at) {
@@ -65,6 +59,11 @@ class PageFixture : public AppFixture {
     return dynamic_cast<T*>(at(from, path));
   }
 
+  // The string of the text widget at the end of the path, or "(none)".
+  static std::string textAt(engine::Node* from, const std::vector<std::string>& path) {
+    auto* label = at<engine::ui::Text>(from, path);
+    return label ? label->getString() : "(none)";
+  }
   // A fading notice with this text was shown on `parent`.
   static bool noticeShown(const engine::Node* parent, const std::string& text) {
     for (const engine::Node* child : parent->getChildren()) {
@@ -74,13 +73,10 @@ class PageFixture : public AppFixture {
     return false;
   }
   // The page the town holds, or nullptr once it has closed.
-  engine::Node* openPage() const { return town->getChildByTag(kPageTag); }
+  engine::Node* openPage() const { return hub_->getPage(); }
   // An item of the equipment table put in the bag as a drop or the shop does.
   ZhuangBeiType addToBag(int type, int level) {
-    ZhuangBeiType item = Config::sharedConfig()->getZhuangBei().at(type);
-    item.index = profile()->nextItemIndex();
-    item.level = level;
-    item.user = -1;
+    ZhuangBeiType item = itemOfKind(type, profile()->nextItemIndex(), level);
     profile()->addZhuangBei(item);
     return item;
   }
@@ -89,6 +85,4 @@ class PageFixture : public AppFixture {
   // and ingots to spend, one item of every kind (the finest of each slot worn, the rest in the
   // bag, two pages of it), every open skill learned and four of them on the bar.
   void stockProfile();
-
-  engine::Layer* town = nullptr;
 };

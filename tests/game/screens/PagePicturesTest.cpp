@@ -142,7 +142,7 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
     const Node* top = scene;
     std::function<void(const Node*)> visit = [&](const Node* n) {
       if (!n->isVisible()) return;
-      if (dynamic_cast<const Layer*>(n) && n != scene && n != town) top = n;
+      if (dynamic_cast<const Layer*>(n) && n != scene && n != hub_) top = n;
       for (const Node* child : n->getChildren()) visit(child);
     };
     visit(scene);
@@ -161,7 +161,7 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
 };
 
 TEST_P(PagePicturesTest, RolePageAndItsPanels) {
-  CRoleLayer* page = open(CRoleLayer::create(), low());
+  CRoleLayer* page = open<CRoleLayer>(kRole);
   ASSERT_TRUE(page);
   look("role");
   if (!stocked()) return;  // a new bag holds only the starter item, which opens no panel
@@ -178,7 +178,7 @@ TEST_P(PagePicturesTest, RolePageAndItsPanels) {
 }
 
 TEST_P(PagePicturesTest, SkillsPageAndItsPanels) {
-  CSkillsLayer* page = open(CSkillsLayer::create(), low());
+  CSkillsLayer* page = open<CSkillsLayer>(kSkills);
   ASSERT_TRUE(page);
   look("skills");
   Node* tree = at(page, {"#1003", "SkillPage"});
@@ -196,7 +196,7 @@ TEST_P(PagePicturesTest, SkillsPageAndItsPanels) {
 }
 
 TEST_P(PagePicturesTest, RewardsPageAndItsMessage) {
-  JiangLiLayer* page = open(JiangLiLayer::create());
+  JiangLiLayer* page = open<JiangLiLayer>(kRewards);
   ASSERT_TRUE(page);
   look("rewards");
   pressNode(ui::findChild<ui::Button>(page->getList()->getInnerContainer(), 0));
@@ -204,7 +204,7 @@ TEST_P(PagePicturesTest, RewardsPageAndItsMessage) {
 }
 
 TEST_P(PagePicturesTest, ShopTabsAndTheirMessages) {
-  ShopTabLayer* page = open(ShopTabLayer::create(2));
+  ShopTabLayer* page = open<ShopTabLayer>(kShop);
   ASSERT_TRUE(page);
   look("shop");
   Node* equipment = page->getTabs()->getTabContainer(0)->getChildren().back();

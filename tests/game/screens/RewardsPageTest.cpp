@@ -16,7 +16,7 @@ namespace {
 
 class RewardsPageTest : public PageFixture {
  protected:
-  JiangLiLayer* openRewards() { return rewards = open(JiangLiLayer::create()); }
+  JiangLiLayer* openRewards() { return rewards = open<JiangLiLayer>(kRewards); }
   Node* rows() { return rewards->getList()->getInnerContainer(); }
   int rowCount() {
     int count = 0;

@@ -15,12 +15,9 @@ namespace {
 
 class RolePageTest : public PageFixture {
  protected:
-  CRoleLayer* openRole() { return role = open(CRoleLayer::create(), low()); }
+  CRoleLayer* openRole() { return role = open<CRoleLayer>(kRole); }
   Widget* tree() { return at<Widget>(role, {"#1003", "PlayerInfoPageLayer"}); }
-  std::string text(const std::vector<std::string>& path) {
-    Text* label = at<Text>(tree(), path);
-    return label ? label->getString() : "(none)";
-  }
+  std::string text(const std::vector<std::string>& path) { return textAt(tree(), path); }
   ImageView* cell(int tag) {
     ui::PageView* bag = at<ui::PageView>(tree(), {"Panel_bag", "PageView_bag"});
     return ui::findChild<ImageView>(bag->getPage((tag - CRoleLayer::kCellTag) / 25), tag);

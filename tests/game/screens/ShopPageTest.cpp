@@ -15,7 +15,7 @@ namespace {
 
 class ShopPageTest : public PageFixture {
  protected:
-  ShopTabLayer* openShop() { return shop = open(ShopTabLayer::create(2)); }
+  ShopTabLayer* openShop() { return shop = open<ShopTabLayer>(kShop); }
   Node* tabPage(int tab) { return shop->getTabs()->getTabContainer(tab); }
   shopLayer* equipment() { return childrenOfKind<shopLayer>(tabPage(0)).at(0); }
   // The buy button of the shop's item of this kind.

@@ -15,13 +15,10 @@ namespace {
 
 class SkillsPageTest : public PageFixture {
  protected:
-  CSkillsLayer* openSkills() { return skills = open(CSkillsLayer::create(), low()); }
+  CSkillsLayer* openSkills() { return skills = open<CSkillsLayer>(kSkills); }
   Widget* tree() { return at<Widget>(skills, {"#1003", "SkillPage"}); }
   Widget* panel(const char* root) { return at<Widget>(skills, {"#1004", root}); }
-  std::string text(Node* from, const std::string& name) {
-    Text* label = at<Text>(from, {name});
-    return label ? label->getString() : "(none)";
-  }
+  std::string text(Node* from, const std::string& name) { return textAt(from, {name}); }
   void setSkill(int type, int level, int pos) {
     for (tagServerSkillInfo skill : profile()->GetSkillInfo()) {
       if (skill.type != type) continue;

@@ -1,0 +1,108 @@
+// A new player's way through the town's pages in the real binary, with scripted touches and
+// keys and the clock set from the command line: the trace, the HUD's first event of each battle
+// and the save files tell what each page did.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/Sounds.h"
+#include "support/HeroRun.h"
+#include "support/TouchScript.h"
+
+namespace {
+
+// The hub's row of page buttons, left to right.
+constexpr Point kRoleButton{410, 50}, kSkillsButton{510, 50}, kStagesButton{610, 50}, kRewardsButton{710, 50},
+    kShopButton{810, 50};
+// Every page's quit and a message window's close button.
+constexpr Point kPageClose{915, 595}, kShopClose{920, 570}, kRewardsClose{910, 540}, kMessageClose{710, 480};
+
+// From the town: stage 0 from the stage select, fought through; then the pause's way home.
+void stageZeroAndHome(TouchScript& script) {
+  script.tap(kStagesButton, 10).tap({122, 436}, 10).tap({480, 207}, 40).sweepStageZero();
+  script.wait(30).key("Escape", 15).tap({480, 249}, 60);
+}
+
+std::string path() {
+  TouchScript script(5);
+  script.tap({480, 120}, 20);  // the title's start
+  stageZeroAndHome(script);
+  // The role page, 20 points low: the bag's second cell holds the sword stage 0 dropped.
+  script.tap(kRoleButton, 10).tap({631, 453}, 10).tap({568, 127}, 10).tap(kPageClose, 10);
+  // The shop: the money pack, then 布巾 (401, 140 ingots), each with its message window.
+  script.tap(kShopButton, 10).tap({160, 280}, 10).tap(kMessageClose, 10).tap({400, 280}, 10);
+  script.tap(kMessageClose, 10).tap(kShopClose, 10);
+  // Stage 0 three times more: a level a battle, so skill 3 opens at level 4.
+  for (int n = 0; n < 3; ++n) stageZeroAndHome(script);
+  // Skills: raise skill 3 from 0 in its panel, then put it into slot 3 from the slot list.
+  script.tap(kSkillsButton, 10).tap({702, 385}, 10).tap({590, 175}, 10).tap({748, 488}, 10);
+  script.tap({570, 518}, 10).tap({570, 263}, 10).tap(kPageClose, 10);
+  // Rewards: the login reward, and again once the clock has moved to 18:00.
+  script.tap(kRewardsButton, 10).tap({730, 500}, 10).tap(kMessageClose, 5);
+  script.line("clock \"2024-03-09 18:00:00\"", 5).tap({730, 500}, 10).tap(kMessageClose, 10).tap(kRewardsClose, 10);
+  // The next battle, and slot 3 fired from the keyboard.
+  script.tap(kStagesButton, 10).tap({122, 436}, 10).tap({480, 207}, 90).key("3", 60);
+  return script.file();
+}
+
+std::vector<std::string> opened(const HeroRun& run) {
+  std::vector<std::string> names;
+  for (const auto& event : run.trace) {
+    if (event["event"] == "scene") names.push_back(event["name"]);
+    if (event["event"] == "page" && event["open"] == true) names.push_back(event["name"]);
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST(PagesPlay, LootWornGoldBoughtSkillPlacedRewardCollectedAndTheNextBattleShowsThem) {
+  HeroRun run = HeroRun::start("--no-draw --seed 2 --clock \"2024-03-09 10:00:00\" --script " + path());
+  ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
+  EXPECT_TRUE(run.events("missing-asset").empty()) << run.output.substr(0, 2000);
+
+  const std::vector<std::string> stage = {"CNormalFb", "FuBeninfo", "battle", "town"};
+  std::vector<std::string> expected = {"title", "town"};
+  expected.insert(expected.end(), stage.begin(), stage.end());
+  for (const char* name : {"CRoleLayer", "Panel_baginfo", "ShopTabLayer", "TipWindows", "TipWindows"})
+    expected.push_back(name);
+  for (int n = 0; n < 3; ++n) expected.insert(expected.end(), stage.begin(), stage.end());
+  for (const char* name : {"CSkillsLayer", "SkillUp", "SkillChangePage", "JiangLiLayer", "TipWindows", "TipWindows",
+                           "CNormalFb", "FuBeninfo", "battle"})
+    expected.push_back(name);
+  EXPECT_EQ(opened(run), expected);
+
+  // The first battle dropped the sword; worn, it adds 30 + 30 / 10 to the attack from then on.
+  auto pickups = run.events("pickup");
+  ASSERT_FALSE(pickups.empty());
+  EXPECT_EQ(pickups[0]["tag"], 301);
+  auto huds = run.events("hud");
+  ASSERT_EQ(huds.size(), 5u);
+  EXPECT_EQ(huds[0]["ap"], 275);
+  EXPECT_EQ(huds[1]["ap"], 275 + 33);
+  const auto& last = huds.back();
+  EXPECT_EQ(last["level"], 4);
+  EXPECT_EQ(last["skills"], (nlohmann::json{1, 2, 3, 0}));
+  EXPECT_EQ(last["ap"], 275 + 33) << "the totals of the last change of equipment";
+  EXPECT_EQ(last["hp"], 5500);
+  // Slot 3 fires skill 3, whose strike has a sound of its own.
+  auto sounds = run.events("sound");
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.back()["file"], rules::strikeSound(4));
+
+  // Ingots: 200, the pack (50) and 布巾 (140) paid, the first login reward (50, capped on a new
+  // profile) and the one from about 10:06 to 18:00 (473 minutes: 94) collected.
+  nlohmann::json settings = nlohmann::json::parse(run.readData("settings.json"), nullptr, false);
+  EXPECT_EQ(settings["coin"], 200 - 50 - 140 + 50 + 94);
+  EXPECT_EQ(settings["hour"], 18);
+  EXPECT_EQ(settings["minute"], 0);
+  nlohmann::json items = nlohmann::json::parse(run.readData("myzhuangbei.json"), nullptr, false);
+  bool swordWorn = false, capInBag = false;
+  for (const auto& item : items["data"]) {
+    if (item["type"] == 301 && item["user"] == 1) swordWorn = true;
+    if (item["type"] == 401 && item["user"] == -1 && item["level"] == 40) capInBag = true;
+  }
+  EXPECT_TRUE(swordWorn);
+  EXPECT_TRUE(capInBag);
+}
