@@ -18,6 +18,7 @@ using progression::GiftPack;
 
 namespace {
 
+const Color4B kBackdrop(0, 0, 0, 150);  // the town dimmed around the page
 const char kRowPicture[] = "cellbg.png";
 const char kReady[] = "get_1.png";
 const char kPressed[] = "get_2.png";
@@ -46,6 +47,7 @@ JiangLiLayer* JiangLiLayer::create() { return makeAutoreleased<JiangLiLayer>(); 
 bool JiangLiLayer::init() {
   if (!Layer::init()) return false;
   Size win = Director::getInstance()->getWinSize();
+  addChild(LayerColor::create(kBackdrop), 0);
   Layout* root = Layout::create();
   root->setContentSize(win);
   root->setTouchEnabled(true);  // the hub beneath takes no touches

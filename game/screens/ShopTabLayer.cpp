@@ -14,6 +14,8 @@ using namespace engine::ui;
 
 namespace {
 
+const Color4B kBackdrop(0, 0, 0, 150);  // the town dimmed around the page
+
 TabHeader* header(const std::string& background, const std::string& mark, const std::string& font) {
   TabHeader* tab = TabHeader::create("", background, mark);
   tab->setTitleFontSize(32);
@@ -30,6 +32,7 @@ bool ShopTabLayer::initWithMode(int mode) {
   if (!Layer::init()) return false;
   setTouchEnabled(true);  // the hub beneath takes no touches
   Size win = Director::getInstance()->getWinSize();
+  addChild(LayerColor::create(kBackdrop), -1);
   Sprite* title = Sprite::create("shoptile.png");
   title->setPosition(win.width / 2, win.height - 35);
   addChild(title);

@@ -16,6 +16,9 @@ using namespace engine;
 namespace {
 
 const Color3B kYellow(255, 255, 0);
+// The notice stands on the parchment plaque, where yellow does not read: a deep amber does.
+const Color3B kNoticeColour(190, 100, 0);
+constexpr int kNoticeZ = 10;  // above the cards, their labels and buttons
 constexpr float kRowDrop = 190;
 
 Label* yellowLabel(const std::string& text, Vec2 at) {
@@ -63,6 +66,17 @@ void shopLayer::readJson() {
   }
 }
 
+// A notice goes on its own node above the shelves, so that no card covers it.
+Node* shopLayer::noticeLayer() {
+  Node* layer = getChildByName("notices");
+  if (!layer) {
+    layer = Node::create();
+    layer->setName("notices");
+    addChild(layer, kNoticeZ);
+  }
+  return layer;
+}
+
 // The message window goes on the tab page, over the whole tab.
 void shopLayer::announce(Node* window) {
   Node* tabPage = getParent() ? getParent() : this;
@@ -80,7 +94,7 @@ void shopLayer::buy(Ref* sender) {
   ZhuangBeiType item;
   switch (progression::buyItem(type, &item)) {
     case progression::Purchase::Bought: announce(TipWindows::create(item.name, item.picture)); break;
-    case progression::Purchase::NotEnoughIngots: showFadingNotice(this, "需要金币", 24, kYellow, 3); break;
+    case progression::Purchase::NotEnoughIngots: showFadingNotice(noticeLayer(), "需要金币", 24, kNoticeColour, 3); break;
     case progression::Purchase::NotForSale: break;
   }
 }

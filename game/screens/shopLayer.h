@@ -16,4 +16,5 @@ class shopLayer : public engine::Layer {
   void buy(engine::Ref* sender);
   void menuCallback(engine::Ref*) {}
   void announce(engine::Node* window);
+  engine::Node* noticeLayer();
 };

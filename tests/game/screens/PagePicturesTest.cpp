@@ -16,6 +16,7 @@
 #include "engine/ui/TabControl.h"
 #include "engine/ui/Text.h"
 #include "game/screens/PageFixture.h"
+#include "app/TipWindows.h"
 #include "screens/CRoleLayer.h"
 #include "screens/CSkillsLayer.h"
 #include "screens/JiangLiLayer.h"
@@ -26,8 +27,8 @@ using namespace engine;
 namespace {
 
 // Every page and panel of the town in a new and in a well-stocked profile, drawn off screen:
-// every picture it names is there, and no text runs into another text, an icon or a button, or
-// off the screen. With HERO_SHOT_DIR set the frames are kept there as PNG files to look at.
+// every picture it names is there, and no text runs into another text, an icon or a button (a
+// text wholly on a picture is its caption), or off the screen. With HERO_SHOT_DIR set the frames are kept there as PNG files to look at.
 class PagePicturesTest : public PageFixture, public ::testing::WithParamInterface<bool> {
  protected:
   void prepareView() override {
@@ -113,6 +114,10 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
     return a.getMinX() + slack < b.getMaxX() && b.getMinX() + slack < a.getMaxX() &&
            a.getMinY() + slack < b.getMaxY() && b.getMinY() + slack < a.getMaxY();
   }
+  static bool inside(const Rect& inner, const Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() && inner.getMinY() >= outer.getMinY() &&
+           inner.getMaxY() <= outer.getMaxY();
+  }
   static bool isAncestor(const Node* a, const Node* b) {
     for (const Node* n = b; n; n = n->getParent()) {
       if (n == a) return true;
@@ -131,18 +136,18 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
         EXPECT_FALSE(overlap(t.rect, texts[j].rect, 3)) << "\"" << t.what << "\" runs into \"" << texts[j].what << "\"";
       }
       for (const Box& p : pictures) {
-        if (isAncestor(p.node, t.node)) continue;
+        if (isAncestor(p.node, t.node) || inside(t.rect, p.rect)) continue;  // a caption on its plate
         EXPECT_FALSE(overlap(t.rect, p.rect, 3)) << "\"" << t.what << "\" runs into a picture at (" << p.rect.getMidX()
                                                  << ", " << p.rect.getMidY() << ")";
       }
     }
   }
-  // The message window, panel or page that is drawn last.
+  // The message window or the page that is drawn last.
   const Node* topMost() {
     const Node* top = scene;
     std::function<void(const Node*)> visit = [&](const Node* n) {
       if (!n->isVisible()) return;
-      if (dynamic_cast<const Layer*>(n) && n != scene && n != hub_) top = n;
+      if (dynamic_cast<const TipWindows*>(n) || (n->getTag() == kPageTag && n->getParent() == hub_)) top = n;
       for (const Node* child : n->getChildren()) visit(child);
     };
     visit(scene);
@@ -212,7 +217,11 @@ TEST_P(PagePicturesTest, ShopTabsAndTheirMessages) {
     auto* menu = dynamic_cast<Menu*>(child);
     if (menu && menu->getChildren().at(0)->getTag() == 307) pressNode(menu->getChildren().at(0));
   }
-  look(stocked() ? "shop-bought" : "shop-no-ingots");
+  if (stocked()) {
+    look("shop-bought");
+  } else {
+    look("shop-no-ingots", at(equipment, {"notices"}));
+  }
   page->getTabs()->setSelectTab(1);
   look("store");
 }

@@ -55,7 +55,7 @@ TEST_F(ShopPageTest, AnItemGoesIntoTheBagAndWithoutIngotsANoticeShows) {
   EXPECT_EQ(bought.level, 40);
   windows()[0]->removeFromParent();
   pressNode(buyButton(301));
-  EXPECT_TRUE(noticeShown(equipment(), "需要金币"));
+  EXPECT_TRUE(noticeShown(at(equipment(), {"notices"}), "需要金币"));
   EXPECT_EQ(profile()->getBagZhuangs().size(), 2u);
 }
 
