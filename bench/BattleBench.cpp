@@ -1,13 +1,16 @@
-// The battle against the 16.7 ms frame budget: one frame of the most crowded stage (combat
-// logic, enemy brains, actions and drawing off screen in software) and the load of a stage
-// with cold and with warm caches. The "of_budget" counter is the time as a share of one
-// 60 Hz frame.
+// The battle against the 16.67 ms frame budget, drawn off screen in software. Each fight is
+// one of the thickest: every enemy of the stage is brought onto the screen around a hero who
+// cannot fall and swings (or fires every skill in turn) while the crowd closes in. Logic (one
+// fixed step) and drawing are timed per frame and reported apart as p50, p99 and max shares of
+// the budget, so a regression shows in the figure it hurts. Also the load of a stage with cold
+// and with warm caches.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -24,13 +27,14 @@
 #include "engine/storage/FileUtils.h"
 #include "rules/AssetFolders.h"
 #include "rules/GoOnArrow.h"
-#include "rules/Stages.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr double kBudget = 1.0 / 60;
+constexpr int kFightFrames = 600;  // 10 s of battle
+constexpr int kHeaviestLevel = 130;
 using Clock = std::chrono::steady_clock;
 
 void startEngine() {
@@ -62,58 +66,78 @@ SceneGame* enter(int level) {
   return scene;
 }
 
-// The battle with the most enemies at the start, over every stage and city with seed 1.
-int mostCrowdedLevel() {
-  static int found = -1;
-  if (found >= 0) return found;
-  size_t most = 0;
-  for (int level : rules::battleLevels()) {
-    size_t count = enter(level)->getGameLayer()->getEnemies()->count();
-    if (count > most) most = count, found = level;
+// Spreads the enemies over the visible part of the walking band, as in the thickest melee.
+void crowdTheScreen(GameLayer* battle) {
+  float left = -battle->getPositionX();
+  int i = 0;
+  for (Enemy* enemy : *battle->getEnemies()) {
+    enemy->setPosition(left + 40 + static_cast<float>((i * 331) % 880), 60 + static_cast<float>((i * 53) % 240));
+    ++i;
   }
-  return found;
 }
 
-void reportBudget(benchmark::State& state, double seconds) {
-  state.counters["of_budget"] = benchmark::Counter(seconds / kBudget, benchmark::Counter::kAvgIterations);
-  state.counters["ms"] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
+// What the player does: the stick walks the hero 480 points right and back through the crowd
+// (the view scrolls with it); the attack button every 31 frames, or with `skills` one skill
+// after another every 20 frames.
+void play(GameLayer* battle, long frame, bool skills) {
+  Hero* hero = battle->getHero();
+  hero->sethp(hero->getmaxhp());
+  using Attack = void (GameLayer::*)();
+  static const Attack kSkills[] = {&GameLayer::attack1, &GameLayer::attack2, &GameLayer::attack3,
+                                   &GameLayer::attack4, &GameLayer::attack5, &GameLayer::attack6,
+                                   &GameLayer::attack7, &GameLayer::attack8, &GameLayer::attack9};
+  if (skills && frame % 20 == 0) (battle->*kSkills[(frame / 20) % 9])();
+  if (!skills && frame % 31 == 0) battle->attack();
+  bool right = (frame / 120) % 2 == 0;
+  battle->onJoystickUpdate(nullptr, right ? 0 : 180, Vec2(right ? 1 : -1, 0), 0.5f);
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+// Shares of the budget at the 50th and 99th percentile and the worst frame.
+void reportShares(benchmark::State& state, const char* what, std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  auto at = [&](double q) { return seconds[static_cast<size_t>(q * (seconds.size() - 1))] / kBudget; };
+  state.counters[std::string(what) + "_p50"] = at(0.50);
+  state.counters[std::string(what) + "_p99"] = at(0.99);
+  state.counters[std::string(what) + "_max"] = seconds.back() / kBudget;
+}
+
+void fight(benchmark::State& state, int level, bool skills) {
   startEngine();
   loadStartupSheets();
-  const int level = mostCrowdedLevel();
   Director* director = Director::getInstance();
-  SceneGame* scene = enter(level);
-  double seconds = 0;
-  long frame = 0;
+  std::vector<double> logic, drawing;
+  size_t enemies = 0;
   for (auto _ : state) {
+    SceneGame* scene = enter(level);
     GameLayer* battle = scene->getGameLayer();
-    Hero* hero = battle->getHero();
-    // A hero who cannot fall, swinging and drifting through the crowd, which closes in on it.
-    hero->sethp(hero->getmaxhp());
-    if (frame % 31 == 0) battle->attack();
-    battle->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 0.15f);
-    auto begun = Clock::now();
-    director->stepLogic();
-    director->drawFrame();
-    seconds += std::chrono::duration<double>(Clock::now() - begun).count();
-    if (++frame % 1800 == 0) {  // a fresh crowd every 30 s of battle
-      state.PauseTiming();
-      scene = enter(level);
-      state.ResumeTiming();
+    enemies = battle->getEnemies()->count();
+    crowdTheScreen(battle);
+    director->drawFrame();  // the first picture of the stage pays for its uploads
+    for (long frame = 0; frame < kFightFrames; ++frame) {
+      play(battle, frame, skills);
+      auto begun = Clock::now();
+      director->stepLogic();
+      auto stepped = Clock::now();
+      director->drawFrame();
+      auto drawn = Clock::now();
+      logic.push_back(std::chrono::duration<double>(stepped - begun).count());
+      drawing.push_back(std::chrono::duration<double>(drawn - stepped).count());
     }
   }
-  state.SetLabel("level " + std::to_string(level) + ", " +
-                 std::to_string(enter(level)->getGameLayer()->getEnemies()->count()) + " enemies at the start");
-  reportBudget(state, seconds);
+  // No commas: scripts/bench.sh reads the labels out of CSV.
+  state.SetLabel("level " + std::to_string(level) + " with " + std::to_string(enemies) + " enemies" +
+                 (skills ? " and skills" : ""));
+  reportShares(state, "logic", logic);
+  reportShares(state, "draw", drawing);
 }
 
-// Building the battle scene of the most crowded stage and drawing its first frame; with
-// `cold` the caches are emptied first, as on the first visit of a stage.
+void BM_Fight(benchmark::State& state) { fight(state, static_cast<int>(state.range(0)), false); }
+void BM_FightWithSkills(benchmark::State& state) { fight(state, static_cast<int>(state.range(0)), true); }
+
+// Building the battle scene of the heaviest stage and drawing its first frame; with `cold`
+// the caches are emptied first, as on the first visit of a stage.
 void stageLoad(benchmark::State& state, bool cold) {
   startEngine();
-  const int level = mostCrowdedLevel();
   Director* director = Director::getInstance();
   double seconds = 0;
   for (auto _ : state) {
@@ -124,13 +148,13 @@ void stageLoad(benchmark::State& state, bool cold) {
     loadStartupSheets();
     state.ResumeTiming();
     auto begun = Clock::now();
-    director->replaceScene(SceneGame::create(level));
+    director->replaceScene(SceneGame::create(kHeaviestLevel));
     director->stepLogic();
     director->drawFrame();
     seconds += std::chrono::duration<double>(Clock::now() - begun).count();
   }
-  state.SetLabel("level " + std::to_string(level) + (cold ? ", cold caches" : ", warm caches"));
-  reportBudget(state, seconds);
+  state.SetLabel("level " + std::to_string(kHeaviestLevel) + (cold ? " cold" : " warm"));
+  state.counters["of_budget"] = benchmark::Counter(seconds / kBudget, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StageLoadCold(benchmark::State& state) { stageLoad(state, true); }
@@ -138,7 +162,9 @@ void BM_StageLoadWarm(benchmark::State& state) { stageLoad(state, false); }
 
 }  // namespace
 
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+// The five battles with the most enemies, every one of them on screen; the heaviest with skills.
+BENCHMARK(BM_Fight)->Arg(130)->Arg(129)->Arg(124)->Arg(61)->Arg(63)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightWithSkills)->Arg(kHeaviestLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoadCold)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StageLoadWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
 

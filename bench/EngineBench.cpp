@@ -1,5 +1,6 @@
-// Drawing N sprites through the scene graph against the same sprites drawn with plain SDL
-// calls, both off screen in software, and one logic step with N nodes running actions.
+// Drawing N sprites through the scene graph against the same sprites drawn with SDL's own
+// calls, both off screen in software: upright, mirrored, rotated and alpha-faded pictures cut
+// from one sheet, as the game's bodies are. Also one logic step with N nodes running actions.
 // scripts/bench.sh turns the pairs into ratios.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -19,28 +20,41 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSide = 48;
+constexpr int kSide = 48;      // one picture of the sheet
+constexpr int kColumns = 4;    // the sheet holds kColumns x kColumns pictures
+constexpr float kTurn = 30;    // degrees, clockwise, for the rotated case
+constexpr uint8_t kFadedOpacity = 128;
 
-Image testPicture() {
+enum Look { kUpright, kMirrored, kRotated, kAlphaFaded };
+
+// A sheet of round pictures on transparent ground, each with its own gradient.
+Image testSheet() {
   Image image;
-  image.width = image.height = kSide;
-  image.pixels.resize(kSide * kSide * 4);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
+  image.width = image.height = kSide * kColumns;
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      int px = x % kSide - kSide / 2, py = y % kSide - kSide / 2;
       uint8_t* p = image.at(x, y);
       p[0] = static_cast<uint8_t>(x * 5);
       p[1] = static_cast<uint8_t>(y * 5);
-      p[2] = 128;
-      p[3] = (x - 24) * (x - 24) + (y - 24) * (y - 24) < 500 ? 255 : 0;
+      p[2] = static_cast<uint8_t>(128 + px);
+      p[3] = px * px + py * py < 500 ? 255 : 0;
     }
   }
   return image;
 }
 
-// Where sprite i stands; the same for both ways of drawing.
+// Where sprite i stands (top-left, output pixels) and which picture of the sheet it shows;
+// the same for both ways of drawing.
 SDL_FPoint placeOf(int i) {
   uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
   return SDL_FPoint{static_cast<float>(h % 912), static_cast<float>((h >> 10) % 592)};
+}
+
+SDL_Rect pictureOf(int i) {
+  int n = i % (kColumns * kColumns);
+  return SDL_Rect{(n % kColumns) * kSide, (n / kColumns) * kSide, kSide, kSide};
 }
 
 struct OffScreen {
@@ -49,16 +63,21 @@ struct OffScreen {
 };
 
 void BM_SceneGraphSprites(benchmark::State& state) {
+  const auto look = static_cast<Look>(state.range(0));
   OffScreen target;
   Director::destroy();
   Director* director = Director::getInstance();
   director->setRenderDevice(std::make_unique<SdlRenderDevice>(SDL_CreateSoftwareRenderer(target.surface), nullptr));
-  Texture2D* texture = Texture2D::createWithImage(testPicture());
+  Texture2D* texture = Texture2D::createWithImage(testSheet());
   Scene* scene = Scene::create();
-  for (int i = 0; i < state.range(0); ++i) {
-    Sprite* sprite = Sprite::createWithTexture(texture);
+  for (int i = 0; i < state.range(1); ++i) {
+    SDL_Rect r = pictureOf(i);
+    Sprite* sprite = Sprite::createWithTexture(texture, Rect(r.x, r.y, r.w, r.h));
     SDL_FPoint p = placeOf(i);
     sprite->setPosition(p.x + kSide / 2, 640 - p.y - kSide / 2);
+    sprite->setFlippedX(look == kMirrored);
+    if (look == kRotated) sprite->setRotation(kTurn);
+    if (look == kAlphaFaded) sprite->setOpacity(kFadedOpacity);
     scene->addChild(sprite);
   }
   director->runWithScene(scene);
@@ -69,19 +88,30 @@ void BM_SceneGraphSprites(benchmark::State& state) {
 }
 
 void BM_PlainSdlSprites(benchmark::State& state) {
+  const auto look = static_cast<Look>(state.range(0));
   OffScreen target;
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.surface);
-  Image image = testPicture();
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), kSide * 4);
+  Image image = testSheet();
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureAlphaMod(texture, look == kAlphaFaded ? kFadedOpacity : 255);
   for (auto _ : state) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < state.range(1); ++i) {
       SDL_FPoint p = placeOf(i);
+      SDL_Rect source = pictureOf(i);
       SDL_FRect dest{p.x, p.y, kSide, kSide};
-      SDL_RenderCopyF(renderer, texture, nullptr, &dest);
+      if (look == kMirrored) {
+        SDL_RenderCopyExF(renderer, texture, &source, &dest, 0, nullptr, SDL_FLIP_HORIZONTAL);
+      } else if (look == kRotated) {
+        SDL_RenderCopyExF(renderer, texture, &source, &dest, kTurn, nullptr, SDL_FLIP_NONE);
+      } else {
+        SDL_RenderCopyF(renderer, texture, &source, &dest);
+      }
     }
     SDL_RenderPresent(renderer);
   }
@@ -92,7 +122,7 @@ void BM_PlainSdlSprites(benchmark::State& state) {
 void BM_LogicStepWithActions(benchmark::State& state) {
   Director::destroy();
   Director* director = Director::getInstance();
-  Texture2D* texture = Texture2D::createWithImage(testPicture());
+  Texture2D* texture = Texture2D::createWithImage(testSheet());
   Scene* scene = Scene::create();
   for (int i = 0; i < state.range(0); ++i) {
     Sprite* sprite = Sprite::createWithTexture(texture);
@@ -107,9 +137,15 @@ void BM_LogicStepWithActions(benchmark::State& state) {
   AutoreleasePool::getInstance()->clear();
 }
 
+// Looks (0 upright, 1 mirrored, 2 rotated, 3 alpha-faded) by sprite counts.
+void spriteCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"look", "n"})->ArgsProduct({{kUpright, kMirrored, kRotated, kAlphaFaded}, {100, 1000, 10000}});
+  b->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_SceneGraphSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSdlSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneGraphSprites)->Apply(spriteCases);
+BENCHMARK(BM_PlainSdlSprites)->Apply(spriteCases);
 BENCHMARK(BM_LogicStepWithActions)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,26 +1,63 @@
 #!/bin/sh
-# Runs the benchmarks and prints each figure as a ratio: the scene graph against plain SDL for
-# the same sprites, widgets in a scroll view against the same widgets on a page, and a step's
-# time against the 16.7 ms frame budget.
+# Runs the benchmarks and prints each figure as a ratio: the scene graph against SDL's own calls
+# for the same sprites, widgets in a scroll view against the same widgets on a page, and times
+# as shares of the 16.67 ms frame budget (1.00 = one frame).
+# Machines differ and are noisy: compare runs made one after another on the same machine.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" --target bench_all
-for program in "$root"/build/bench/*Bench; do
-  "$program" --benchmark_format=csv 2>/dev/null | awk -F, '
+bench="$root/build/bench"
+
+# Google Benchmark's CSV, one family at a time (each family has its own counters), turned into
+# "name<TAB>column=value..." lines. Labels hold no commas, so a plain split is enough.
+rows() {
+  "$1" --benchmark_format=csv --benchmark_filter="$2" 2>/dev/null | awk -F, '
+    /^name,/ { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); column[i] = $i }; next }
     /^"BM_/ {
-      gsub(/"/, "", $1); split($1, part, "/"); name = part[1]; n = part[2]
-      t = $4; if ($5 == "us") t = t / 1000; else if ($5 == "ns") t = t / 1e6; else if ($5 == "s") t = t * 1000
-      time[name "/" n] = t; names[name] = 1; sizes[n] = 1
-    }
-    END {
-      for (n in sizes) if (("BM_SceneGraphSprites/" n) in time && ("BM_PlainSdlSprites/" n) in time)
-        printf "sprites N=%-6s scene graph / plain SDL = %.2f\n", n, time["BM_SceneGraphSprites/" n] / time["BM_PlainSdlSprites/" n]
-      for (k in time) if (k ~ /^BM_WidgetsInScrollView/) {
-        split(k, part, "/"); page = "BM_WidgetsOnAPage/" part[2]
-        if (page in time) printf "%-40s / on a page = %.2f\n", k, time[k] / time[page]
-      }
-      for (k in time) if (k !~ /Sprites/) printf "%-40s %.3f of the 16.7 ms budget\n", k, time[k] / (1000 / 60)
+      gsub(/"/, "")
+      t = $4; if ($5 == "us") t /= 1000; else if ($5 == "ns") t /= 1e6; else if ($5 == "s") t *= 1000
+      line = $1 "\tms=" t
+      for (i = 6; i <= NF; ++i) if ($i != "") line = line "\t" column[i] "=" $i
+      print line
     }'
+}
+value() { printf '%s\n' "$1" | tr '\t' '\n' | sed -n "s/^$2=//p"; }
+
+rows "$bench/EngineBench" 'Sprites' | awk -F'\t' '
+  { split($1, part, "/"); sub("look:", "", part[2]); sub("n:", "", part[3]); sub("ms=", "", $2)
+    key = part[2] "/" part[3]; if (part[1] ~ /SceneGraph/) graph[key] = $2; else plain[key] = $2 }
+  END {
+    split("upright mirrored rotated alpha-faded", look, " ")
+    for (l = 0; l < 4; ++l) for (n = 100; n <= 10000; n *= 10) {
+      key = l "/" n
+      if (key in graph && key in plain)
+        printf "sprites %-11s N=%-6d scene graph / SDL = %.2f\n", look[l + 1], n, graph[key] / plain[key]
+    }
+  }'
+
+rows "$bench/EngineBench" 'LogicStep' | while IFS= read -r row; do
+  n=${row%%	*}; n=${n##*/}
+  awk -v n="$n" -v ms="$(value "$row" ms)" 'BEGIN { printf "logic step, %d nodes with actions   %.4f of the budget\n", n, ms / (1000 / 60) }'
+done
+
+rows "$bench/UiBench" 'Widgets' | awk -F'\t' '
+  { split($1, part, "/"); sub("ms=", "", $2); time[part[1]] = $2 }
+  END {
+    for (k in time) if (k ~ /^BM_WidgetsInScrollView/ && "BM_WidgetsOnAPage" in time)
+      printf "%-40s / on a page = %.2f\n", k, time[k] / time["BM_WidgetsOnAPage"]
+  }'
+
+rows "$bench/BattleBench" 'BM_Fight' | while IFS= read -r row; do
+  awk -v label="$(value "$row" label)" \
+      -v lp50="$(value "$row" logic_p50)" -v lp99="$(value "$row" logic_p99)" -v lmax="$(value "$row" logic_max)" \
+      -v dp50="$(value "$row" draw_p50)" -v dp99="$(value "$row" draw_p99)" -v dmax="$(value "$row" draw_max)" \
+      'BEGIN { printf "fight, %-34s logic p50 %.4f p99 %.4f max %.4f   draw p50 %.3f p99 %.3f max %.3f of the budget\n",
+               label, lp50, lp99, lmax, dp50, dp99, dmax }'
+done
+
+rows "$bench/BattleBench" 'StageLoad' | while IFS= read -r row; do
+  awk -v label="$(value "$row" label)" -v share="$(value "$row" of_budget)" \
+      'BEGIN { printf "stage load, %-15s %.2f of the budget\n", label, share }'
 done
