@@ -58,7 +58,7 @@ SDL_Rect pictureOf(int i) {
 }
 
 struct OffScreen {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SdlRenderDevice::kTextureFormat);
   ~OffScreen() { SDL_FreeSurface(surface); }
 };
 
@@ -68,7 +68,7 @@ void BM_SceneGraphSprites(benchmark::State& state) {
   Director::destroy();
   Director* director = Director::getInstance();
   director->setRenderDevice(std::make_unique<SdlRenderDevice>(SDL_CreateSoftwareRenderer(target.surface), nullptr));
-  Texture2D* texture = Texture2D::createWithImage(testSheet());
+  Texture2D* texture = Texture2D::createWithImage(testSheet(), TextureUse::SpriteSheet);
   Scene* scene = Scene::create();
   for (int i = 0; i < state.range(1); ++i) {
     SDL_Rect r = pictureOf(i);
@@ -91,10 +91,14 @@ void BM_PlainSdlSprites(benchmark::State& state) {
   const auto look = static_cast<Look>(state.range(0));
   OffScreen target;
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.surface);
+  // The same texels in the same layout as the engine keeps them.
   Image image = testSheet();
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  std::vector<uint32_t> texels(image.pixels.size() / 4);
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                    SdlRenderDevice::kTextureFormat, texels.data(), image.width * 4);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SdlRenderDevice::kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+  SDL_UpdateTexture(texture, nullptr, texels.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureAlphaMod(texture, look == kAlphaFaded ? kFadedOpacity : 255);
@@ -140,7 +144,7 @@ void BM_LogicStepWithActions(benchmark::State& state) {
 // Looks (0 upright, 1 mirrored, 2 rotated, 3 alpha-faded) by sprite counts.
 void spriteCases(benchmark::internal::Benchmark* b) {
   b->ArgNames({"look", "n"})->ArgsProduct({{kUpright, kMirrored, kRotated, kAlphaFaded}, {100, 1000, 10000}});
-  b->Unit(benchmark::kMicrosecond);
+  b->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 }
 
 }  // namespace

@@ -96,8 +96,25 @@ void Renderer::useDeviceClip(const Rect* area) {
   device_->setClipRect(&clip);
 }
 
+bool Renderer::isUpright(const Vec2 corners[4], const Vec2 uvs[4]) {
+  bool square = corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[2].x &&
+                corners[1].x == corners[3].x;
+  bool regionSquare = uvs[0].y == uvs[1].y && uvs[2].y == uvs[3].y && uvs[0].x == uvs[2].x && uvs[1].x == uvs[3].x;
+  return square && regionSquare;
+}
+
 void Renderer::drawQuad(TextureHandle texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color) {
   if (color.a == 0 || !prepare(corners, 4)) return;
+  if (isUpright(corners, uvs)) {
+    // Top-left and bottom-right corners of the picture, wherever mirroring has put them.
+    Vertex topLeft = toVertex(corners[2], uvs[2], color), bottomRight = toVertex(corners[1], uvs[1], color);
+    UprightQuad quad{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, uvs[2].x, uvs[2].y, uvs[1].x, uvs[1].y, color};
+    if (device_->copiesUpright(texture, quad)) {
+      flush();  // what came before is drawn first
+      device_->drawUpright(texture, quad);
+      return;
+    }
+  }
   if (texture != batchTexture_ || vertices_.size() > 60000) flush();
   batchTexture_ = texture;
   int base = static_cast<int>(vertices_.size());

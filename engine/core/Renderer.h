@@ -21,12 +21,15 @@ class Renderer {
   Size designSize() const { return designSize_; }
   // Output pixels per design point, vertically (labels render their text at this scale).
   float contentScale() const;
+  // Whether the frame being drawn is stretched: design points are not whole output pixels.
+  bool scalesOutput() const { return scaleX_ != 1 || scaleY_ != 1; }
 
   void beginFrame();
   void endFrame();
 
   // A textured quad: `corners` in design points (bottom-left, bottom-right, top-left,
-  // top-right) with texture coordinates uv (same order, 0..1, v down).
+  // top-right) with texture coordinates uv (same order, 0..1, v down). An upright one, mirrored
+  // or not, goes to the device as a copy where the device copies faster than it rasterises.
   void drawQuad(TextureHandle texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color);
   // A convex polygon as a fan around points[0].
   void drawFan(TextureHandle texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color4B color);
@@ -41,6 +44,8 @@ class Renderer {
   void popClip();
 
  private:
+  // Edges parallel to the axes, on screen and in the texture: no rotation, no skew.
+  static bool isUpright(const Vec2 corners[4], const Vec2 uvs[4]);
   Vertex toVertex(Vec2 point, Vec2 uv, Color4B color) const;
   void flush();
   bool prepare(const Vec2* points, size_t count);

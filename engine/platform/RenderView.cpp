@@ -94,7 +94,9 @@ void WindowView::toggleFullscreen() {
 // ---- off-screen -----------------------------------------------------------------------------
 
 OffScreenView::OffScreenView(const std::string& name) : RenderView(name) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+  // The textures' own layout: SDL's software blitters copy into it without converting, and fade
+  // translucent pictures onto it two to three times faster than onto byte-ordered RGBA.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SdlRenderDevice::kTextureFormat);
 }
 
 OffScreenView::~OffScreenView() {

@@ -1,34 +1,97 @@
 #include "engine/platform/SdlRenderDevice.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/ModulatedBlit.h"
 
 namespace engine {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertex layout must match SDL_Vertex");
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+namespace {
+
+// A texture coordinate as a texel edge, when it falls on one.
+bool wholeTexel(float uv, int size, int& texel) {
+  float exact = uv * static_cast<float>(size);
+  texel = static_cast<int>(std::lround(exact));
+  return std::fabs(exact - static_cast<float>(texel)) < 1e-3f;
 }
 
+// Output pixels whose centres lie inside the span, as the triangle rasteriser would cover them.
+void pixelSpan(float a, float b, int& first, int& count) {
+  first = static_cast<int>(std::lround(std::min(a, b)));
+  count = static_cast<int>(std::lround(std::max(a, b))) - first;
+}
+
+bool isOpaque(const Image& image) {
+  for (size_t i = 3; i < image.pixels.size(); i += 4) {
+    if (image.pixels[i] != 255) return false;
+  }
+  return true;
+}
+
+// The picture's texels in the layout textures are kept in, one 32-bit word each.
+std::vector<uint32_t> texelsOf(const Image& image) {
+  std::vector<uint32_t> texels(static_cast<size_t>(image.width) * image.height);
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                    SdlRenderDevice::kTextureFormat, texels.data(), image.width * 4);
+  return texels;
+}
+
+void mirrorRows(std::vector<uint32_t>& texels, int width) {
+  for (auto row = texels.begin(); row != texels.end(); row += width) std::reverse(row, row + width);
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The renderer takes every texture made on it, twins included, along.
 SdlRenderDevice::~SdlRenderDevice() { SDL_DestroyRenderer(renderer_); }
 
-TextureHandle SdlRenderDevice::createTexture(const Image& image) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+SDL_Texture* SdlRenderDevice::upload(const std::vector<uint32_t>& texels, int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
-    log("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
-    return 0;
+    log("cannot create a %dx%d texture: %s", width, height, SDL_GetError());
+    return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  SDL_UpdateTexture(texture, nullptr, texels.data(), width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+TextureHandle SdlRenderDevice::createTexture(const Image& image, TextureUse use) {
+  std::vector<uint32_t> texels = texelsOf(image);
+  SDL_Texture* texture = upload(texels, image.width, image.height);
+  if (!texture) return 0;
+  TextureInfo info{image.width, image.height, isOpaque(image), nullptr, {}};
+  if (software_ && use == TextureUse::SpriteSheet) {
+    mirrorRows(texels, image.width);
+    info.mirror = upload(texels, image.width, image.height);
+  }
+  if (surface_ && use == TextureUse::Glyphs) info.texels = std::move(texels);
+  textures_[texture] = std::move(info);
   return reinterpret_cast<TextureHandle>(texture);
 }
 
 void SdlRenderDevice::destroyTexture(TextureHandle texture) {
-  if (texture) SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture));
+  if (!texture) return;
+  auto* sdlTexture = reinterpret_cast<SDL_Texture*>(texture);
+  auto it = textures_.find(sdlTexture);
+  if (it != textures_.end()) {
+    if (it->second.mirror) SDL_DestroyTexture(it->second.mirror);
+    textures_.erase(it);
+  }
+  SDL_DestroyTexture(sdlTexture);
 }
 
 int SdlRenderDevice::outputWidth() const {
@@ -50,17 +113,78 @@ void SdlRenderDevice::beginFrame() {
 
 void SdlRenderDevice::drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
+  if (texture) SDL_SetTextureBlendMode(reinterpret_cast<SDL_Texture*>(texture), SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, reinterpret_cast<SDL_Texture*>(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
                      vertexCount, indices, indexCount);
 }
 
 void SdlRenderDevice::setClipRect(const PixelRect* clip) {
+  clipped_ = clip != nullptr;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  clip_ = SDL_Rect{clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+bool SdlRenderDevice::regionOf(TextureHandle texture, const UprightQuad& quad, SDL_Rect& region) const {
+  auto it = textures_.find(reinterpret_cast<SDL_Texture*>(texture));
+  if (it == textures_.end()) return false;
+  int left, right, top, bottom;
+  if (!wholeTexel(std::min(quad.u0, quad.u1), it->second.width, left) ||
+      !wholeTexel(std::max(quad.u0, quad.u1), it->second.width, right) ||
+      !wholeTexel(std::min(quad.v0, quad.v1), it->second.height, top) ||
+      !wholeTexel(std::max(quad.v0, quad.v1), it->second.height, bottom)) {
+    return false;
+  }
+  region = SDL_Rect{left, top, right - left, bottom - top};
+  return region.w > 0 && region.h > 0;
+}
+
+bool SdlRenderDevice::copiesUpright(TextureHandle texture, const UprightQuad& quad) const {
+  SDL_Rect region;
+  return software_ && regionOf(texture, quad, region);
+}
+
+void SdlRenderDevice::drawUpright(TextureHandle texture, const UprightQuad& quad) {
+  Copy copy{reinterpret_cast<SDL_Texture*>(texture), {}, {}, false, false, quad.color};
+  if (!regionOf(texture, quad, copy.source)) return;
+  pixelSpan(quad.x0, quad.x1, copy.dest.x, copy.dest.w);
+  pixelSpan(quad.y0, quad.y1, copy.dest.y, copy.dest.h);
+  if (copy.dest.w <= 0 || copy.dest.h <= 0) return;
+  copy.flipX = (quad.x1 < quad.x0) != (quad.u1 < quad.u0);
+  copy.flipY = (quad.y1 < quad.y0) != (quad.v1 < quad.v0);
+  const TextureInfo& info = textures_.find(copy.picture)->second;  // regionOf found it
+  bool modulated = !(quad.color == Color4B(255, 255, 255, 255));
+  bool oneToOne = copy.source.w == copy.dest.w && copy.source.h == copy.dest.h;
+  if (modulated && oneToOne && !info.texels.empty()) {
+    // With batching on, SDL may still hold earlier draws; they lie beneath this one.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect area = clipped_ ? clip_ : SDL_Rect{0, 0, surface_->w, surface_->h};
+    blitModulated(info.texels.data(), info.width, copy.source, copy.flipX, copy.flipY, copy.color, surface_, area,
+                  copy.dest);
+  } else {
+    copyThroughSdl(info, copy);
+  }
+}
+
+void SdlRenderDevice::copyThroughSdl(const TextureInfo& info, Copy copy) {
+  if (copy.flipX && !copy.flipY && info.mirror) {
+    copy.picture = info.mirror;
+    copy.source.x = info.width - copy.source.x - copy.source.w;
+    copy.flipX = false;
+  }
+  bool blends = !info.opaque || copy.color.a < 255;
+  SDL_SetTextureBlendMode(copy.picture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(copy.picture, copy.color.r, copy.color.g, copy.color.b);
+  SDL_SetTextureAlphaMod(copy.picture, copy.color.a);
+  if (!copy.flipX && !copy.flipY) {
+    SDL_RenderCopy(renderer_, copy.picture, &copy.source, &copy.dest);
+    return;
+  }
+  int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyEx(renderer_, copy.picture, &copy.source, &copy.dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderDevice::endFrame() {

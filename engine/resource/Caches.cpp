@@ -30,7 +30,7 @@ TextureCache* TextureCache::getInstance() {
   return cache;
 }
 
-Texture2D* TextureCache::load(const std::string& name, bool reportMissing) {
+Texture2D* TextureCache::load(const std::string& name, TextureUse use, bool reportMissing) {
   auto it = textures_.find(name);
   if (it != textures_.end()) return it->second.get();
   FileUtils* files = FileUtils::getInstance();
@@ -40,17 +40,17 @@ Texture2D* TextureCache::load(const std::string& name, bool reportMissing) {
     if (reportMissing) reportMissingAsset(name);
     return nullptr;
   }
-  Texture2D* texture = Texture2D::createWithImage(image);
+  Texture2D* texture = Texture2D::createWithImage(image, use);
   textures_[name] = texture;
   return texture;
 }
 
-Texture2D* TextureCache::addImage(const std::string& name) {
-  Texture2D* texture = load(name, true);
+Texture2D* TextureCache::addImage(const std::string& name, TextureUse use) {
+  Texture2D* texture = load(name, use, true);
   return texture ? texture : placeholder();
 }
 
-Texture2D* TextureCache::findImage(const std::string& name) { return load(name, false); }
+Texture2D* TextureCache::findImage(const std::string& name) { return load(name, TextureUse::Picture, false); }
 
 Texture2D* TextureCache::placeholder() {
   if (!placeholder_) placeholder_ = Texture2D::createPlaceholder();
@@ -85,7 +85,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
     std::string folder = folderOf(path).substr(files->getAssetRoot().size());
     texturePath = folder + sheet.textureFileName;
   }
-  Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
+  Texture2D* texture = TextureCache::getInstance()->addImage(texturePath, TextureUse::SpriteSheet);
   for (const plist::FrameInfo& info : sheet.frames) {
     Rect rect = info.rect;
     if (texture->isPlaceholder()) rect = Rect(0, 0, 64, 64);

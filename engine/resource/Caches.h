@@ -18,14 +18,15 @@ namespace engine {
 class TextureCache {
  public:
   static TextureCache* getInstance();
-  Texture2D* addImage(const std::string& name);
+  // `use` counts when the picture is first loaded.
+  Texture2D* addImage(const std::string& name, TextureUse use = TextureUse::Picture);
   // Like addImage, but nullptr instead of the placeholder.
   Texture2D* findImage(const std::string& name);
   Texture2D* placeholder();
   void removeAllTextures();
 
  private:
-  Texture2D* load(const std::string& name, bool reportMissing);
+  Texture2D* load(const std::string& name, TextureUse use, bool reportMissing);
   std::map<std::string, RefPtr<Texture2D>> textures_;
   RefPtr<Texture2D> placeholder_;
 };

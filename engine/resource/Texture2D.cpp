@@ -9,12 +9,12 @@ namespace {
 RenderDevice* device() { return Services::getInstance()->renderer()->device(); }
 }  // namespace
 
-Texture2D* Texture2D::createWithImage(const Image& image) {
+Texture2D* Texture2D::createWithImage(const Image& image, TextureUse use) {
   if (image.empty()) return nullptr;
   Texture2D* texture = makeAutoreleased<Texture2D>();
   texture->width_ = image.width;
   texture->height_ = image.height;
-  texture->handle_ = device()->createTexture(image);
+  texture->handle_ = device()->createTexture(image, use);
   return texture;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 // A picture uploaded to the render device; one texel per design point.
 class Texture2D : public Ref {
  public:
-  static Texture2D* createWithImage(const Image& image);
+  static Texture2D* createWithImage(const Image& image, TextureUse use = TextureUse::Picture);
   // A checkered magenta square, drawn in place of a picture that could not be found.
   static Texture2D* createPlaceholder();
   ~Texture2D() override;

@@ -87,7 +87,7 @@ void Label::render(float scale) {
   request.color = Color3B::white();
   Image image;
   if (!text_.empty() && renderText(request, image) && !image.empty()) {
-    texture_ = Texture2D::createWithImage(image);
+    texture_ = Texture2D::createWithImage(image, TextureUse::Glyphs);
     setContentSize(Size(image.width / scale, image.height / scale));
   } else {
     setContentSize(dimensions_);

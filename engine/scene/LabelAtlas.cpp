@@ -14,7 +14,7 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
 }
 
 LabelAtlas::LabelAtlas(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar)
-    : texture_(TextureCache::getInstance()->addImage(charMapFile)),
+    : texture_(TextureCache::getInstance()->addImage(charMapFile, TextureUse::Glyphs)),
       itemWidth_(itemWidth),
       itemHeight_(itemHeight),
       startChar_(startChar) {}

@@ -77,8 +77,10 @@ void TMXLayer::drawTile(Renderer* renderer, const AffineTransform& transform, ui
   float sy = float(set.margin + (index / columns) * (th + set.spacing));
   float texW = float(image->texture->getPixelsWide()), texH = float(image->texture->getPixelsHigh());
   if (image->texture->isPlaceholder()) sx = sy = 0;
-  // Half a texel inside the tile, so smooth scaling never samples the neighbouring tile.
-  float u0 = (sx + 0.5f) / texW, u1 = (sx + tw - 0.5f) / texW, v0 = (sy + 0.5f) / texH, v1 = (sy + th - 0.5f) / texH;
+  // Stretched output is sampled smoothly: half a texel inside the tile keeps the neighbouring
+  // tile out of it. At one pixel per point the tile is copied whole, texel for pixel.
+  float inset = renderer->scalesOutput() ? 0.5f : 0;
+  float u0 = (sx + inset) / texW, u1 = (sx + tw - inset) / texW, v0 = (sy + inset) / texH, v1 = (sy + th - inset) / texH;
   Vec2 uvTopLeft(u0, v0), uvTopRight(u1, v0), uvBottomLeft(u0, v1), uvBottomRight(u1, v1);
   if (gid & tmx::kFlippedDiagonally) std::swap(uvTopRight, uvBottomLeft);
   if (gid & tmx::kFlippedHorizontally) {

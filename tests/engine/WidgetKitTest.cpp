@@ -29,7 +29,7 @@ class RecordingDevice : public RenderDevice {
     int triangles;
     std::optional<PixelRect> clip;
   };
-  TextureHandle createTexture(const Image&) override { return ++lastHandle_; }
+  TextureHandle createTexture(const Image&, TextureUse) override { return ++lastHandle_; }
   void destroyTexture(TextureHandle) override {}
   int outputWidth() const override { return 960; }
   int outputHeight() const override { return 640; }

@@ -1,0 +1,64 @@
+#include "engine/platform/ModulatedBlit.h"
+
+namespace engine {
+
+namespace {
+
+inline uint32_t scale255(uint32_t value, uint32_t factor) { return value * factor / 255; }
+
+// Two 16-bit lanes at once (red and blue, or green alone), each divided by 255 and rounded.
+inline uint32_t lanesOver255(uint32_t lanes) {
+  return ((lanes + 0x00010001u + ((lanes >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// A faded texel over one pixel of the surface (ARGB8888), two channels at a time: the common
+// case, an untinted digit fading out.
+inline uint32_t fade(uint32_t texel, uint32_t pixel, uint32_t opacity) {
+  uint32_t alpha = scale255(texel >> 24, opacity);
+  if (alpha == 0) return pixel;
+  uint32_t keep = 255 - alpha;
+  uint32_t redBlue = lanesOver255((texel & 0x00ff00ffu) * alpha + (pixel & 0x00ff00ffu) * keep);
+  // Alpha beside green: the texel counts fully opaque there.
+  uint32_t alphaGreen = lanesOver255((((texel >> 8) & 0xffu) | 0x00ff0000u) * alpha + ((pixel >> 8) & 0x00ff00ffu) * keep);
+  return alphaGreen << 8 | redBlue;
+}
+
+// A tinted and faded texel over one pixel, channel by channel.
+inline uint32_t blend(uint32_t texel, uint32_t pixel, Color4B color) {
+  uint32_t alpha = scale255(texel >> 24, color.a);
+  if (alpha == 0) return pixel;
+  uint32_t r = scale255(scale255((texel >> 16) & 0xff, color.r), alpha);
+  uint32_t g = scale255(scale255((texel >> 8) & 0xff, color.g), alpha);
+  uint32_t b = scale255(scale255(texel & 0xff, color.b), alpha);
+  uint32_t keep = 255 - alpha;
+  r += scale255((pixel >> 16) & 0xff, keep);
+  g += scale255((pixel >> 8) & 0xff, keep);
+  b += scale255(pixel & 0xff, keep);
+  uint32_t a = alpha + scale255(pixel >> 24, keep);
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+}  // namespace
+
+void blitModulated(const uint32_t* texels, int texelsWide, const SDL_Rect& source, bool flipX, bool flipY,
+                   Color4B color, SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dest) {
+  SDL_Rect bounds{0, 0, target->w, target->h}, inside, visible;
+  if (!SDL_IntersectRect(&clip, &bounds, &inside) || !SDL_IntersectRect(&dest, &inside, &visible)) return;
+  for (int y = visible.y; y < visible.y + visible.h; ++y) {
+    int row = y - dest.y;
+    int texelRow = source.y + (flipY ? source.h - 1 - row : row);
+    int first = visible.x - dest.x;
+    const uint32_t* from = texels + static_cast<size_t>(texelRow) * texelsWide + source.x +
+                           (flipX ? source.w - 1 - first : first);
+    const ptrdiff_t step = flipX ? -1 : 1;
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch) +
+               visible.x;
+    if (color.r == 255 && color.g == 255 && color.b == 255) {
+      for (int x = 0; x < visible.w; ++x, from += step) to[x] = fade(*from, to[x], color.a);
+    } else {
+      for (int x = 0; x < visible.w; ++x, from += step) to[x] = blend(*from, to[x], color);
+    }
+  }
+}
+
+}  // namespace engine
