@@ -160,7 +160,7 @@ TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
   Stage stage = readStage(0);
   std::string folder = veteranFolder();
   std::string script = writeFile(folder, "fight.txt", FightScript(stage).build());
-  HeroRun run = HeroRun::start("--level 0 --seed 11 --script " + script, folder);
+  HeroRun run = HeroRun::start("--level 0 --seed 11 --no-draw --script " + script, folder);
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   size_t enemies = 0;  // of this stage: the next one spawns its own when it starts
   for (const auto& event : run.trace) {
@@ -201,16 +201,17 @@ TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
   EXPECT_TRUE(moneyWritten);
 }
 
-TEST(Battle, SameSeedAndScriptGiveTheSameBattle) {
+// Drawn or not, the same seed and script give the same battle, event for event.
+TEST(Battle, SameSeedAndScriptGiveTheSameBattleDrawnOrNot) {
   Stage stage = readStage(3);
   std::string script = writeFile(HeroRun::freshFolder(), "fight.txt", FightScript(stage).build());
-  auto battle = [&] {
-    HeroRun run = HeroRun::start("--level 3 --seed 5 --frames 1500 --script " + script, veteranFolder());
-    EXPECT_EQ(run.status, 0);
+  auto battle = [&](const std::string& drawing) {
+    HeroRun run = HeroRun::start("--level 3 --seed 5 --frames 1500 --script " + script + drawing, veteranFolder());
+    EXPECT_EQ(run.status, 0) << run.output;
     return run.trace;
   };
-  std::vector<nlohmann::json> first = battle();
-  std::vector<nlohmann::json> second = battle();
+  std::vector<nlohmann::json> first = battle("");
+  std::vector<nlohmann::json> second = battle(" --no-draw");
   EXPECT_EQ(first, second);
   size_t kills = 0;
   for (const auto& event : first) kills += event.value("event", "") == "kill";

@@ -28,7 +28,7 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 }  // namespace
 
 TEST(ControlsPlay, TouchesOnTheHudClearCampaignStageZero) {
-  HeroRun run = HeroRun::start("--level 0 --seed 4 --script " + stageZeroScript());
+  HeroRun run = HeroRun::start("--level 0 --seed 4 --no-draw --script " + stageZeroScript());
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   EXPECT_TRUE(run.events("missing-asset").empty());
   EXPECT_TRUE(run.events("hero-died").empty());
@@ -75,7 +75,7 @@ TEST(ControlsPlay, DyingInACityBattleOpensTheLostPanelAndRetryStartsAgain) {
   // profile's battle mode names city 10 and retry fights for it again.
   TouchScript script;
   script.hold(1, 0, 600).wait(200).tap(kRetry).wait(60);
-  HeroRun run = HeroRun::start("--level 110 --seed 3 --script " + script.file());
+  HeroRun run = HeroRun::start("--level 110 --seed 3 --no-draw --script " + script.file());
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   auto died = run.events("hero-died");
   ASSERT_EQ(died.size(), 1u);

@@ -36,7 +36,7 @@ TEST(Startup, TappingStartOpensTheTown) {
 
 TEST(Startup, BadCommandLinesFailWithUsage) {
   for (const char* args : {"--frames", "--frames -3", "--bogus", "--level 64", "--window 10x10",
-                           "--script /nonexistent/file"}) {
+                           "--script /nonexistent/file", "--no-draw --screenshot /tmp/never.png"}) {
     HeroRun run = HeroRun::start(args);
     EXPECT_NE(run.status, 0) << args;
     EXPECT_NE(run.output.find("usage: hero"), std::string::npos) << args << "\n" << run.output;
