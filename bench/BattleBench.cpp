@@ -54,8 +54,10 @@ void startEngine() {
   Config::sharedConfig();
 }
 
+// What the start-up step loads, for good.
 void loadStartupSheets() {
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+  keepCachedForGood();
 }
 
 SceneGame* enter(int level) {

@@ -77,8 +77,8 @@ void Director::finishTransition(Scene* incoming) {
   nextAlreadyEntered_ = true;
 }
 
-void Director::applyNextScene() {
-  if (!next_) return;
+Scene* Director::applyNextScene() {
+  if (!next_) return nullptr;
   RefPtr<Scene> outgoing = running_;  // let go once the incoming scene has taken over
   RefPtr<Scene> incoming = std::move(next_);
   bool entered = nextAlreadyEntered_;
@@ -91,6 +91,7 @@ void Director::applyNextScene() {
   running_ = incoming;
   if (!entered) incoming->onEnter();
   incoming->onEnterTransitionDidFinish();
+  return incoming.get();
 }
 
 void Director::stepLogic() {
@@ -99,8 +100,10 @@ void Director::stepLogic() {
     services_->scheduler()->update(dt);
     services_->actionManager()->update(dt);
   }
-  applyNextScene();
+  Scene* arrived = applyNextScene();
   AutoreleasePool::getInstance()->clear();
+  // The scene before is gone now: what it alone used goes too (a transition still holds both).
+  if (arrived && !arrived->isTransition()) sweepCaches(arrived->cacheEpoch());
   ++frames_;
   trace::setFrame(frames_);
 }

@@ -65,7 +65,8 @@ class Director {
  private:
   Director();
   ~Director();
-  void applyNextScene();
+  // The scene that took over, if one did.
+  Scene* applyNextScene();
 
   Services* services_;
   RefPtr<RenderView> view_;

@@ -1,5 +1,8 @@
 #include "engine/resource/Caches.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/base/Log.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/resource/PlistParser.h"
@@ -9,11 +12,35 @@ namespace engine {
 
 namespace {
 
+constexpr CacheEpoch kForever = UINT64_MAX;
+CacheEpoch g_epoch = 1;
+
+// A request now: an entry kept for good stays so.
+void stamp(CacheEpoch& entry) { entry = std::max(entry, g_epoch); }
+
+// Nothing but the cache holds it, and nothing asked for it since `epoch`.
+bool idleSince(const Ref* item, CacheEpoch stamp, CacheEpoch epoch) {
+  return stamp < epoch && item->getReferenceCount() == 1;
+}
+
 // Empties the map before letting go, so a destructor that looks into the cache sees it empty.
-template <class T>
-void releaseAll(std::map<std::string, RefPtr<T>>& items) {
-  std::map<std::string, RefPtr<T>> old;
-  old.swap(items);
+template <class Entries>
+void releaseAll(Entries& entries) {
+  Entries old;
+  old.swap(entries);
+}
+
+// Takes the entries out of the map first and lets them go after, for the same reason.
+template <class Entries, class Idle>
+void releaseWhere(Entries& entries, Idle idle) {
+  Entries gone;
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (idle(it->second)) {
+      gone.insert(entries.extract(it++));
+    } else {
+      ++it;
+    }
+  }
 }
 
 std::string folderOf(const std::string& path) {
@@ -22,6 +49,8 @@ std::string folderOf(const std::string& path) {
 }
 
 }  // namespace
+
+CacheEpoch beginCacheEpoch() { return ++g_epoch; }
 
 // ---- textures -------------------------------------------------------------------------------
 
@@ -32,7 +61,10 @@ TextureCache* TextureCache::getInstance() {
 
 Texture2D* TextureCache::load(const std::string& name, TextureUse use, bool reportMissing) {
   auto it = textures_.find(name);
-  if (it != textures_.end()) return it->second.get();
+  if (it != textures_.end()) {
+    stamp(it->second.stamp);
+    return it->second.texture.get();
+  }
   FileUtils* files = FileUtils::getInstance();
   std::string path = files->fullPathForFilename(name);
   Image image;
@@ -41,7 +73,7 @@ Texture2D* TextureCache::load(const std::string& name, TextureUse use, bool repo
     return nullptr;
   }
   Texture2D* texture = Texture2D::createWithImage(image, use);
-  textures_[name] = texture;
+  textures_[name] = Entry{texture, g_epoch};
   return texture;
 }
 
@@ -70,7 +102,11 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureName) {
-  if (loadedSheets_.count(plistName)) return true;
+  auto loaded = sheets_.find(plistName);
+  if (loaded != sheets_.end()) {
+    stamp(loaded->second.stamp);
+    return true;
+  }
   FileUtils* files = FileUtils::getInstance();
   std::string path = files->fullPathForFilename(plistName);
   if (path.empty()) {
@@ -86,28 +122,58 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
     texturePath = folder + sheet.textureFileName;
   }
   Texture2D* texture = TextureCache::getInstance()->addImage(texturePath, TextureUse::SpriteSheet);
+  Sheet& added = sheets_[plistName];
+  added.stamp = g_epoch;
   for (const plist::FrameInfo& info : sheet.frames) {
     Rect rect = info.rect;
     if (texture->isPlaceholder()) rect = Rect(0, 0, 64, 64);
-    addSpriteFrame(SpriteFrame::create(texture, rect, info.rotated, info.offset, info.sourceSize), info.name);
+    add(SpriteFrame::create(texture, rect, info.rotated, info.offset, info.sourceSize), info.name, plistName);
+    added.frames.push_back(info.name);
   }
-  loadedSheets_.insert(plistName);
   return true;
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) { add(frame, name, ""); }
+
+void SpriteFrameCache::add(SpriteFrame* frame, const std::string& name, const std::string& sheet) {
   if (!frame) return;
-  frames_[name] = frame;
+  frames_[name] = Entry{frame, sheet, g_epoch};
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
   auto it = frames_.find(name);
-  return it == frames_.end() ? nullptr : it->second.get();
+  if (it == frames_.end()) return nullptr;
+  stamp(it->second.stamp);
+  if (!it->second.sheet.empty()) stamp(sheets_.at(it->second.sheet).stamp);
+  return it->second.frame.get();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
   releaseAll(frames_);
-  loadedSheets_.clear();
+  sheets_.clear();
+}
+
+// A sheet goes whole, or not at all: while one of its frames is shown, the others are still
+// looked up by name.
+void SpriteFrameCache::sweep(CacheEpoch epoch) {
+  auto ofSheet = [this](const std::string& sheet, const std::string& name) {
+    auto it = frames_.find(name);
+    return it != frames_.end() && it->second.sheet == sheet ? &it->second : nullptr;
+  };
+  std::vector<std::string> idleSheets;
+  for (const auto& [name, sheet] : sheets_) {
+    bool idle = sheet.stamp < epoch;
+    for (const std::string& frame : sheet.frames) {
+      const Entry* entry = ofSheet(name, frame);
+      idle = idle && (!entry || idleSince(entry->frame.get(), entry->stamp, epoch));
+    }
+    if (idle) idleSheets.push_back(name);
+  }
+  std::set<std::string> goneSheets(idleSheets.begin(), idleSheets.end());
+  releaseWhere(frames_, [&](const Entry& entry) {
+    return entry.sheet.empty() ? idleSince(entry.frame.get(), entry.stamp, epoch) : goneSheets.count(entry.sheet) > 0;
+  });
+  for (const std::string& name : idleSheets) sheets_.erase(name);
 }
 
 // ---- animations -----------------------------------------------------------------------------
@@ -119,12 +185,14 @@ AnimationCache* AnimationCache::getInstance() {
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
   if (!animation) return;
-  animations_[name] = animation;
+  animations_[name] = Entry{animation, g_epoch};
 }
 
 Animation* AnimationCache::getAnimation(const std::string& name) const {
   auto it = animations_.find(name);
-  return it == animations_.end() ? nullptr : it->second.get();
+  if (it == animations_.end()) return nullptr;
+  stamp(it->second.stamp);
+  return it->second.animation.get();
 }
 
 void AnimationCache::removeAnimation(const std::string& name) {
@@ -135,10 +203,31 @@ void AnimationCache::removeAnimation(const std::string& name) {
 
 void AnimationCache::removeAllAnimations() { releaseAll(animations_); }
 
+// ---- all three ------------------------------------------------------------------------------
+
 void purgeCaches() {
   AnimationCache::getInstance()->removeAllAnimations();
   SpriteFrameCache::getInstance()->removeSpriteFrames();
   TextureCache::getInstance()->removeAllTextures();
+}
+
+void keepCachedForGood() {
+  for (auto& entry : TextureCache::getInstance()->textures_) entry.second.stamp = kForever;
+  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  for (auto& entry : frames->frames_) entry.second.stamp = kForever;
+  for (auto& entry : frames->sheets_) entry.second.stamp = kForever;
+  for (auto& entry : AnimationCache::getInstance()->animations_) entry.second.stamp = kForever;
+}
+
+// Animations hold frames and frames hold textures, so they are let go of in that order.
+void sweepCaches(CacheEpoch epoch) {
+  releaseWhere(AnimationCache::getInstance()->animations_, [epoch](const AnimationCache::Entry& entry) {
+    return idleSince(entry.animation.get(), entry.stamp, epoch);
+  });
+  SpriteFrameCache::getInstance()->sweep(epoch);
+  releaseWhere(TextureCache::getInstance()->textures_, [epoch](const TextureCache::Entry& entry) {
+    return idleSince(entry.texture.get(), entry.stamp, epoch);
+  });
 }
 
 }  // namespace engine

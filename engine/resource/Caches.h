@@ -1,7 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/resource/Animation.h"
@@ -10,8 +11,14 @@
 
 namespace engine {
 
-// The caches below hold what they store until purged. They are never destroyed, because
-// textures must go before the device that made them, which purgeCaches() sees to.
+// The caches below hold what they store until swept or purged. They are never destroyed,
+// because textures must go before the device that made them, which purgeCaches() sees to.
+
+// Every request to the caches (a load, a look-up) is stamped with the epoch it is made in. A
+// scene opens a new epoch when it is made, so that what its building asked for is told apart
+// from what the scenes before it asked for.
+using CacheEpoch = uint64_t;
+CacheEpoch beginCacheEpoch();
 
 // Textures by asset name. A missing or broken picture is reported once and replaced by the
 // placeholder texture, so the game goes on and the gap is visible.
@@ -24,10 +31,17 @@ class TextureCache {
   Texture2D* findImage(const std::string& name);
   Texture2D* placeholder();
   void removeAllTextures();
+  size_t count() const { return textures_.size(); }
 
  private:
+  friend void keepCachedForGood();
+  friend void sweepCaches(CacheEpoch);
+  struct Entry {
+    RefPtr<Texture2D> texture;
+    CacheEpoch stamp;
+  };
   Texture2D* load(const std::string& name, TextureUse use, bool reportMissing);
-  std::map<std::string, RefPtr<Texture2D>> textures_;
+  std::map<std::string, Entry> textures_;
   RefPtr<Texture2D> placeholder_;
 };
 
@@ -40,10 +54,24 @@ class SpriteFrameCache {
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   void removeSpriteFrames();
+  size_t sheetCount() const { return sheets_.size(); }
 
  private:
-  std::map<std::string, RefPtr<SpriteFrame>> frames_;
-  std::set<std::string> loadedSheets_;
+  friend void keepCachedForGood();
+  friend void sweepCaches(CacheEpoch);
+  struct Entry {
+    RefPtr<SpriteFrame> frame;
+    std::string sheet;  // the plist it came from; empty for a frame added on its own
+    mutable CacheEpoch stamp;
+  };
+  struct Sheet {
+    std::vector<std::string> frames;
+    mutable CacheEpoch stamp;
+  };
+  void add(SpriteFrame* frame, const std::string& name, const std::string& sheet);
+  void sweep(CacheEpoch epoch);
+  std::map<std::string, Entry> frames_;
+  std::map<std::string, Sheet> sheets_;
 };
 
 // Animations by name; adding under a taken name replaces the old one.
@@ -54,12 +82,28 @@ class AnimationCache {
   Animation* getAnimation(const std::string& name) const;
   void removeAnimation(const std::string& name);
   void removeAllAnimations();
+  size_t count() const { return animations_.size(); }
 
  private:
-  std::map<std::string, RefPtr<Animation>> animations_;
+  friend void keepCachedForGood();
+  friend void sweepCaches(CacheEpoch);
+  struct Entry {
+    RefPtr<Animation> animation;
+    mutable CacheEpoch stamp;
+  };
+  std::map<std::string, Entry> animations_;
 };
 
 // Empties the three caches (scene teardown of the whole engine, device change).
 void purgeCaches();
+
+// What is cached now stays until the caches are purged: the start-up loads that every later
+// scene may look up by name.
+void keepCachedForGood();
+
+// Lets go of the textures, sheets and animations that nothing but the caches holds and that no
+// request since `epoch` asked for: the director calls it when a scene has taken over, with that
+// scene's epoch, so a battle's pictures go with it unless the next scene uses them too.
+void sweepCaches(CacheEpoch epoch);
 
 }  // namespace engine

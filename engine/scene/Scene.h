@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/resource/Caches.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -12,6 +13,12 @@ class Scene : public Node {
   static Scene* create();
   bool init() override;
   virtual bool isTransition() const { return false; }
+  // The cache epoch opened when the scene was made: what it loaded while being built, and
+  // everything since, is asked for in this epoch or later.
+  CacheEpoch cacheEpoch() const { return cacheEpoch_; }
+
+ private:
+  CacheEpoch cacheEpoch_ = beginCacheEpoch();
 };
 
 // Tells the event dispatcher about the nodes of the scene that runs now: which of them hear

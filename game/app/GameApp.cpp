@@ -59,6 +59,7 @@ bool GameApp::applicationDidFinishLaunching() {
   FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
   Config::sharedConfig();
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+  keepCachedForGood();  // every battle looks its go-on arrow up by name
   if (!uiPreview_.empty()) {
     Scene* preview = uiPreviewScene(uiPreview_);
     if (!preview) return false;

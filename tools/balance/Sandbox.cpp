@@ -93,6 +93,7 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
   // What the start-up step loads before any scene.
   Config::sharedConfig();
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+  keepCachedForGood();
   GameData::shareGameData();
   director->runWithScene(Scene::create());
   // The game's clock starts at a fixed time and runs with the frames, so the login reward pays

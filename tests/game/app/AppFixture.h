@@ -38,6 +38,7 @@ class AppFixture : public AssetFixture {
     prepareView();
     // The sheets a battle draws from: the go-on arrow's (loaded at start-up) and the hero's.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+    engine::keepCachedForGood();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(rules::kHeroSheet),
                                                                      rules::sheetTexture(rules::kHeroSheet));
     installActivity();

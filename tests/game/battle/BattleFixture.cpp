@@ -88,6 +88,7 @@ void BattleFixture::SetUp() {
   engine::Director::getInstance()->runWithScene(scene);
   // What start-up loads before any battle.
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+  engine::keepCachedForGood();
   step();
 }
 
