@@ -8,115 +8,11 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/resource/TmxParser.h"
 #include "rules/AssetFolders.h"
-#include "rules/StageObjects.h"
-#include "rules/Stages.h"
-#include "rules/WalkingBand.h"
 #include "support/HeroRun.h"
+#include "support/StageScript.h"
 
 namespace {
-
-struct Group {
-  std::string name, type;
-  int x = 0, width = 0, y = 0;
-};
-
-struct Stage {
-  int mapWidth = 0;
-  int tileHeight = 0;
-  int bandTop = 0;  // the highest the hero's feet go
-  float flowX = 0, flowY = 0;
-  std::vector<Group> groups;
-};
-
-Stage readStage(int level) {
-  engine::tmx::MapInfo map;
-  Stage stage;
-  std::string file = rules::assetPath(rules::kMapFolder, rules::stageMapFile(level));
-  if (!engine::tmx::parseFile(std::string(HERO_ASSET_DIR) + "/" + file, map)) return stage;
-  stage.mapWidth = map.width * map.tileWidth;
-  stage.tileHeight = map.tileHeight;
-  bool block = false;
-  if (const engine::tmx::ObjectGroup* objects = map.objectGroup(rules::kObjectGroup)) {
-    for (const engine::tmx::Object& object : objects->objects) {
-      Group group{object.string("name"), object.string("type"), static_cast<int>(object.number("x")),
-                  static_cast<int>(object.number("width")),
-                  rules::spawnHeight(static_cast<int>(object.number("y")), map.tileHeight)};
-      if (group.name == rules::kBlockObject) block = true;
-      if (group.name == rules::kArrowObject) stage.flowX = group.x, stage.flowY = group.y;
-      if (group.name == rules::kEnemyObject || group.name == rules::kBossObject) stage.groups.push_back(group);
-    }
-  }
-  stage.bandTop = rules::walkingBandTop(rules::levelPosY(level), block);
-  return stage;
-}
-
-// A scripted fight through a campaign stage: down to the height of the go-on arrow, then
-// short walks to the right, each followed by swings to both sides, a long stand at the end,
-// and a last walk into the arrow. The hero moves 8 points a frame across and 4 up or down.
-class FightScript {
- public:
-  explicit FightScript(const Stage& stage) : stage_(stage) {}
-
-  std::string build() {
-    float top = static_cast<float>(stage_.bandTop);
-    float targetY = std::min(top, std::max(static_cast<float>(rules::kBandBottom), stage_.flowY + 50));
-    hold("Down", static_cast<int>(std::ceil((300 - targetY) / 4)));
-    while (x_ < stage_.flowX - 60) {
-      hold("Right", std::min(20, static_cast<int>(std::ceil((stage_.flowX - 60 - x_) / 8))));
-      swings(8);
-    }
-    swings(32);
-    hold("Right", static_cast<int>(std::ceil((stage_.flowX + 50 - x_) / 8)));
-    frame_ += 60;
-    add(frame_, "quit");
-    return text_.str();
-  }
-
- private:
-  void add(int frame, const std::string& what) { text_ << frame << " " << what << "\n"; }
-  void hold(const char* key, int frames) {
-    if (frames <= 0) return;
-    add(frame_, std::string("key ") + key + " down");
-    add(frame_ + frames, std::string("key ") + key + " up");
-    if (std::string(key) == "Right") x_ += 8.0f * frames;
-    frame_ += frames + 5;
-  }
-  // Swings every 31 frames, turning before every second one, left and right by turns; an even
-  // number of turns leaves the hero where it was.
-  void swings(int count) {
-    for (int n = 0; n < count; ++n) {
-      if (n % 2 == 1) {
-        bool left = (n / 2) % 2 == 0;
-        add(frame_ - 3, std::string("key ") + (left ? "Left" : "Right") + " down");
-        add(frame_ - 2, std::string("key ") + (left ? "Left" : "Right") + " up");
-        x_ += left ? -8 : 8;  // one frame of the stick turns the hero and moves it a step
-      }
-      add(frame_, "key J down");
-      add(frame_ + 1, "key J up");
-      frame_ += 31;
-    }
-  }
-
-  const Stage& stage_;
-  std::ostringstream text_;
-  int frame_ = 5;
-  float x_ = 180;
-};
-
-std::string writeFile(const std::string& folder, const std::string& name, const std::string& text) {
-  std::string path = folder + "/" + name;
-  std::ofstream(path) << text;
-  return path;
-}
-
-// A data folder whose player is level 60, strong enough to cut through a stage quickly.
-std::string veteranFolder() {
-  std::string folder = HeroRun::freshFolder();
-  writeFile(folder, "settings.json", "{\"level\":60}");
-  return folder;
-}
 
 nlohmann::json readJson(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
 

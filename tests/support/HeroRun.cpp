@@ -1,6 +1,9 @@
 #include "support/HeroRun.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -11,15 +14,29 @@ HeroRun HeroRun::start(const std::string& args, const std::string& dataDir) {
   HeroRun run;
   run.dataDir = dataDir.empty() ? freshFolder() : dataDir;
   std::string tracePath = run.dataDir + "/trace.jsonl";
-  std::string command = std::string(HERO_BINARY) + " --headless --assets " + HERO_ASSET_DIR + " --data-dir " +
-                        run.dataDir + " --trace " + tracePath + " " + args + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
+  std::string command = "exec " + std::string(HERO_BINARY) + " --headless --assets " + HERO_ASSET_DIR +
+                        " --data-dir " + run.dataDir + " --trace " + tracePath + " " + args + " 2>&1";
+  int output[2];
+  if (::pipe(output) != 0) return run;
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(output[1], STDOUT_FILENO);
+    ::close(output[0]);
+    ::close(output[1]);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(output[1]);
   std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-  int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  ssize_t n;
+  while ((n = ::read(output[0], buffer.data(), buffer.size())) > 0) run.output.append(buffer.data(), n);
+  ::close(output[0]);
+  int raw = 0;
+  struct rusage usage {};
+  if (child > 0 && ::wait4(child, &raw, 0, &usage) == child) {
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.peakKiB = usage.ru_maxrss;
+  }
   std::ifstream in(tracePath);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty()) run.trace.push_back(nlohmann::json::parse(line, nullptr, false));

@@ -11,6 +11,7 @@ struct HeroRun {
   std::string output;                  // standard output and error
   std::vector<nlohmann::json> trace;   // one object per line
   std::string dataDir;                 // the writable folder of the run
+  long peakKiB = 0;                    // the most memory the binary held at once (resident)
 
   // `args` go after --headless --assets <tree> --data-dir <folder> --trace <file>.
   static HeroRun start(const std::string& args, const std::string& dataDir = "");
