@@ -1,8 +1,10 @@
 // Writes the whole asset tree: every picture, sprite sheet, tiled map and sound the game names,
 // drawn and synthesised here, plus the hand-written files of assets/ copied into their folders.
 #include <dirent.h>
+#include <sched.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -46,6 +48,13 @@ int usage() {
   return 2;
 }
 
+// The CPUs this process may run on (a CI runner or taskset may allow fewer than the machine has).
+unsigned usableCpus() {
+  cpu_set_t allowed;
+  if (::sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // Whether `name` is one of the comma-separated names in `list`.
 bool listed(const std::string& list, const std::string& name) {
   size_t start = 0;
@@ -63,7 +72,7 @@ bool listed(const std::string& list, const std::string& name) {
 int main(int argc, char** argv) {
   assetgen::Context context;
   std::string only, skip;
-  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  unsigned jobs = usableCpus();
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -95,6 +104,7 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < jobs; ++t) threads.emplace_back(worker);
   for (std::thread& t : threads) t.join();
   double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("assetgen: wrote %s in %.2f s\n", context.outRoot.c_str(), total);
+  std::printf("assetgen: wrote %s in %.2f s with %u worker%s\n", context.outRoot.c_str(), total, jobs,
+              jobs == 1 ? "" : "s");
   return 0;
 }
