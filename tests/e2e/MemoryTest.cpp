@@ -13,6 +13,15 @@
 
 namespace {
 
+// The address sanitizer keeps freed memory in quarantine, so its peaks say nothing of ours.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 constexpr int kStages = 3;        // fought through in a row, from stage 0, into stage kStages
 constexpr int kSwingsPerStep = 4;  // a veteran clears the early stages quickly
 constexpr int kFade = 20;          // frames from walking into the arrow to the next stage's start
@@ -45,6 +54,7 @@ HeroRun play(int level, const std::string& moves, long until, bool draw) {
 }  // namespace
 
 TEST(Memory, AChainOfBattlesNeedsNoMoreThanItsHeaviestBattleAlone) {
+  if (kSanitized) GTEST_SKIP() << "peak memory is the sanitizer's here";
   // Each stage's fight begins once its battle has begun; runs without drawing (the same
   // battles, event for event) find when that is.
   std::string chain;
