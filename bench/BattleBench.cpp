@@ -136,19 +136,24 @@ void fight(benchmark::State& state, int level, bool skills) {
 void BM_Fight(benchmark::State& state) { fight(state, static_cast<int>(state.range(0)), false); }
 void BM_FightWithSkills(benchmark::State& state) { fight(state, static_cast<int>(state.range(0)), true); }
 
-// Building the battle scene of the heaviest stage and drawing its first frame; with `cold`
-// the caches are emptied first, as on the first visit of a stage.
+// Building the battle scene of the heaviest stage and drawing its first frame. With `cold` the
+// caches are emptied first, as on the first visit of a stage; warm, the battle is built again
+// while it still runs, as a retry does, and the one it replaces goes in the timed step.
 void stageLoad(benchmark::State& state, bool cold) {
   startEngine();
+  loadStartupSheets();
   Director* director = Director::getInstance();
+  if (!cold) enter(kHeaviestLevel);
   double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    director->replaceScene(Scene::create());
-    director->stepLogic();
-    if (cold) purgeCaches();
-    loadStartupSheets();
-    state.ResumeTiming();
+    if (cold) {
+      state.PauseTiming();
+      director->replaceScene(Scene::create());
+      director->stepLogic();
+      purgeCaches();
+      loadStartupSheets();
+      state.ResumeTiming();
+    }
     auto begun = Clock::now();
     director->replaceScene(SceneGame::create(kHeaviestLevel));
     director->stepLogic();

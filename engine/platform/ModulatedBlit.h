@@ -8,9 +8,9 @@
 namespace engine {
 
 // A region of a picture blended onto an ARGB8888 surface one texel per pixel, mirrored along
-// either axis as asked, with its colour and opacity scaled by `color`: the same pixels SDL's
-// software blitter gives for a faded or tinted copy, which it makes on a slow per-pixel path
-// that also works through every transparent texel. `texels` are ARGB8888 with straight alpha,
+// either axis as asked, with its colour and opacity scaled by `color`: the pixels SDL's software
+// blitter gives for a faded or tinted copy (to within one level), which it makes on a slow
+// per-pixel path that also works through every transparent texel. `texels` are ARGB8888 with straight alpha,
 // `texelsWide` to a row; `dest` is as large as `source` and only its part inside `clip` (and
 // the surface) is drawn.
 void blitModulated(const uint32_t* texels, int texelsWide, const SDL_Rect& source, bool flipX, bool flipY,
