@@ -1,4 +1,5 @@
 // The hero binary: parses the command line and hands the run to the engine.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "app/GameApp.h"
 #include "engine/app/Application.h"
 #include "engine/platform/LocalTime.h"
+#include "engine/storage/FileUtils.h"
 #include "rules/Stages.h"
 
 namespace {
@@ -37,8 +39,21 @@ int fail(const std::string& message) {
 bool readNumber(const char* text, long min, long max, long& out) {
   char* end = nullptr;
   long value = std::strtol(text, &end, 10);
-  if (!*text || *end || value < min || value > max) return false;
+  bool digitFirst = std::isdigit(static_cast<unsigned char>(text[0])) || (text[0] == '-' && text[1] != '\0');
+  if (!digitFirst || *end || value < min || value > max) return false;
   out = value;
+  return true;
+}
+
+// A size like 1440x960, nothing before or after it.
+bool readWindowSize(const char* text, int& width, int& height) {
+  const char* cross = text ? std::strchr(text, 'x') : nullptr;
+  if (!cross) return false;
+  long w = 0, h = 0;
+  std::string first(text, cross);
+  if (!readNumber(first.c_str(), 320, 8192, w) || !readNumber(cross + 1, 200, 8192, h)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   return true;
 }
 
@@ -70,19 +85,18 @@ int main(int argc, char** argv) {
         level = number;
       }
     } else if (arg == "--window") {
-      const char* text = value();
       int w = 0, h = 0;
-      if (!text || std::sscanf(text, "%dx%d", &w, &h) != 2 || w < 320 || h < 200 || w > 8192 || h > 8192)
-        return fail("--window needs a size like 1440x960");
+      if (!readWindowSize(value(), w, h)) return fail("--window needs a size like 1440x960");
       options.windowWidth = w;
       options.windowHeight = h;
     } else if (arg == "--script" || arg == "--screenshot" || arg == "--trace" || arg == "--data-dir" ||
                arg == "--assets" || arg == "--ui") {
       const char* text = value();
       if (!text || !*text) return fail(arg + " needs a file or folder");
-      if (arg == "--script") {
-        std::string error;
-        if (!options.script.load(text, error)) return fail(error);
+      std::string error;
+      if (arg == "--script" && !options.script.load(text, error)) return fail(error);
+      if ((arg == "--screenshot" || arg == "--trace") && !engine::FileUtils::canCreateFile(text, error)) {
+        return fail(arg + " cannot be written: " + error);
       }
       if (arg == "--screenshot") options.screenshotPath = text;
       if (arg == "--trace") options.tracePath = text;
@@ -108,6 +122,9 @@ int main(int argc, char** argv) {
   }
   if (options.noDraw && (!options.headless || !options.screenshotPath.empty()))
     return fail("--no-draw goes with --headless and without --screenshot");
+  if (options.dataDir.empty() && engine::FileUtils::defaultWritablePath().empty()) {
+    return fail("no folder for settings and save files: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR");
+  }
   GameApp app(static_cast<int>(level), uiFile);
   return app.run(options);
 }

@@ -23,6 +23,7 @@
 #include "engine/storage/AssetRoot.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/WriteLog.h"
 
 namespace engine {
 
@@ -61,7 +62,8 @@ class FrameLoop {
   void handleWindowEvent(const SDL_WindowEvent& event);
   void deliverScript(long frame, std::vector<std::string>& shots);
   void step();
-  void drawAndSave(const std::vector<std::string>& shots);
+  // False when a picture could not be written.
+  bool drawAndSave(const std::vector<std::string>& shots);
   bool budgetSpent() const {
     return options_.frames >= 0 && Director::getInstance()->getFrameCount() >= options_.frames;
   }
@@ -70,6 +72,7 @@ class FrameLoop {
   const RunOptions& options_;
   bool quit_ = false;
   bool minimised_ = false;
+  bool shotFailed_ = false;
 };
 
 void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
@@ -94,21 +97,27 @@ void FrameLoop::step() {
   std::vector<std::string> shots;
   deliverScript(director->getFrameCount(), shots);
   director->stepLogic();
-  if (!shots.empty()) drawAndSave(shots);
+  if (!shots.empty() && !drawAndSave(shots)) shotFailed_ = true;
   if (director->isEnding() || budgetSpent()) quit_ = true;
 }
 
-void FrameLoop::drawAndSave(const std::vector<std::string>& shots) {
-  if (options_.noDraw) return;  // nothing is drawn, so there is no picture to keep
+bool FrameLoop::drawAndSave(const std::vector<std::string>& shots) {
+  if (options_.noDraw) return true;  // nothing is drawn, so there is no picture to keep
   Director* director = Director::getInstance();
   if (!shots.empty()) director->getRenderer()->device()->requestCapture();
   director->drawFrame();
   Image frame;
-  if (shots.empty() || !director->readLastFrame(frame)) return;
+  if (shots.empty()) return true;
+  if (!director->readLastFrame(frame)) {
+    log("no picture of the last frame to write to %s", shots.front().c_str());
+    return false;
+  }
   // Pictures are of the design size, whatever the window's size.
   Size design = director->getWinSize();
   frame = scaledImage(frame, static_cast<int>(design.width), static_cast<int>(design.height));
-  for (const std::string& path : shots) savePng(frame, path);
+  bool saved = true;
+  for (const std::string& path : shots) saved = savePng(frame, path) && saved;
+  return saved;
 }
 
 void FrameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
@@ -210,8 +219,18 @@ int FrameLoop::run() {
       else SDL_Delay(1);
     }
   }
-  if (!options_.screenshotPath.empty()) drawAndSave({options_.screenshotPath});
-  return 0;
+  if (!options_.screenshotPath.empty() && !drawAndSave({options_.screenshotPath})) shotFailed_ = true;
+  return shotFailed_ ? 1 : 0;
+}
+
+// Non-zero when the session's progress did not all reach the disk.
+int reportUnsavedFiles() {
+  std::vector<WriteFailure> failing = WriteLog::getInstance()->failing();
+  for (const WriteFailure& file : failing) {
+    std::fprintf(stderr, "hero: %s was not saved (%s); its latest changes are lost\n", file.file.c_str(),
+                 file.reason.c_str());
+  }
+  return failing.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -257,18 +276,18 @@ int Application::run(const RunOptions& options) {
       findAssetRoot({options.assetsDir, executableFolder(), options.installedAssetsDir, "ui/skillsconfig.json"}));
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
   seedRandom(options.seeded ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
-  if (!options.tracePath.empty()) trace::open(options.tracePath);
-
   int status = 1;
-  if (applicationDidFinishLaunching()) {
+  bool traced = options.tracePath.empty() || trace::open(options.tracePath);
+  if (traced && applicationDidFinishLaunching()) {
     if (options_.clock) applicationClockSet(*options_.clock);
     status = FrameLoop(*this, options_).run();
   }
 
   Settings::getInstance()->flushIfDirty();
+  if (int unsaved = reportUnsavedFiles()) status = status ? status : unsaved;
   Director::destroy();
   AudioEngine::install(nullptr);
-  trace::close();
+  if (!trace::close() && status == 0) status = 1;
   IMG_Quit();
   SDL_Quit();
   return status;

@@ -9,20 +9,26 @@ namespace engine::trace {
 namespace {
 std::FILE* g_file = nullptr;
 long g_frame = 0;
+bool g_failed = false;
 }  // namespace
 
 bool enabled() { return g_file != nullptr; }
 
 bool open(const std::string& path) {
   close();
+  g_failed = false;
   g_file = std::fopen(path.c_str(), "wb");
   if (!g_file) log("cannot write the trace file %s", path.c_str());
   return g_file != nullptr;
 }
 
-void close() {
-  if (g_file) std::fclose(g_file);
+bool close() {
+  if (!g_file) return true;
+  bool ok = std::fclose(g_file) == 0 && !g_failed;
   g_file = nullptr;
+  g_failed = false;
+  if (!ok) log("the trace file could not be written whole");
+  return ok;
 }
 
 void setFrame(long frame) { g_frame = frame; }
@@ -34,8 +40,7 @@ void emit(const char* event, nlohmann::json fields) {
   fields["event"] = event;
   std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   line += '\n';
-  std::fwrite(line.data(), 1, line.size(), g_file);
-  std::fflush(g_file);
+  if (std::fwrite(line.data(), 1, line.size(), g_file) != line.size() || std::fflush(g_file) != 0) g_failed = true;
 }
 
 }  // namespace engine::trace

@@ -8,7 +8,8 @@ namespace engine::trace {
 
 bool enabled();
 bool open(const std::string& path);
-void close();
+// False when a line could not be written since the file was opened.
+bool close();
 void setFrame(long frame);
 long frame();
 void emit(const char* event, nlohmann::json fields = nlohmann::json::object());

@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
-#include "engine/platform/TextureCodec.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kFallbackFamily = "WenQuanYi Micro Hei";
 constexpr int kMaxFontSize = 1024;
-constexpr int kMaxSide = texture_codec::kMaxSide;
+constexpr int kMaxSide = limits::kMaxImageSide;
 
 // ---- fonts ----------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 #include "engine/platform/TextureCodec.h"
 
@@ -12,7 +13,8 @@ namespace engine {
 
 namespace {
 
-using texture_codec::kMaxSide;
+using limits::kMaxImagePixels;
+using limits::kMaxImageSide;
 
 enum class Format { Unknown, Png, Jpeg, Container };
 
@@ -54,6 +56,16 @@ bool jpegSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& heig
   return false;
 }
 
+bool withinLimits(uint32_t width, uint32_t height, std::string& error) {
+  if (width <= uint32_t(kMaxImageSide) && height <= uint32_t(kMaxImageSide) &&
+      uint64_t(width) * height <= uint64_t(kMaxImagePixels)) {
+    return true;
+  }
+  error = "size " + std::to_string(width) + " x " + std::to_string(height) + " is over the limit of " +
+          std::to_string(kMaxImageSide) + " pixels a side and " + std::to_string(kMaxImagePixels) + " in all";
+  return false;
+}
+
 bool copyPixels(SDL_Surface* surface, Image& out) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return false;
@@ -76,10 +88,7 @@ bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out,
     error = "no readable header";
     return false;
   }
-  if (width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide)) {
-    error = "size " + std::to_string(width) + " x " + std::to_string(height) + " is too large";
-    return false;
-  }
+  if (!withinLimits(width, height, error)) return false;
   static const bool initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
   (void)initialised;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -108,7 +117,7 @@ bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::strin
     error = "not a PNG, JPEG or texture container";
   } else if (format == Format::Container) {
     ok = texture_codec::decode(bytes, out);
-    if (!ok) error = "malformed texture container";
+    if (!ok) error = "malformed texture container, or its picture is over the size limits";
   } else {
     ok = decodeWithSdl(bytes, format, out, error);
   }

@@ -1,11 +1,13 @@
 #include "engine/platform/InputScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/platform/LocalTime.h"
+#include "engine/storage/FileUtils.h"
 
 namespace engine {
 
@@ -25,6 +27,12 @@ bool nothingLeft(std::istringstream& in) {
 
 }  // namespace
 
+bool InputScript::refuse(int line, const std::string& why, std::string& error) {
+  error = "script line " + std::to_string(line) + ": " + why;
+  events_.clear();
+  return false;
+}
+
 bool InputScript::parse(const std::string& text, std::string& error) {
   events_.clear();
   std::istringstream lines(text);
@@ -36,9 +44,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     ScriptEvent event;
     if (!(in >> event.frame)) {
       if (nothingLeft(in) && line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      error = "script line " + std::to_string(number) + ": expected a frame number";
-      events_.clear();
-      return false;
+      return refuse(number, "expected a frame number", error);
     }
     in >> verb;
     bool ok = event.frame >= 0;
@@ -58,12 +64,17 @@ bool InputScript::parse(const std::string& text, std::string& error) {
       std::string state;
       ok = ok && static_cast<bool>(in >> event.text >> state) && (state == "down" || state == "up");
       event.kind = state == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+      if (ok && SDL_GetKeyFromName(event.text.c_str()) == SDLK_UNKNOWN) {
+        return refuse(number, "no key is named \"" + event.text + "\"", error);
+      }
     } else if (verb == "wheel") {
       ok = ok && readPoint(in, event.point) && readPoint(in, event.notches);
       event.kind = ScriptEvent::Kind::Wheel;
     } else if (verb == "shot") {
       ok = ok && static_cast<bool>(in >> event.text);
       event.kind = ScriptEvent::Kind::Shot;
+      std::string why;
+      if (ok && !FileUtils::canCreateFile(event.text, why)) return refuse(number, "cannot write the picture: " + why, error);
     } else if (verb == "clock") {
       std::string when;
       ok = ok && static_cast<bool>(in >> std::quoted(when)) && local_time::parse(when, event.time);
@@ -73,11 +84,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     } else {
       ok = false;
     }
-    if (!ok || !nothingLeft(in)) {
-      error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
-      events_.clear();
-      return false;
-    }
+    if (!ok || !nothingLeft(in)) return refuse(number, "cannot read \"" + line + "\"", error);
     events_.push_back(event);
   }
   std::stable_sort(events_.begin(), events_.end(),
@@ -86,14 +93,13 @@ bool InputScript::parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the script " + path;
+  std::string text;
+  if (FileUtils::getInstance()->readFile(path, text, limits::kMaxDocumentBytes) != ReadStatus::Read) {
+    error = "cannot read the script " + path + " (missing, not a regular file, or over " +
+            std::to_string(limits::kMaxDocumentBytes) + " bytes)";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), error);
+  return parse(text, error);
 }
 
 std::vector<ScriptEvent> InputScript::eventsAt(long frame) const {

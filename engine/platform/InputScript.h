@@ -9,9 +9,10 @@ namespace engine {
 
 // Scripted input for unattended runs, one event a line: "FRAME VERB ARGS", '#' starts a
 // comment. Verbs: down X Y, move X Y, up X Y, tap X Y (down at FRAME, up at FRAME + 1),
-// key NAME down|up, wheel X Y DX DY (the wheel turned by DX, DY notches with the pointer at
-// X Y), shot FILE, clock "YYYY-MM-DD HH:MM:SS" (the local time the game reads from then on),
-// quit. X and Y are design points, origin bottom-left.
+// key NAME down|up (NAME as SDL names keys), wheel X Y DX DY (the wheel turned by DX, DY notches
+// with the pointer at X Y), shot FILE (a file that can be written), clock "YYYY-MM-DD HH:MM:SS"
+// (the local time the game reads from then on), quit. X and Y are design points, origin
+// bottom-left. Anything else, trailing words included, is refused.
 struct ScriptEvent {
   enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Wheel, Shot, Clock, Quit };
   long frame = 0;
@@ -32,6 +33,7 @@ class InputScript {
   bool empty() const { return events_.empty(); }
 
  private:
+  bool refuse(int line, const std::string& why, std::string& error);
   std::vector<ScriptEvent> events_;  // sorted by frame, stable
 };
 

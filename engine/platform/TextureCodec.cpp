@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/base/Limits.h"
+
 namespace engine::texture_codec {
 
 namespace {
@@ -45,7 +47,11 @@ bool decode(const std::vector<uint8_t>& data, Image& out) {
   uint32_t height = getU32(data.data() + 8);
   uint32_t format = getU32(data.data() + 12);
   uint32_t rawSize = getU32(data.data() + 16);
-  if (format != kFormatRgba8888 || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
+  if (format != kFormatRgba8888 || width == 0 || height == 0) return false;
+  if (width > uint32_t(limits::kMaxImageSide) || height > uint32_t(limits::kMaxImageSide) ||
+      uint64_t(width) * height > uint64_t(limits::kMaxImagePixels)) {
+    return false;
+  }
   if (rawSize != width * height * 4) return false;
   std::vector<uint8_t> pixels(rawSize);
   uLongf produced = rawSize;

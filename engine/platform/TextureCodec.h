@@ -12,10 +12,9 @@
 // Textures are never encrypted.
 namespace engine::texture_codec {
 
-constexpr int kMaxSide = 8192;
-
 std::vector<uint8_t> encode(const Image& image);
-// False (and `out` left empty) for anything that is not a well-formed container.
+// False (and `out` left empty) for anything that is not a well-formed container, or one whose
+// picture is over the limits of engine/base/Limits.h.
 bool decode(const std::vector<uint8_t>& data, Image& out);
 bool looksLikeContainer(const std::vector<uint8_t>& data);
 

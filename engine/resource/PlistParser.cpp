@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 
 namespace engine::plist {
@@ -123,10 +124,17 @@ bool readFormat3(pugi::xml_node dict, FrameInfo& f) {
   return true;
 }
 
+bool inPicture(float value) { return value >= 0 && value <= float(limits::kMaxImageSide); }
+bool offsetInPicture(float value) { return std::fabs(value) <= float(limits::kMaxImageSide); }
+
+// Every number of a frame lies inside the largest picture a texture may be.
 bool readFrame(int format, pugi::xml_node dict, FrameInfo& f) {
   bool ok = format == 0 ? readFormat0(dict, f) : format == 3 ? readFormat3(dict, f) : readFormat1Or2(dict, f);
-  return ok && f.rect.size.width >= 0 && f.rect.size.height >= 0 && f.sourceSize.width >= 0 &&
-         f.sourceSize.height >= 0;
+  const Rect& c = f.sourceColorRect;
+  return ok && inPicture(f.rect.origin.x) && inPicture(f.rect.origin.y) && inPicture(f.rect.size.width) &&
+         inPicture(f.rect.size.height) && inPicture(f.sourceSize.width) && inPicture(f.sourceSize.height) &&
+         offsetInPicture(f.offset.x) && offsetInPicture(f.offset.y) && offsetInPicture(c.origin.x) &&
+         offsetInPicture(c.origin.y) && inPicture(c.size.width) && inPicture(c.size.height);
 }
 
 bool readMetadata(pugi::xml_node metadata, SheetInfo& sheet, std::string& error) {
@@ -167,6 +175,10 @@ bool readSheet(const std::string& xml, SheetInfo& sheet, std::string& error) {
   }
   if (!readMetadata(valueOf(root, "metadata"), sheet, error)) return false;
   for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+    if (sheet.frames.size() == limits::kMaxFramesPerSheet) {
+      error = "more than " + std::to_string(limits::kMaxFramesPerSheet) + " frames";
+      return false;
+    }
     FrameInfo frame;
     frame.name = key.child_value();
     pugi::xml_node dict = key.next_sibling();

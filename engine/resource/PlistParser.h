@@ -39,8 +39,9 @@ struct SheetInfo {
   std::vector<FrameInfo> frames;
 };
 
-// Parses a sheet. On malformed input logs one line naming `what` and returns false with `out`
-// left empty.
+// Parses a sheet. On malformed input, more frames than the limit, or a frame whose numbers lie
+// outside the largest picture a texture may be, logs one line naming `what` and returns false
+// with `out` left empty.
 bool parseSpriteSheet(const std::string& xml, SheetInfo& out, const std::string& what);
 
 }  // namespace engine::plist

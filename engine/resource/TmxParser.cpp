@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine::tmx {
+
+using namespace limits;
 
 // ---- Object and MapInfo ---------------------------------------------------------------------
 
@@ -150,9 +153,10 @@ bool inflateExactly(const std::vector<uint8_t>& packed, size_t expected, std::ve
   return status == Z_STREAM_END && produced == expected;
 }
 
-bool parseCsv(const char* text, std::vector<uint32_t>& gids) {
+bool parseCsv(const char* text, size_t expected, std::vector<uint32_t>& gids) {
   const char* p = text;
   while (*p) {
+    if (gids.size() > expected) return false;
     if (std::strchr(", \t\r\n", *p)) {
       ++p;
       continue;
@@ -204,7 +208,17 @@ class Reader {
   std::string folder_;
   MapInfo& map_;
   std::string error_;
+  long tiles_ = 0;  // in all tile layers so far
 };
+
+bool within(int value, int low, int high) { return value >= low && value <= high; }
+
+// A float attribute that must be finite and within ±limit; `fallback` when absent.
+bool readCoordinate(pugi::xml_node node, const char* name, float fallback, float limit, float& out) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  out = attribute ? attribute.as_float() : fallback;
+  return std::isfinite(out) && std::fabs(out) <= limit;
+}
 
 bool Reader::read(const std::string& xml) {
   pugi::xml_document doc;
@@ -234,10 +248,17 @@ bool Reader::readMap(pugi::xml_node node) {
   map_.height = node.attribute("height").as_int();
   map_.tileWidth = node.attribute("tilewidth").as_int();
   map_.tileHeight = node.attribute("tileheight").as_int();
-  if (map_.width <= 0 || map_.height <= 0 || map_.tileWidth <= 0 || map_.tileHeight <= 0) {
-    return fail("map or tile size missing or not positive");
+  if (!within(map_.width, 1, kMaxMapTiles) || !within(map_.height, 1, kMaxMapTiles) ||
+      !within(map_.tileWidth, 1, kMaxTileSide) || !within(map_.tileHeight, 1, kMaxTileSide)) {
+    return fail("map size or tile size missing, not positive or over the limits (" + std::to_string(kMaxMapTiles) +
+                " tiles, " + std::to_string(kMaxTileSide) + " pixels)");
   }
-  if (long(map_.width) * map_.height > kMaxTilesPerLayer) return fail("map has too many tiles");
+  if (long(map_.width) * map_.tileWidth > kMaxMapPixels || long(map_.height) * map_.tileHeight > kMaxMapPixels) {
+    return fail("map is over " + std::to_string(kMaxMapPixels) + " pixels across");
+  }
+  if (long(map_.width) * map_.height > kMaxTilesPerLayer) {
+    return fail("map has more than " + std::to_string(kMaxTilesPerLayer) + " tiles a layer");
+  }
   map_.properties = readProperties(node);
   return true;
 }
@@ -256,7 +277,7 @@ bool Reader::readTileset(pugi::xml_node node) {
   std::string name = source.value();
   if (!FileUtils::isSafeAssetName(name)) return fail("tileset \"" + name + "\" lies outside the asset tree");
   std::string text = FileUtils::getInstance()->getStringFromFile(folder_ + name);
-  if (text.empty()) return fail("tileset file \"" + name + "\" is missing or empty");
+  if (text.empty()) return fail("tileset file \"" + name + "\" is missing, empty or unreadable");
   pugi::xml_document doc;
   if (!doc.load_buffer(text.data(), text.size()) || !doc.child("tileset")) {
     return fail("tileset file \"" + name + "\" is not a tileset");
@@ -276,9 +297,12 @@ bool Reader::readTilesetBody(pugi::xml_node node, const std::string& subFolder, 
   tileset.tileCount = node.attribute("tilecount").as_int();
   tileset.columns = node.attribute("columns").as_int();
   std::string label = "tileset \"" + tileset.name + "\"";
-  if (tileset.tileWidth <= 0 || tileset.tileHeight <= 0) return fail(label + " has no tile size");
-  if (tileset.spacing < 0 || tileset.margin < 0 || tileset.tileCount < 0 || tileset.columns < 0) {
-    return fail(label + " has a negative spacing, margin or count");
+  if (!within(tileset.tileWidth, 1, kMaxTileSide) || !within(tileset.tileHeight, 1, kMaxTileSide)) {
+    return fail(label + " has no tile size or one over " + std::to_string(kMaxTileSide) + " pixels");
+  }
+  if (!within(tileset.spacing, 0, kMaxTileSide) || !within(tileset.margin, 0, kMaxTileSide) ||
+      !within(tileset.tileCount, 0, int(kMaxTilesPerMap)) || !within(tileset.columns, 0, kMaxImageSide)) {
+    return fail(label + " has a negative or too large spacing, margin or count");
   }
   pugi::xml_node image = node.child("image");
   std::string source = image.attribute("source").value();
@@ -288,9 +312,12 @@ bool Reader::readTilesetBody(pugi::xml_node node, const std::string& subFolder, 
   tileset.imagePath = folder_ + tileset.imageSource;
   tileset.imageWidth = image.attribute("width").as_int();
   tileset.imageHeight = image.attribute("height").as_int();
-  if (tileset.imageWidth < 0 || tileset.imageHeight < 0) return fail(label + " has a negative image size");
+  if (!within(tileset.imageWidth, 0, kMaxImageSide) || !within(tileset.imageHeight, 0, kMaxImageSide)) {
+    return fail(label + " has a negative image size or one over " + std::to_string(kMaxImageSide) + " pixels");
+  }
   if (tileset.columns == 0 && tileset.imageWidth > 0) {
-    tileset.columns = (tileset.imageWidth - 2 * tileset.margin + tileset.spacing) / (tileset.tileWidth + tileset.spacing);
+    tileset.columns = std::max(0, (tileset.imageWidth - 2 * tileset.margin + tileset.spacing) /
+                                      (tileset.tileWidth + tileset.spacing));
   }
   return true;
 }
@@ -307,12 +334,21 @@ bool Reader::readLayer(pugi::xml_node node) {
   layer.width = node.attribute("width").as_int(map_.width);
   layer.height = node.attribute("height").as_int(map_.height);
   layer.visible = node.attribute("visible").as_int(1) != 0;
-  layer.opacity = std::clamp(node.attribute("opacity").as_float(1), 0.0f, 1.0f);
-  layer.offset = Vec2(node.attribute("offsetx").as_float(), node.attribute("offsety").as_float());
   layer.properties = readProperties(node);
-  if (layer.width <= 0 || layer.height <= 0 || long(layer.width) * layer.height > kMaxTilesPerLayer) {
-    return fail("layer \"" + layer.name + "\" has a bad size");
+  std::string label = "layer \"" + layer.name + "\"";
+  float opacity = 1;
+  if (!readCoordinate(node, "opacity", 1, kMaxMapCoordinate, opacity)) return fail(label + " has an unreadable opacity");
+  layer.opacity = std::clamp(opacity, 0.0f, 1.0f);
+  if (!readCoordinate(node, "offsetx", 0, kMaxMapCoordinate, layer.offset.x) ||
+      !readCoordinate(node, "offsety", 0, kMaxMapCoordinate, layer.offset.y)) {
+    return fail(label + " has an offset that is not a number or is over " + std::to_string(long(kMaxMapCoordinate)));
   }
+  if (!within(layer.width, 1, kMaxMapTiles) || !within(layer.height, 1, kMaxMapTiles) ||
+      long(layer.width) * layer.height > kMaxTilesPerLayer) {
+    return fail(label + " has a bad size or more than " + std::to_string(kMaxTilesPerLayer) + " tiles");
+  }
+  tiles_ += long(layer.width) * layer.height;
+  if (tiles_ > kMaxTilesPerMap) return fail("the map has more than " + std::to_string(kMaxTilesPerMap) + " tiles in all");
   if (!readLayerData(node.child("data"), layer)) return false;
   map_.layers.push_back(std::move(layer));
   return true;
@@ -328,9 +364,12 @@ bool Reader::readLayerData(pugi::xml_node data, TileLayer& layer) {
   if (encoding == "base64" && (compression.empty() || compression == "zlib" || compression == "gzip")) {
     ok = decodeBase64Gids(data.child_value(), !compression.empty(), expected, layer.gids);
   } else if (encoding == "csv" && compression.empty()) {
-    ok = parseCsv(data.child_value(), layer.gids);
+    ok = parseCsv(data.child_value(), expected, layer.gids);
   } else if (encoding.empty() && compression.empty()) {
-    for (pugi::xml_node tile : data.children("tile")) layer.gids.push_back(tile.attribute("gid").as_uint());
+    for (pugi::xml_node tile : data.children("tile")) {
+      if (layer.gids.size() > expected) break;
+      layer.gids.push_back(tile.attribute("gid").as_uint());
+    }
   } else {
     return fail(label + " uses unsupported encoding \"" + encoding + "\" / compression \"" + compression + "\"");
   }
@@ -365,9 +404,10 @@ bool Reader::readObject(pugi::xml_node node, Object& object) {
     if (attribute) object.set(key, attribute.value());
   }
   if (!node.attribute("type") && node.attribute("class")) object.set("type", node.attribute("class").value());
-  for (const char* key : {"x", "y", "width", "height"}) {
-    if (object.has(key) && !std::isfinite(object.number(key, NAN))) {
-      return fail("object \"" + object.string("name") + "\" has a non-numeric " + key);
+  for (const char* key : {"x", "y", "width", "height", "rotation"}) {
+    float value = object.number(key, 0);
+    if ((object.has(key) && !std::isfinite(object.number(key, NAN))) || std::fabs(value) > kMaxMapCoordinate) {
+      return fail("object \"" + object.string("name") + "\" has a non-numeric or out-of-range " + key);
     }
   }
   // Tiled measures y down from the top; a tile object's y is already its bottom edge.
@@ -394,7 +434,7 @@ bool parseFile(const std::string& fullPath, MapInfo& out) {
   std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
   if (text.empty()) {
     out = MapInfo();
-    log("%s: map ignored: missing or empty", fullPath.c_str());
+    log("%s: map ignored: missing, empty or unreadable", fullPath.c_str());
     return false;
   }
   return parse(text, folderPart(fullPath), out, fullPath);

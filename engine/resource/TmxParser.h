@@ -18,12 +18,6 @@ constexpr uint32_t kFlippedDiagonally = 0x20000000u;
 constexpr uint32_t kFlagBits = 0xF0000000u;  // the three flips and the (hexagonal) rotation bit
 inline uint32_t tileGid(uint32_t gid) { return gid & ~kFlagBits; }
 
-// Limits against hostile files.
-constexpr long kMaxTilesPerLayer = 4000000;
-constexpr size_t kMaxLayers = 256;  // tile layers and object groups together
-constexpr size_t kMaxTilesets = 256;
-constexpr size_t kMaxObjectsPerGroup = 100000;
-
 using Properties = std::map<std::string, std::string>;
 
 // One map object: its attributes ("id", "name", "type", "x", "y", "width", "height", "gid",
@@ -90,6 +84,8 @@ struct MapInfo {
   const TileLayer* layer(const std::string& name) const;
 };
 
+// Every number of a map is checked against engine/base/Limits.h before it is used: sizes,
+// counts and pixel extents in range, coordinates, offsets and opacity finite and bounded.
 // Reads the map at `fullPath`; external tilesets are looked up beside it.
 bool parseFile(const std::string& fullPath, MapInfo& out);
 // Reads a map from text; `folderOfFile` is where external tilesets and images are looked up.

@@ -46,15 +46,25 @@ const TMXLayer::TilesetImage* TMXLayer::imageFor(uint32_t gid) const {
   return found;
 }
 
+namespace {
+// A whole cell number (a floor or a ceiling) held inside [-2, count + 2] before it becomes an
+// int: a degenerate view (a zero scale) gives infinities, which must not reach the cast.
+int clampedCell(float cell, int count) {
+  if (!(cell > -2)) return -2;
+  return cell < float(count + 2) ? static_cast<int>(cell) : count + 2;
+}
+}  // namespace
+
 void TMXLayer::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) {
   if (tileWidth_ <= 0 || tileHeight_ <= 0 || layer_.gids.empty()) return;
   // The window in this layer's space gives the range of columns and rows worth drawing.
   Size design = renderer->designSize();
   Rect visible = transform.inverted().applyToRect(Rect(0, 0, design.width, design.height));
-  int firstColumn = std::max(0, static_cast<int>(std::floor(visible.getMinX() / tileWidth_)) - 1);
-  int lastColumn = std::min(layer_.width - 1, static_cast<int>(std::ceil(visible.getMaxX() / tileWidth_)) + 1);
-  int firstRow = std::max(0, layer_.height - 1 - static_cast<int>(std::ceil(visible.getMaxY() / tileHeight_)) - 1);
-  int lastRow = std::min(layer_.height - 1, layer_.height - static_cast<int>(std::floor(visible.getMinY() / tileHeight_)));
+  int w = layer_.width, h = layer_.height;
+  int firstColumn = std::max(0, clampedCell(std::floor(visible.getMinX() / tileWidth_), w) - 1);
+  int lastColumn = std::min(w - 1, clampedCell(std::ceil(visible.getMaxX() / tileWidth_), w) + 1);
+  int firstRow = std::max(0, h - 1 - clampedCell(std::ceil(visible.getMaxY() / tileHeight_), h) - 1);
+  int lastRow = std::min(h - 1, h - clampedCell(std::floor(visible.getMinY() / tileHeight_), h));
   Color4B color(color_.r, color_.g, color_.b, opacity);
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -102,13 +112,15 @@ void TMXLayer::drawTile(Renderer* renderer, const AffineTransform& transform, ui
 // ---- map ------------------------------------------------------------------------------------
 
 TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
-  TMXTiledMap* map = makeAutoreleased<TMXTiledMap>();
   std::string path = FileUtils::getInstance()->fullPathForFilename(tmxFile);
   if (path.empty()) {
     reportMissingAsset(tmxFile);
-    return map;
+    return nullptr;
   }
-  if (!tmx::parseFile(path, map->info_)) return map;
+  tmx::MapInfo info;
+  if (!tmx::parseFile(path, info)) return nullptr;
+  TMXTiledMap* map = makeAutoreleased<TMXTiledMap>();
+  map->info_ = std::move(info);
   int z = 0;
   for (const tmx::TileLayer& layer : map->info_.layers) map->addChild(TMXLayer::create(map->info_, layer), z++);
   map->setContentSize(Size(float(map->info_.width * map->info_.tileWidth), map->info_.pixelHeight()));

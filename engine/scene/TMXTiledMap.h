@@ -33,9 +33,10 @@ class TMXLayer : public Node {
 };
 
 // A tiled map: its tile layers as children (in file order, bottom first) and its object groups
-// for the game to read. A map that cannot be read logs one line and is empty.
+// for the game to read.
 class TMXTiledMap : public Node {
  public:
+  // nullptr, with one log line, when the map is missing or cannot be read.
   static TMXTiledMap* create(const std::string& tmxFile);
   // Map size in tiles, tile size in pixels.
   Size getMapSize() const { return Size(static_cast<float>(info_.width), static_cast<float>(info_.height)); }

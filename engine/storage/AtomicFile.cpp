@@ -1,23 +1,33 @@
 #include "engine/storage/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-
-#include "engine/base/Log.h"
 
 namespace engine {
 
 namespace {
+
+// "<file>.tmp-<pid>-XXXXXX": the writer's process id tells a crashed writer's leftovers from a
+// running one's.
+const char kTemporaryMark[] = ".tmp-";
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
     done += static_cast<size_t>(n);
   }
   return true;
@@ -27,30 +37,66 @@ bool writeAll(int fd, const std::string& data) {
 void syncFolderOf(const std::string& path) {
   std::string folder = path.substr(0, path.find_last_of('/') + 1);
   if (folder.empty()) folder = ".";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
+mode_t creationMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The process id in a temporary name, or 0 when the name is not one of ours.
+long writerOf(const std::string& name) {
+  size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos) return 0;
+  const char* digits = name.c_str() + mark + sizeof kTemporaryMark - 1;
+  char* end = nullptr;
+  long pid = std::strtol(digits, &end, 10);
+  bool shaped = end != digits && *end == '-' && std::strlen(end + 1) == 6 && pid > 0;
+  return shaped ? pid : 0;
+}
+
+bool isRunning(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& data) {
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log("cannot write %s: %s", path.c_str(), std::strerror(errno));
-    return false;
+bool isTemporaryName(const std::string& name) { return writerOf(name) != 0; }
+
+bool writeFileAtomically(const std::string& path, const std::string& data, int* error) {
+  std::string temp = path + kTemporaryMark + std::to_string(::getpid()) + "-XXXXXX";
+  // mkostemp creates the file exclusively: a link or file planted under the name is never used.
+  int fd = ::mkostemp(&temp[0], O_CLOEXEC);
+  bool ok = fd >= 0;
+  if (ok) {
+    ok = ::fchmod(fd, creationMode()) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    int saved = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok && saved != 0) errno = saved;
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
   }
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+  if (ok) {
     syncFolderOf(path);
     return true;
   }
-  log("cannot write %s: %s", path.c_str(), std::strerror(errno));
-  ::unlink(temp.c_str());
+  int failure = errno ? errno : EIO;
+  if (fd >= 0) ::unlink(temp.c_str());
+  if (error) *error = failure;
   return false;
+}
+
+void removeStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  while (dirent* entry = ::readdir(dir)) {
+    long pid = writerOf(entry->d_name);
+    if (pid != 0 && !isRunning(pid)) ::unlink((base + entry->d_name).c_str());
+  }
+  ::closedir(dir);
 }
 
 }  // namespace engine

@@ -1,14 +1,19 @@
 #include "engine/storage/FileUtils.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/WriteLog.h"
 
 namespace engine {
 
@@ -24,17 +29,56 @@ bool isRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Folders the game creates hold the player's profile: only the user may look inside.
 void makeFolders(const std::string& folder) {
   for (size_t i = 1; i <= folder.size(); ++i) {
-    if (i == folder.size() || folder[i] == '/') ::mkdir(folder.substr(0, i).c_str(), 0755);
+    if (i == folder.size() || folder[i] == '/') ::mkdir(folder.substr(0, i).c_str(), 0700);
   }
 }
 
-std::string defaultWritablePath() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome == '/') return withSlash(dataHome) + "hero/";
+std::string homeFolder() {
   const char* home = std::getenv("HOME");
-  return withSlash(home && *home ? home : "/tmp") + ".local/share/hero/";
+  if (home && *home == '/') return home;
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/') {
+    return found->pw_dir;
+  }
+  return std::string();
+}
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+// Reads everything from an open regular file, refusing more than `maxBytes` even if it grows.
+bool readAll(int fd, size_t expected, size_t maxBytes, std::string& out) {
+  out.assign(expected, '\0');
+  size_t done = 0;
+  for (;;) {
+    if (done == out.size()) {
+      if (out.size() > maxBytes) return false;
+      out.resize(out.size() + 4096);
+    }
+    ssize_t n = ::read(fd, &out[done], out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  out.resize(done);
+  return done <= maxBytes;
 }
 
 }  // namespace
@@ -75,49 +119,126 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& fullPath) const { return isRegularFile(fullPath); }
 
-namespace {
-// The whole file in one read; empty when it cannot be read.
-template <class Bytes>
-Bytes readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return Bytes();
-  std::streamoff size = in.tellg();
-  if (size <= 0) return Bytes();
-  Bytes bytes(static_cast<size_t>(size), 0);
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(&bytes[0]), size)) return Bytes();
-  return bytes;
+bool FileUtils::canCreateFile(const std::string& path, std::string& why) {
+  struct stat info {};
+  if (path.empty() || path.back() == '/') {
+    why = "\"" + path + "\" is not a file name";
+    return false;
+  }
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    why = path + " is " + kindOf(info.st_mode);
+    return false;
+  }
+  size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    why = "the folder " + folder + " does not exist";
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    why = "the folder " + folder + " cannot be written";
+    return false;
+  }
+  return true;
 }
-}  // namespace
 
-std::string FileUtils::getStringFromFile(const std::string& fullPath) const { return readWhole<std::string>(fullPath); }
+ReadStatus FileUtils::readFile(const std::string& fullPath, std::string& out, size_t maxBytes) const {
+  out.clear();
+  // Non-blocking, so that a pipe or a device at the name cannot hang the game in open().
+  int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+    log("%s: not read: %s", fullPath.c_str(), std::strerror(errno));
+    return ReadStatus::Unreadable;
+  }
+  struct stat info {};
+  ReadStatus status = ReadStatus::Unreadable;
+  if (::fstat(fd, &info) != 0) {
+    log("%s: not read: %s", fullPath.c_str(), std::strerror(errno));
+  } else if (!S_ISREG(info.st_mode)) {
+    log("%s: not read: it is %s", fullPath.c_str(), kindOf(info.st_mode));
+  } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    log("%s: not read: %lld bytes, over the limit of %zu", fullPath.c_str(), static_cast<long long>(info.st_size),
+        maxBytes);
+  } else if (!readAll(fd, static_cast<size_t>(info.st_size), maxBytes, out)) {
+    log("%s: not read: %s", fullPath.c_str(), errno ? std::strerror(errno) : "it grew over the size limit");
+    out.clear();
+  } else {
+    status = ReadStatus::Read;
+  }
+  ::close(fd);
+  return status;
+}
 
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
-  return readWhole<std::vector<uint8_t>>(fullPath);
+std::string FileUtils::getStringFromFile(const std::string& fullPath, size_t maxBytes) const {
+  std::string text;
+  readFile(fullPath, text, maxBytes);
+  return text;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& fullPath, size_t maxBytes) const {
+  std::string bytes;
+  readFile(fullPath, bytes, maxBytes);
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSlash(folder); }
 
+std::string FileUtils::defaultWritablePath() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return withSlash(dataHome) + "hero/";
+  std::string home = homeFolder();
+  return home.empty() ? std::string() : withSlash(home) + ".local/share/hero/";
+}
+
 std::string FileUtils::getWritablePath() const {
   std::string path = writablePath_.empty() ? defaultWritablePath() : writablePath_;
-  makeFolders(path);
+  if (!path.empty() && path != preparedPath_) {
+    makeFolders(path);
+    removeStaleTemporaries(path);
+    preparedPath_ = path;
+  }
   return path;
 }
 
-bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
-  return writeFileAtomically(fullPath, data);
+std::string FileUtils::getWritableFilePath(const std::string& name) const {
+  std::string folder = getWritablePath();
+  return folder.empty() ? std::string() : folder + name;
 }
 
-void FileUtils::preserveBrokenFile(const std::string& fullPath) const {
-  if (!isRegularFile(fullPath)) return;
+bool FileUtils::moveAside(const std::string& fullPath) const {
+  if (!exists(fullPath)) return true;
   for (int n = 1; n < 1000; ++n) {
     std::string aside = fullPath + ".broken-" + std::to_string(n);
-    if (isRegularFile(aside)) continue;
-    if (writeFileAtomically(aside, getStringFromFile(fullPath))) {
-      log("%s could not be read; kept a copy as %s", fullPath.c_str(), aside.c_str());
+    // Never over an earlier copy, even one that appears while we look.
+    if (::renameat2(AT_FDCWD, fullPath.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      log("%s could not be read; kept it as %s", fullPath.c_str(), aside.c_str());
+      return true;
     }
-    return;
+    if (errno != EEXIST) break;
   }
+  int failure = errno;
+  log("%s could not be read and cannot be kept aside (%s); it is not replaced", fullPath.c_str(), std::strerror(failure));
+  errno = failure;
+  return false;
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath, bool keepOldAside) const {
+  int error = 0;
+  bool written = false;
+  if (fullPath.empty()) {
+    error = ENOENT;  // no writable folder
+  } else if (keepOldAside && !moveAside(fullPath)) {
+    error = errno ? errno : EIO;
+  } else {
+    written = writeFileAtomically(fullPath, data, &error);
+  }
+  if (written) {
+    WriteLog::getInstance()->succeeded(fullPath);
+  } else {
+    WriteLog::getInstance()->failed(fullPath, error);
+  }
+  return written;
 }
 
 }  // namespace engine

@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Limits.h"
+
 namespace engine {
+
+// How reading a whole file went.
+enum class ReadStatus {
+  Read,        // the bytes are there (possibly none)
+  Missing,     // nothing has that name
+  Unreadable,  // not a regular file (a folder, a pipe, a device), over the size limit, or a read error
+};
 
 // Where assets are found and where the game may write. Asset names are bare names or relative
 // paths resolved through the search folders below the asset root; a name that is absolute or
@@ -22,22 +31,41 @@ class FileUtils {
   static bool isSafeAssetName(const std::string& name);
 
   bool isFileExist(const std::string& fullPath) const;
-  std::string getStringFromFile(const std::string& fullPath) const;  // "" when unreadable
-  std::vector<uint8_t> getDataFromFile(const std::string& fullPath) const;
+  // Whether a file can be written at `path`: its folder exists and is writable, and nothing but
+  // a regular file is in the way. `why` says what is wrong otherwise.
+  static bool canCreateFile(const std::string& path, std::string& why);
+  // Reads a whole regular file of at most `maxBytes`, without ever blocking on a pipe or a
+  // device. Unreadable is logged once, naming the file and the cause; Missing is not logged.
+  ReadStatus readFile(const std::string& fullPath, std::string& out, size_t maxBytes) const;
+  // The text of a file; "" when it is missing or unreadable.
+  std::string getStringFromFile(const std::string& fullPath, size_t maxBytes = limits::kMaxDocumentBytes) const;
+  std::vector<uint8_t> getDataFromFile(const std::string& fullPath, size_t maxBytes = limits::kMaxImageFileBytes) const;
 
-  // The writable folder, always ending in '/'; created on first use.
+  // The writable folder, always ending in '/', created private to the user on first use, when
+  // the stale temporary files of crashed writers are removed from it. "" when there is none: no
+  // folder was given and neither XDG_DATA_HOME nor the user's home folder is known.
   void setWritablePath(const std::string& folder);
   std::string getWritablePath() const;
-  // Atomic replacement (see writeFileAtomically).
-  bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
-  // Keeps a copy of an unreadable file as "<name>.broken-N" before anything overwrites it.
-  void preserveBrokenFile(const std::string& fullPath) const;
+  // The full path of a file in the writable folder; "" when there is no folder.
+  std::string getWritableFilePath(const std::string& name) const;
+  // $XDG_DATA_HOME/hero/ or ~/.local/share/hero/; "" when neither is known.
+  static std::string defaultWritablePath();
+
+  // Replaces a file of the writable folder atomically (see writeFileAtomically) and reports the
+  // outcome to the WriteLog, which tells the player of failures. When `keepOldAside` is set, a
+  // file already at that name is first renamed to "<name>.broken-N" (its bytes are never copied);
+  // if that fails nothing is written.
+  bool writeStringToFile(const std::string& data, const std::string& fullPath, bool keepOldAside = false) const;
+  // Renames whatever is at `fullPath` to the first free "<name>.broken-N"; true when nothing is
+  // left at the name. Logs what it did.
+  bool moveAside(const std::string& fullPath) const;
 
  private:
   FileUtils();
   std::string assetRoot_;
   std::vector<std::string> searchPaths_;
   std::string writablePath_;
+  mutable std::string preparedPath_;  // the writable folder once created and swept
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -25,22 +24,21 @@ void Settings::reset() { instance().reset(); }
 
 Settings::Settings() { load(); }
 
-std::string Settings::filePath() const {
-  return FileUtils::getInstance()->getWritablePath() + "settings.json";
-}
+std::string Settings::filePath() const { return FileUtils::getInstance()->getWritableFilePath("settings.json"); }
 
 void Settings::load() {
   values_ = json::Value::object();
   std::string path = filePath();
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(path)) return;
+  std::string text;
+  ReadStatus status = FileUtils::getInstance()->readFile(path, text, limits::kMaxSaveFileBytes);
+  if (status == ReadStatus::Missing) return;
   json::Value parsed;
-  if (json::parse(files->getStringFromFile(path), parsed, path) && parsed.is_object()) {
+  if (status == ReadStatus::Read && json::parse(text, parsed, path) && parsed.is_object()) {
     values_ = std::move(parsed);
     return;
   }
-  // Keep the unreadable file for the player instead of overwriting it at the next flush.
-  files->preserveBrokenFile(path);
+  // The unreadable file is the player's: the first flush keeps it aside instead of losing it.
+  keepOldAside_ = true;
 }
 
 int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -61,12 +59,16 @@ void Settings::setIntegerForKey(const std::string& key, int value) { set(key, va
 
 void Settings::setBoolForKey(const std::string& key, bool value) { set(key, value); }
 
-void Settings::flush() {
-  if (writeFileAtomically(filePath(), json::writeCompact(values_) + "\n")) dirty_ = false;
+bool Settings::flush() {
+  if (!FileUtils::getInstance()->writeStringToFile(json::writeCompact(values_) + "\n", filePath(), keepOldAside_)) {
+    dirty_ = true;
+    return false;
+  }
+  dirty_ = false;
+  keepOldAside_ = false;
+  return true;
 }
 
-void Settings::flushIfDirty() {
-  if (dirty_) flush();
-}
+bool Settings::flushIfDirty() { return !dirty_ || flush(); }
 
 }  // namespace engine

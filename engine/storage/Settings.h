@@ -7,7 +7,8 @@ namespace engine {
 
 // The key-value settings store: ints and booleans by key, kept in "settings.json" in the
 // writable folder. Setters change memory only; flush() replaces the file atomically. Values not
-// yet flushed are written by flushIfDirty() at a normal exit.
+// yet flushed are written by flushIfDirty() at a normal exit. A file that cannot be read is
+// left as it is until the first flush, which keeps it aside as "settings.json.broken-N".
 class Settings {
  public:
   static Settings* getInstance();
@@ -18,8 +19,9 @@ class Settings {
   bool getBoolForKey(const std::string& key, bool defaultValue = false);
   void setIntegerForKey(const std::string& key, int value);
   void setBoolForKey(const std::string& key, bool value);
-  void flush();
-  void flushIfDirty();
+  // False when the file could not be written; the values stay to be written by the next flush.
+  bool flush();
+  bool flushIfDirty();
   bool isDirty() const { return dirty_; }
 
  private:
@@ -30,6 +32,7 @@ class Settings {
 
   json::Value values_;
   bool dirty_ = false;
+  bool keepOldAside_ = false;  // the file on disk could not be read
 };
 
 }  // namespace engine

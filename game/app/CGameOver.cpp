@@ -4,7 +4,6 @@
 #include "app/SceneGame.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
-#include "engine/app/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -66,8 +65,9 @@ void CGameOver::leaveBattleForTown(Node* panel) {
 void CGameOver::back(Ref*) { leaveBattleForTown(this); }
 
 void CGameOver::nextCallback(Ref*) {
-  close(this);
   GameData* profile = GameData::shareGameData();
   int level = profile->getnModel() > 1 ? profile->getnModel() : profile->getmapLevel();
-  Director::getInstance()->replaceScene(TransitionFade::create(0.5f, SceneGame::create(level)));
+  // A battle whose map cannot be read does not start: the panel stays open under the notice.
+  if (!SceneGame::start(level, 0.5f)) return;
+  close(this);
 }

@@ -1,10 +1,12 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/GameClock.h"
 #include "app/MenuLayer.h"
+#include "app/SaveNotices.h"
 #include "app/SceneGame.h"
 #include "app/SceneTrace.h"
 #include "controls/PauseLayer.h"
@@ -57,6 +59,8 @@ bool GameApp::applicationDidFinishLaunching() {
   director->setDesignSize(Size(rules::kDesignWidth, rules::kDesignHeight));
   // Textures are never encrypted, so there is no decryption key to hand over.
   FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
+  if (!hasGameAssets()) return false;
+  watchFailedSaves();
   Config::sharedConfig();
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
   keepCachedForGood();  // every battle looks its go-on arrow up by name
@@ -64,13 +68,26 @@ bool GameApp::applicationDidFinishLaunching() {
     Scene* preview = uiPreviewScene(uiPreview_);
     if (!preview) return false;
     director->runWithScene(preview);
-  } else if (startLevel_ >= 0) {
-    chooseLevel(startLevel_);
-    director->runWithScene(SceneGame::create(startLevel_));
-  } else {
-    director->runWithScene(MenuLayer::scene());
+    return true;
   }
+  if (startLevel_ < 0) {
+    director->runWithScene(MenuLayer::scene());
+    return true;
+  }
+  chooseLevel(startLevel_);
+  SceneGame* battle = SceneGame::create(startLevel_);
+  if (!battle) return false;  // the map's fault is logged
+  director->runWithScene(battle);
   return true;
+}
+
+// An asset root without the game's tables would run a game of placeholders.
+bool GameApp::hasGameAssets() {
+  FileUtils* files = FileUtils::getInstance();
+  if (!files->fullPathForFilename("skillsconfig.json").empty()) return true;
+  std::fprintf(stderr, "hero: %s does not hold the game's assets (no ui/skillsconfig.json); use --assets DIR\n",
+               files->getAssetRoot().c_str());
+  return false;
 }
 
 void GameApp::chooseLevel(int level) {

@@ -10,6 +10,8 @@ class GameApp : public engine::Application {
  public:
   // `startLevel` < 0 opens the title; otherwise the battle of that level number. A `uiPreview`
   // (a UI description file: a path, or a name in the asset tree) opens that file alone instead.
+  // Launching fails (the run exits non-zero) without the game's assets or when that battle's map
+  // cannot be read.
   explicit GameApp(int startLevel = -1, std::string uiPreview = "")
       : startLevel_(startLevel), uiPreview_(std::move(uiPreview)) {}
 
@@ -29,6 +31,7 @@ class GameApp : public engine::Application {
   static void startBattle(int level, float fadeSeconds);
 
  private:
+  static bool hasGameAssets();
   int startLevel_;
   std::string uiPreview_;
 };

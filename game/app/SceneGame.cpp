@@ -2,22 +2,40 @@
 
 #include <cstdio>
 
+#include "app/Notice.h"
 #include "app/SceneTrace.h"
 #include "battle/GameLayer.h"
 #include "controls/HudLayer.h"
+#include "engine/app/Director.h"
+#include "engine/app/TransitionFade.h"
+#include "engine/scene/TMXTiledMap.h"
 
 using namespace engine;
 
+const char* const SceneGame::kUnreadableMapNotice = "关卡地图已损坏，无法开始战斗";
+
 SceneGame* SceneGame::create(int level) { return makeAutoreleased<SceneGame>(level); }
+
+bool SceneGame::start(int level, float fadeSeconds) {
+  SceneGame* battle = create(level);
+  if (!battle) {
+    Notice::show(kUnreadableMapNotice);
+    return false;
+  }
+  Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, battle));
+  return true;
+}
 
 bool SceneGame::init() {
   if (!Scene::init()) std::puts("scene faild");
+  // No battle, and so no reward and no unlock, on a map that cannot be read.
+  TMXTiledMap* map = GameLayer::loadMap(level);
+  if (!map) return false;
   traceScene("battle", level);
-  gameLayer = GameLayer::create(level);
-  if (gameLayer) {
-    gameLayer->setPosition(0, 0);
-    addChild(gameLayer, 10);
-  }
+  gameLayer = GameLayer::create(level, map);
+  if (!gameLayer) return false;
+  gameLayer->setPosition(0, 0);
+  addChild(gameLayer, 10);
   hudLayer = HudLayer::create(gameLayer);
   if (hudLayer) addChild(hudLayer, 20);
   schedule([this](float dt) { broadcastInput(dt); }, "broadcastInput");

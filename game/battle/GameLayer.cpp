@@ -26,15 +26,25 @@ using namespace engine;
 
 int g_level = 0;
 
-GameLayer* GameLayer::create(int level) { return makeAutoreleased<GameLayer>(&GameLayer::init, level); }
+GameLayer* GameLayer::create(int level, TMXTiledMap* map) {
+  return makeAutoreleased<GameLayer>(&GameLayer::init, level, map);
+}
 
-bool GameLayer::init(int L) {
+TMXTiledMap* GameLayer::loadMap(int level) {
+  std::string file = rules::stageMapFile(level);
+  TMXTiledMap* map = TMXTiledMap::create(file);
+  if (!map) engine::log("battle %d cannot start: its map %s cannot be read", level, file.c_str());
+  return map;
+}
+
+bool GameLayer::init(int L, TMXTiledMap* map) {
   if (!Layer::init()) return false;
+  tileMap = map ? map : loadMap(L);
+  if (!tileMap) return false;
   GameData* profile = GameData::shareGameData();
   level = L;
   g_level = profile->getlevel();
   loadBackground(L);
-  tileMap = TMXTiledMap::create(rules::stageMapFile(L));
   nModel = rules::isCityLevel(L) ? 2 : 1;
   addChild(tileMap, 0);
   Size win = Director::getInstance()->getWinSize();

@@ -26,8 +26,12 @@ extern int g_level;
 // The HUD above it forwards the joystick and sends the attack and potion commands.
 class GameLayer : public engine::Layer {
  public:
-  static GameLayer* create(int level);
-  bool init(int level);
+  // `map` is the level's map when the caller loaded it already. nullptr when the map cannot be
+  // read: a battle is never fought on a map that did not load.
+  static GameLayer* create(int level, engine::TMXTiledMap* map = nullptr);
+  // The map of a stage (0-63) or city battle (100-130); nullptr, logged, when it cannot be read.
+  static engine::TMXTiledMap* loadMap(int level);
+  bool init(int level, engine::TMXTiledMap* map = nullptr);
 
   virtual bool getbHasBoss() { return bHasBoss; }
   virtual void setbHasBoss(bool v) { bHasBoss = v; }

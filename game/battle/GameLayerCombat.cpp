@@ -7,6 +7,7 @@
 #include "app/AdBridge.h"
 #include "app/CGameOver.h"
 #include "app/GameApp.h"
+#include "app/SceneGame.h"
 #include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
@@ -253,12 +254,21 @@ void GameLayer::checkGoOnArrow() {
   if (!flow || !flow->isVisible()) return;
   Rect arrow(flow->getPositionX(), flow->getPositionY(), rules::kArrowBox, rules::kArrowBox);
   if (!arrow.containsPoint(hero->getPosition())) return;
-  battleStopped = true;
   Director* director = Director::getInstance();
   if (!rules::isCityLevel(level)) {
-    GameApp::startBattle(level, 0.2f);
+    GameData* profile = GameData::shareGameData();
+    int current = profile->getmapLevel();
+    profile->setmapLevel(level);
+    if (SceneGame::start(level, 0.2f)) {
+      battleStopped = true;
+      return;
+    }
+    // The next stage's map cannot be read: the player stays here, told so once; the arrow goes.
+    profile->setmapLevel(current);
+    flow->setVisible(false);
     return;
   }
+  battleStopped = true;
   director->pause();
   AudioEngine::getInstance()->pauseBackgroundMusic();
   AudioEngine::getInstance()->pauseAllEffects();

@@ -107,11 +107,11 @@ class GameData final {
   void addItemFromSave(const engine::json::Value& entry);
   void addStarterItem();
   void readTable(const char* fileName, std::vector<GameResult>& table);
-  // Reads a save file of the writable folder; "" when it is missing.
-  std::string readSaveFile(const char* fileName) const;
-  // Parses a non-empty save file; a file that does not parse is remembered so that a copy
-  // of it is kept before the first overwrite.
-  bool parseSaveFile(const char* fileName, const std::string& text, engine::json::Value& out);
+  enum class SaveText { Empty, Document, Unreadable };
+  // Reads and parses a save file of the writable folder. Empty: missing or empty. Unreadable:
+  // it is there but cannot be read or parsed; it is remembered, so that the first write keeps
+  // it aside instead of replacing it.
+  SaveText readSaveFile(const char* fileName, engine::json::Value& document);
   // Replaces a save file with {"data":entries} (or null for no entries) and a line feed.
   void writeSaveFile(const char* fileName, const engine::json::Value& entries);
 

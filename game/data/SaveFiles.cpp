@@ -17,9 +17,7 @@ const char* const kHeroFile = "myhero.json";
 
 constexpr int kMaxItemLevel = 200;
 
-std::string savePath(const char* fileName) {
-  return engine::FileUtils::getInstance()->getWritablePath() + fileName;
-}
+std::string savePath(const char* fileName) { return engine::FileUtils::getInstance()->getWritableFilePath(fileName); }
 
 engine::json::Value itemEntry(int index, int level, int type, int user) {
   return {{"index", index}, {"level", level}, {"type", type}, {"user", user}};
@@ -27,32 +25,30 @@ engine::json::Value itemEntry(int index, int level, int type, int user) {
 
 }  // namespace
 
-std::string GameData::readSaveFile(const char* fileName) const {
-  return engine::FileUtils::getInstance()->getStringFromFile(savePath(fileName));
-}
-
-bool GameData::parseSaveFile(const char* fileName, const std::string& text,
-                             engine::json::Value& out) {
-  if (engine::json::parse(text, out, savePath(fileName))) return true;
+GameData::SaveText GameData::readSaveFile(const char* fileName, engine::json::Value& document) {
+  std::string path = savePath(fileName), text;
+  engine::ReadStatus status = engine::FileUtils::getInstance()->readFile(path, text, engine::limits::kMaxSaveFileBytes);
+  if (status != engine::ReadStatus::Unreadable && text.empty()) return SaveText::Empty;
+  if (status == engine::ReadStatus::Read && engine::json::parse(text, document, path)) return SaveText::Document;
   unreadableSaveFiles.insert(fileName);
-  return false;
+  return SaveText::Unreadable;
 }
 
 void GameData::writeSaveFile(const char* fileName, const engine::json::Value& entries) {
-  std::string path = savePath(fileName);
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  // The player's unreadable file is kept, not silently replaced by what little we could read.
-  if (unreadableSaveFiles.erase(fileName) > 0) files->preserveBrokenFile(path);
   std::string text = entries.empty() ? "null" : engine::json::writeCompact({{"data", entries}});
-  bool written = files->writeStringToFile(text + "\n", path);
-  if (written && engine::trace::enabled()) engine::trace::emit("save", {{"file", fileName}});
+  // The player's unreadable file is kept aside, not silently replaced by what little we read.
+  bool keepOldAside = unreadableSaveFiles.count(fileName) > 0;
+  if (!engine::FileUtils::getInstance()->writeStringToFile(text + "\n", savePath(fileName), keepOldAside)) return;
+  unreadableSaveFiles.erase(fileName);
+  if (engine::trace::enabled()) engine::trace::emit("save", {{"file", fileName}});
 }
 
 // Skills.
 
 void GameData::readSkills() {
-  std::string text = readSaveFile(kSkillsFile);
-  if (text.empty()) {
+  engine::json::Value document;
+  SaveText found = readSaveFile(kSkillsFile, document);
+  if (found == SaveText::Empty) {
     // A new player: skills 1 and 2 learned and on the bar, the others still to learn.
     int missing = 0;
     for (int type = 1; type <= rules::kSkillTypes; ++type) {
@@ -63,8 +59,7 @@ void GameData::readSkills() {
     saveSkills();
     return;
   }
-  engine::json::Value document;
-  if (!parseSaveFile(kSkillsFile, text, document)) return;
+  if (found == SaveText::Unreadable) return;
   const auto& table = Config::sharedConfig()->skillTable;
   for (const engine::json::Value& entry : engine::json::dataArray(document)) {
     auto row = table.find(engine::json::getInt(entry, "type"));
@@ -101,17 +96,13 @@ void GameData::saveSkills() {
 // Equipment.
 
 void GameData::readZhuangbei() {
-  std::string text = readSaveFile(kItemsFile);
-  if (text.empty()) {
+  engine::json::Value document;
+  SaveText found = readSaveFile(kItemsFile, document);
+  if (found == SaveText::Empty) {
     addStarterItem();
     saveDefaultZhuang();
-  } else {
-    engine::json::Value document;
-    if (parseSaveFile(kItemsFile, text, document)) {
-      for (const engine::json::Value& entry : engine::json::dataArray(document)) {
-        addItemFromSave(entry);
-      }
-    }
+  } else if (found == SaveText::Document) {
+    for (const engine::json::Value& entry : engine::json::dataArray(document)) addItemFromSave(entry);
   }
   recomputeHero();
 }

@@ -1,14 +1,21 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/WriteLog.h"
 
 using namespace engine;
 
@@ -25,15 +32,55 @@ void writeRaw(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+std::set<std::string> filesIn(const std::string& folder) {
+  std::set<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  while (dirent* entry = dir ? ::readdir(dir) : nullptr) {
+    if (entry->d_name[0] != '.') names.insert(entry->d_name);
+  }
+  if (dir) ::closedir(dir);
+  return names;
+}
+
+// The id of a process that has ended.
+pid_t deadProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Sets (or with nullptr unsets) an environment variable for one scope.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old) old_ = old;
+    hadOld_ = old != nullptr;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (hadOld_) ::setenv(name_.c_str(), old_.c_str(), 1);
+    else ::unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_, old_;
+  bool hadOld_ = false;
+};
+
 class Storage : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = makeTempFolder();
     FileUtils::getInstance()->setWritablePath(folder);
     Settings::reset();
+    WriteLog::getInstance()->reset();
   }
   void TearDown() override {
     Settings::reset();
+    WriteLog::getInstance()->reset();
     std::system(("rm -rf " + folder).c_str());
   }
   std::string folder;
@@ -51,6 +98,32 @@ TEST(Json, CompactWriterSortsKeysByteWiseAndReaderTakesComments) {
   json::Value broken;
   EXPECT_FALSE(json::parse("{\"data\": [", broken));
   EXPECT_TRUE(broken.is_null());
+}
+
+TEST(Json, DeepNestingAndNulBytesAreRefused) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  struct Case {
+    std::string what, text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"64 deep", nested(64), true},
+      {"65 deep", nested(65), false},
+      {"100000 deep", nested(100000), false},
+      {"brackets in a string", "{\"a\":\"" + std::string(500, '[') + "\\\"[\"}", true},
+      {"brackets in comments", "// " + std::string(500, '{') + "\n/* " + std::string(500, '[') + " */ [1]", true},
+      {"NUL then garbage", std::string("{\"a\":1}\0{{{", 11), false},
+      {"NUL inside a string", std::string("{\"a\":\"x\0y\"}", 12), false},
+  };
+  for (const Case& c : cases) {
+    json::Value value = 5;
+    EXPECT_EQ(json::parse(c.text, value, c.what), c.accepted) << c.what;
+    if (c.accepted) {
+      EXPECT_FALSE(json::writeCompact(value).empty()) << c.what;
+    } else {
+      EXPECT_TRUE(value.is_null()) << c.what;
+    }
+  }
 }
 
 TEST(Json, WrongTypesReadAsMissing) {
@@ -100,21 +173,147 @@ TEST_F(Storage, UnflushedValuesAreWrittenByTheExitFlush) {
 TEST_F(Storage, ABrokenSettingsFileIsKeptAsideAndReadAsEmpty) {
   writeRaw(folder + "settings.json", "{\"money\": 12");
   EXPECT_EQ(Settings::getInstance()->getIntegerForKey("money", 20000), 20000);
+  EXPECT_EQ(readFile(folder + "settings.json"), "{\"money\": 12");  // untouched until the first flush
+  Settings::getInstance()->setIntegerForKey("money", 7);
+  EXPECT_TRUE(Settings::getInstance()->flush());
   EXPECT_EQ(readFile(folder + "settings.json.broken-1"), "{\"money\": 12");
+  EXPECT_EQ(readFile(folder + "settings.json"), "{\"money\":7}\n");
 }
 
 TEST_F(Storage, AnInterruptedWriteLeavesTheOldFile) {
   std::string path = folder + "save.json";
   ASSERT_TRUE(writeFileAtomically(path, "old"));
-  // A writer that dies mid-way leaves only its temporary file; the real file is untouched,
-  // and the next write replaces both.
-  writeRaw(path + ".tmp", "ne");
+  // A writer that dies mid-way leaves only its temporary file; the real file is untouched, the
+  // next write goes through a file of its own, and the next start sweeps the dead one's away.
+  std::string dead = path + ".tmp-" + std::to_string(deadProcess()) + "-a1b2c3";
+  std::string live = path + ".tmp-" + std::to_string(::getpid()) + "-a1b2c3";
+  writeRaw(dead, "ne");
+  writeRaw(live, "ne");
   EXPECT_EQ(readFile(path), "old");
   ASSERT_TRUE(writeFileAtomically(path, "new"));
   EXPECT_EQ(readFile(path), "new");
-  EXPECT_FALSE(FileUtils::getInstance()->isFileExist(path + ".tmp"));
-  // A folder that cannot be written: false, and the old file stays.
-  EXPECT_FALSE(writeFileAtomically(folder + "missing/dir/file", "x"));
+  removeStaleTemporaries(folder);
+  EXPECT_EQ(filesIn(folder), (std::set<std::string>{"save.json", live.substr(folder.size())}));
+  // A folder that cannot be written: false with the reason, and nothing is left behind.
+  int error = 0;
+  EXPECT_FALSE(writeFileAtomically(folder + "missing/dir/file", "x", &error));
+  EXPECT_EQ(error, ENOENT);
+}
+
+TEST_F(Storage, ATemporaryNameIsNeverFollowedOrShared) {
+  // Links planted where a writer with a fixed temporary name would have written.
+  std::string target = folder + "target";
+  writeRaw(target, "precious");
+  for (const char* planted : {"settings.json.tmp", "settings.json.tmp-1-XXXXXX"}) {
+    ASSERT_EQ(::symlink(target.c_str(), (folder + planted).c_str()), 0);
+  }
+  Settings::getInstance()->setIntegerForKey("coin", 3);
+  ASSERT_TRUE(Settings::getInstance()->flush());
+  EXPECT_EQ(readFile(target), "precious");
+  EXPECT_EQ(readFile(folder + "settings.json"), "{\"coin\":3}\n");
+  struct stat info {};
+  ASSERT_EQ(::lstat((folder + "settings.json").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
+TEST_F(Storage, TheDataFolderIsPrivateAndNeverUnderTmpByDefault) {
+  std::string nested = folder + "a/b/hero/";
+  FileUtils::getInstance()->setWritablePath(nested);
+  ASSERT_EQ(FileUtils::getInstance()->getWritablePath(), nested);
+  struct stat info {};
+  ASSERT_EQ(::stat(nested.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  ScopedEnvironment home("HOME", nullptr), dataHome("XDG_DATA_HOME", "relative/is/ignored");
+  std::string fallback = FileUtils::defaultWritablePath();
+  // From the user database, or none at all: never a shared folder.
+  EXPECT_NE(fallback.rfind("/tmp", 0), 0u) << fallback;
+  ScopedEnvironment xdg("XDG_DATA_HOME", "/somewhere/data");
+  EXPECT_EQ(FileUtils::defaultWritablePath(), "/somewhere/data/hero/");
+}
+
+// Whatever sits at a reader's name, the reader answers at once and never takes more than its limit.
+TEST_F(Storage, ReadersRefuseWhatIsNotASmallRegularFile) {
+  std::string path = folder + "thing";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    ReadStatus expected;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, ReadStatus::Missing},
+      {"empty file", [&] { writeRaw(path, ""); }, ReadStatus::Read},
+      {"small file", [&] { writeRaw(path, "abc"); }, ReadStatus::Read},
+      {"at the limit", [&] { writeRaw(path, std::string(64, 'x')); }, ReadStatus::Read},
+      {"over the limit", [&] { writeRaw(path, std::string(65, 'x')); }, ReadStatus::Unreadable},
+      {"folder", [&] { ::mkdir(path.c_str(), 0700); }, ReadStatus::Unreadable},
+      {"pipe with no writer", [&] { ::mkfifo(path.c_str(), 0600); }, ReadStatus::Unreadable},
+      {"link to a folder", [&] { ::symlink("/", path.c_str()); }, ReadStatus::Unreadable},
+      {"below a file", [&] { writeRaw(path, "x"); path += "/below"; }, ReadStatus::Missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    path = folder + "thing";
+    std::system(("rm -rf " + path).c_str());
+    c.make();
+    std::string text = "stale";
+    EXPECT_EQ(FileUtils::getInstance()->readFile(path, text, 64), c.expected);
+    if (c.expected != ReadStatus::Read) EXPECT_EQ(text, "");
+  }
+}
+
+// Settings files a reader must survive: each reads as an empty store, stays as it is until the
+// first flush, is then kept aside, and the flush writes a fresh file.
+TEST_F(Storage, HostileSettingsFilesReadAsEmptyAndAreKeptAside) {
+  std::string path = folder + "settings.json";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"nested 100000 deep", [&] { writeRaw(path, "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}"); }},
+      {"NUL then garbage", [&] { writeRaw(path, std::string("{\"coin\":5}\0garbage", 19)); }},
+      {"over a megabyte", [&] { writeRaw(path, "{\"pad\":\"" + std::string(2 << 20, 'x') + "\"}"); }},
+      {"not an object", [&] { writeRaw(path, "[1,2]"); }},
+      {"a folder", [&] { ::mkdir(path.c_str(), 0700); writeRaw(path + "/inside", "x"); }},
+      {"a pipe", [&] { ::mkfifo(path.c_str(), 0600); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::system(("rm -rf " + folder + "settings.json*").c_str());
+    Settings::reset();
+    c.make();
+    EXPECT_EQ(Settings::getInstance()->getIntegerForKey("coin", 200), 200);
+    Settings::getInstance()->setIntegerForKey("coin", 9);
+    ASSERT_TRUE(Settings::getInstance()->flush());
+    EXPECT_EQ(readFile(path), "{\"coin\":9}\n");
+    struct stat info {};
+    EXPECT_EQ(::lstat((path + ".broken-1").c_str(), &info), 0);
+    EXPECT_TRUE(Settings::getInstance()->flush());
+    EXPECT_NE(::lstat((path + ".broken-2").c_str(), &info), 0);  // kept once, not at every flush
+  }
+}
+
+// When the unreadable file cannot be kept aside, it is not replaced: the write fails like any other.
+TEST_F(Storage, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
+  std::string path = folder + "settings.json";
+  writeRaw(path, "{broken");
+  for (int n = 1; n < 1000; ++n) writeRaw(path + ".broken-" + std::to_string(n), "");
+  std::vector<WriteFailure> told;
+  WriteLog::getInstance()->setListener([&](const WriteFailure& failure) { told.push_back(failure); });
+  Settings::getInstance()->setIntegerForKey("coin", 1);
+  EXPECT_FALSE(Settings::getInstance()->flush());
+  EXPECT_FALSE(Settings::getInstance()->flush());  // tried again, told once
+  EXPECT_TRUE(Settings::getInstance()->isDirty());
+  EXPECT_EQ(readFile(path), "{broken");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].file, "settings.json");
+  EXPECT_EQ(told[0].error, EEXIST);
+  ASSERT_EQ(WriteLog::getInstance()->failing().size(), 1u);
+  // Room again: the next change gets through and nothing is failing any more.
+  ::unlink((path + ".broken-500").c_str());
+  EXPECT_TRUE(Settings::getInstance()->flush());
+  EXPECT_EQ(readFile(path + ".broken-500"), "{broken");
+  EXPECT_TRUE(WriteLog::getInstance()->failing().empty());
 }
 
 TEST_F(Storage, AssetNamesCannotLeaveTheAssetTree) {

@@ -143,8 +143,8 @@ TEST(TmxParser, LayerAndTilesetCountsAreBounded) {
   };
   const std::string group = "<objectgroup name=\"g\"/>";
   const std::string tileset = "<tileset firstgid=\"1\" tilewidth=\"8\" tileheight=\"8\"><image source=\"a.png\"/></tileset>";
-  EXPECT_TRUE(mapWith(tmx::kMaxLayers, group));
-  EXPECT_FALSE(mapWith(tmx::kMaxLayers + 1, group));
-  EXPECT_TRUE(mapWith(tmx::kMaxTilesets, tileset));
-  EXPECT_FALSE(mapWith(tmx::kMaxTilesets + 1, tileset));
+  EXPECT_TRUE(mapWith(limits::kMaxLayers, group));
+  EXPECT_FALSE(mapWith(limits::kMaxLayers + 1, group));
+  EXPECT_TRUE(mapWith(limits::kMaxTilesets, tileset));
+  EXPECT_FALSE(mapWith(limits::kMaxTilesets + 1, tileset));
 }

@@ -152,8 +152,8 @@ void layOutMaps(Book& book) {
   for (int level : rules::battleLevels()) {
     std::string file = rules::stageMapFile(level);
     TMXTiledMap* map = TMXTiledMap::create(file);
+    if (!map || map->getContentSize().width <= 0) continue;
     Size size = map->getContentSize();
-    if (size.width <= 0) continue;
     const float width = 980;
     float scale = width / size.width;
     Node* thumbnail = Node::create();

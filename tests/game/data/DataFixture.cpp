@@ -10,6 +10,7 @@
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/WriteLog.h"
 #include "rules/AssetFolders.h"
 
 namespace {
@@ -18,6 +19,7 @@ void dropSingletons() {
   GameData::destroyForTests();
   Config::destroyForTests();
   engine::Settings::reset();
+  engine::WriteLog::getInstance()->reset();
 }
 
 void removeFolder(const std::string& folder) {

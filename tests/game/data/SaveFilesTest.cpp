@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/Trace.h"
+#include "engine/storage/WriteLog.h"
 #include "game/data/DataFixture.h"
 
 namespace {
@@ -190,13 +193,58 @@ TEST_F(SaveFilesTest, WriteFailingAtEveryByteKeepsTheOldFile) {
   EXPECT_NE(readSave("myskills.json"), before);
 }
 
-TEST_F(SaveFilesTest, UnwritableFolderKeepsMemory) {
+TEST_F(SaveFilesTest, UnwritableFileKeepsMemoryAndIsTriedAgain) {
   GameData* data = profile();
-  ASSERT_EQ(::mkdir(savePath("myzhuangbei.json.tmp").c_str(), 0755), 0);
-  const std::string before = readSave("myzhuangbei.json");
+  // Something the writer cannot replace takes the file's place after it was read.
+  ASSERT_EQ(::unlink(savePath("myzhuangbei.json").c_str()), 0);
+  ASSERT_EQ(::mkdir(savePath("myzhuangbei.json").c_str(), 0755), 0);
+  writeSave("myzhuangbei.json/inside", "x");
   data->addZhuangBei(itemOfKind(305, data->nextItemIndex()));
-  EXPECT_EQ(readSave("myzhuangbei.json"), before);
   EXPECT_EQ(data->getZhuangbei().size(), 2u);
+  ASSERT_EQ(engine::WriteLog::getInstance()->failing().size(), 1u);
+  EXPECT_EQ(engine::WriteLog::getInstance()->failing()[0].file, "myzhuangbei.json");
+  std::system(("rm -rf " + savePath("myzhuangbei.json")).c_str());
+  data->addZhuangBei(itemOfKind(502, data->nextItemIndex()));
+  EXPECT_EQ(readSave("myzhuangbei.json"), itemsFile("{\"index\":0,\"level\":1,\"type\":100,\"user\":-1},"
+                                                    "{\"index\":1,\"level\":1,\"type\":305,\"user\":-1},"
+                                                    "{\"index\":2,\"level\":1,\"type\":502,\"user\":-1}"));
+  EXPECT_TRUE(engine::WriteLog::getInstance()->failing().empty());
+}
+
+// Save files no reader must trust: each gives what an unparsable file gives (no items, no
+// skills), is left as it is, and the first write keeps it aside before writing the new file.
+TEST_F(SaveFilesTest, HostileSaveFilesAreReadAsBrokenAndKeptAside) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& path) { ::mkdir(path.c_str(), 0755); }},
+      {"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }},
+      {"over a megabyte",
+       [](const std::string& path) { std::ofstream(path) << "{\"data\":[" << std::string(2 << 20, ' ') << "]}"; }},
+      {"nested 100000 deep",
+       [](const std::string& path) { std::ofstream(path) << "{\"data\":" << std::string(100000, '[') << "}"; }},
+      {"NUL then garbage", [](const std::string& path) { std::ofstream(path) << std::string("{\"data\":[]}\0x", 14); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    std::system(("rm -rf " + folder_ + "*").c_str());
+    for (const char* file : {"myzhuangbei.json", "myskills.json"}) c.make(savePath(file));
+    GameData* data = profile();
+    EXPECT_TRUE(data->getZhuangbei().empty());
+    EXPECT_TRUE(data->GetSkillInfo().empty());
+    EXPECT_FALSE(saveExists("myzhuangbei.json.broken-1"));
+    data->addZhuangBei(itemOfKind(502, data->nextItemIndex()));
+    data->saveSkills();
+    for (const char* file : {"myzhuangbei.json", "myskills.json"}) {
+      struct stat info {};
+      EXPECT_EQ(::lstat(savePath(std::string(file) + ".broken-1").c_str(), &info), 0) << file;
+    }
+    EXPECT_EQ(readSave("myzhuangbei.json"), itemsFile("{\"index\":0,\"level\":1,\"type\":502,\"user\":-1}"));
+    EXPECT_EQ(readSave("myskills.json"), "null\n");
+  }
 }
 
 TEST_F(SaveFilesTest, EverySaveIsTraced) {

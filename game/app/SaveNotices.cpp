@@ -1,0 +1,53 @@
+#include "app/SaveNotices.h"
+
+#include <cerrno>
+#include <set>
+#include <vector>
+
+#include "app/Notice.h"
+#include "engine/app/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/storage/WriteLog.h"
+
+using namespace engine;
+
+namespace {
+
+struct Pending {
+  std::vector<std::string> texts;
+  std::set<std::string> told;
+};
+
+Pending& pending() {
+  static Pending queue;
+  return queue;
+}
+
+// A failure can happen while a scene is being built or replaced: the notice waits for the next
+// frame, when the scene it belongs on is the running one.
+void showPending(float) {
+  if (!Director::getInstance()->getRunningScene()) return;
+  std::vector<std::string> texts;
+  texts.swap(pending().texts);
+  for (const std::string& text : texts) Notice::show(text);
+}
+
+}  // namespace
+
+std::string saveFailedText(int error) {
+  const char* reason = "无法写入文件";
+  if (error == ENOSPC || error == EDQUOT) reason = "磁盘空间不足";
+  if (error == EROFS || error == EACCES || error == EPERM) reason = "存档目录无法写入";
+  return std::string("存档失败：") + reason;
+}
+
+void watchFailedSaves() {
+  pending() = Pending();
+  WriteLog::getInstance()->setListener([](const WriteFailure& failure) {
+    std::string text = saveFailedText(failure.error);
+    if (pending().told.insert(text).second) pending().texts.push_back(text);
+  });
+  static const char kTarget = 0;
+  Director::getInstance()->getScheduler()->schedule(showPending, &kTarget, 0, Scheduler::kRepeatForever, 0, false,
+                                                     "saveNotices");
+}
