@@ -13,14 +13,23 @@ std::set<std::string>& reportedAssets() {
   static std::set<std::string> names;
   return names;
 }
+LogSink g_sink = nullptr;
 }  // namespace
+
+void setLogSink(LogSink sink) { g_sink = sink; }
 
 void log(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::fputs("[hero] ", stderr);
-  std::vfprintf(stderr, format, args);
-  std::fputc('\n', stderr);
+  if (g_sink) {
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, args);
+    g_sink(line);
+  } else {
+    std::fputs("[hero] ", stderr);
+    std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
+  }
   va_end(args);
 }
 

@@ -15,7 +15,7 @@ Notice* Notice::show(const std::string& text) {
   if (!scene) return nullptr;
   auto* notice = new Notice();
   notice->autorelease();
-  notice->initWithFile("coinbg.png");
+  notice->initWithFile(kBanner);
   notice->text_ = text;
   Size win = director->getWinSize();
   notice->setPosition(win.width * 0.5f, win.height * 0.5f);

@@ -13,6 +13,7 @@ class Notice : public engine::Sprite {
   static Notice* show(const std::string& text);
   const std::string& getText() const { return text_; }
 
+  static constexpr const char* kBanner = "coinbg.png";
   static constexpr int kZOrder = 1000;  // above the HUD and every panel
   static constexpr float kShownSeconds = 1.5f;
   static constexpr float kFadeSeconds = 0.5f;

@@ -70,3 +70,43 @@ TEST(ImageDecoder, BrokenFilesGiveAnEmptyImage) {
     EXPECT_TRUE(image.pixels.empty());
   }
 }
+
+namespace {
+// The first bytes of a PNG announcing a picture of the given size; the rest never matters.
+std::vector<uint8_t> pngHeader(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(v >> shift));
+  }
+  bytes.insert(bytes.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  return bytes;
+}
+std::vector<uint8_t> containerHeader(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> bytes = {'H', 'T', 'X', '1'};
+  for (uint32_t v : {width, height, 1u, width * height * 4}) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(v >> shift));
+  }
+  bytes.resize(bytes.size() + 16, 0);
+  return bytes;
+}
+}  // namespace
+
+// A few bytes may announce a picture that would take gigabytes: refused before anything is made.
+TEST(ImageDecoder, AnnouncedSizesOverTheLimitsAreRefusedUpFront) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"PNG of 8192 x 8192", pngHeader(8192, 8192)},
+      {"PNG of 65535 x 1", pngHeader(65535, 1)},
+      {"PNG of 4097 x 4096", pngHeader(4097, 4096)},
+      {"container of 8192 x 8192", containerHeader(8192, 8192)},
+      {"container of 1 x 100000", containerHeader(1, 100000)},
+  };
+  for (const Case& c : cases) {
+    Image image;
+    EXPECT_FALSE(decodeImage(c.bytes, image, c.what)) << c.what;
+    EXPECT_TRUE(image.pixels.empty()) << c.what;
+  }
+}

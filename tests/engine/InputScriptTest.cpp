@@ -48,7 +48,10 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
 TEST(InputScript, RejectsBadLinesNamingTheLine) {
   const char* bad[] = {"10 jump 1 2", "x down 1 2", "10 down 1", "10 key Right sideways", "10 down 1 2 3",
                        "-5 quit", "10 shot", "10 wheel 1 2 3",
-                       "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\""};
+                       "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\"",
+                       "10 key Rigth down", "10 key Enterr up", "10 tap 480x 120", "10 tap 480 120junk", "10x quit",
+                       "10 tap 1e40 3", "10 shot /nonexistent/folder/a.png", "10 shot /tmp",
+                       "99999999999999999999 quit"};
   for (const char* text : bad) {
     InputScript script;
     std::string error;
@@ -56,7 +59,9 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
     EXPECT_TRUE(script.empty());
   }
-  std::string error;
-  EXPECT_FALSE(InputScript().load("/nonexistent/script.txt", error));
-  EXPECT_FALSE(error.empty());
+  for (const char* path : {"/nonexistent/script.txt", "/tmp", "/dev/zero"}) {
+    std::string error;
+    EXPECT_FALSE(InputScript().load(path, error)) << path;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Limits.h"
 #include "engine/resource/PlistParser.h"
 #include "engine/storage/FileUtils.h"
 
@@ -85,4 +86,43 @@ TEST(PlistParser, MalformedSheetsGiveNothing) {
   }
   plist::SheetInfo sheet;
   EXPECT_FALSE(plist::parseSpriteSheet("", sheet, "empty"));
+}
+
+namespace {
+std::string sheetWithFrames(size_t count, const std::string& frame) {
+  std::string xml = "<plist><dict><key>frames</key><dict>";
+  for (size_t i = 0; i < count; ++i) {
+    xml += "<key>f" + std::to_string(i) + ".png</key><dict>" + frame + "</dict>";
+  }
+  return xml + "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>";
+}
+std::string frame(const std::string& rect, const std::string& offset = "{0,0}", const std::string& source = "{8,6}") {
+  return "<key>frame</key><string>" + rect + "</string><key>offset</key><string>" + offset +
+         "</string><key>sourceSize</key><string>" + source + "</string>";
+}
+}  // namespace
+
+// Every number of a frame lies in the largest picture a texture may be; frames are counted.
+TEST(PlistParser, HostileNumbersAndFrameCountsAreRefused) {
+  const std::string good = frame("{{1,2},{8,6}}");
+  struct Case {
+    const char* what;
+    std::string xml;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"as many frames as a sheet may have", sheetWithFrames(limits::kMaxFramesPerSheet, good), true},
+      {"one frame more", sheetWithFrames(limits::kMaxFramesPerSheet + 1, good), false},
+      {"origin far outside", sheetWithFrames(1, frame("{{1e30,2},{8,6}}")), false},
+      {"negative origin", sheetWithFrames(1, frame("{{-1,2},{8,6}}")), false},
+      {"width past a texture", sheetWithFrames(1, frame("{{0,0},{9000,6}}")), false},
+      {"huge offset", sheetWithFrames(1, frame("{{0,0},{8,6}}", "{1e20,0}")), false},
+      {"huge source size", sheetWithFrames(1, frame("{{0,0},{8,6}}", "{0,0}", "{8,3e9}")), false},
+      {"infinite number", sheetWithFrames(1, frame("{{inf,0},{8,6}}")), false},
+  };
+  for (const Case& c : cases) {
+    plist::SheetInfo sheet;
+    EXPECT_EQ(plist::parseSpriteSheet(c.xml, sheet, c.what), c.accepted) << c.what;
+    if (!c.accepted) EXPECT_TRUE(sheet.frames.empty()) << c.what;
+  }
 }

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Limits.h"
 #include "engine/resource/TmxParser.h"
+#include "engine/scene/TMXTiledMap.h"
 #include "engine/storage/FileUtils.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
@@ -147,4 +150,135 @@ TEST(TmxParser, LayerAndTilesetCountsAreBounded) {
   EXPECT_FALSE(mapWith(limits::kMaxLayers + 1, group));
   EXPECT_TRUE(mapWith(limits::kMaxTilesets, tileset));
   EXPECT_FALSE(mapWith(limits::kMaxTilesets + 1, tileset));
+}
+
+namespace {
+
+// A small valid map with one spot to fill with hostile attributes or elements.
+std::string mapXml(const std::string& mapAttributes, const std::string& body) {
+  return "<map orientation=\"orthogonal\" " + mapAttributes + ">" + body + "</map>";
+}
+const std::string kMapSize = "width=\"4\" height=\"3\" tilewidth=\"32\" tileheight=\"32\"";
+std::string tileset(const std::string& attributes, const std::string& image = "width=\"64\" height=\"64\"") {
+  return "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"32\" " + attributes +
+         "><image source=\"ground.png\" " + image + "/></tileset>";
+}
+std::string layer(const std::string& attributes, int width = 4, int height = 3) {
+  std::string csv;
+  for (long i = 0; i < long(width) * height; ++i) csv += i ? ",0" : "0";
+  return "<layer name=\"l\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" " +
+         attributes + "><data encoding=\"csv\">" + csv + "</data></layer>";
+}
+std::string object(const std::string& attributes) {
+  return "<objectgroup name=\"Objects\"><object name=\"enemy\" " + attributes + "/></objectgroup>";
+}
+
+}  // namespace
+
+// Numbers of a map are checked before anything multiplies, casts or allocates with them.
+TEST(TmxParser, HostileNumbersAreRefusedBeforeUse) {
+  struct Case {
+    const char* what;
+    std::string xml;
+  };
+  const Case cases[] = {
+      {"map pixels overflow an int", mapXml("width=\"2147483647\" height=\"1\" tilewidth=\"2\" tileheight=\"2\"", "")},
+      {"map wider than the pixel limit", mapXml("width=\"90000\" height=\"1\" tilewidth=\"4096\" tileheight=\"8\"", "")},
+      {"tile side over the limit", mapXml("width=\"1\" height=\"1\" tilewidth=\"5000\" tileheight=\"8\"", "")},
+      {"map of 1001 x 1000 tiles", mapXml("width=\"1001\" height=\"1000\" tilewidth=\"8\" tileheight=\"8\"", "")},
+      {"layer offset NaN", mapXml(kMapSize, layer("offsetx=\"nan\""))},
+      {"layer offset infinite", mapXml(kMapSize, layer("offsety=\"-inf\""))},
+      {"layer offset huge", mapXml(kMapSize, layer("offsetx=\"1e30\""))},
+      {"layer opacity NaN", mapXml(kMapSize, layer("opacity=\"nan\""))},
+      {"layer larger than a layer may be", mapXml(kMapSize, layer("", 1001, 1000))},
+      {"object x NaN", mapXml(kMapSize, object("x=\"nan\" y=\"0\""))},
+      {"object x huge", mapXml(kMapSize, object("x=\"1e30\" y=\"0\""))},
+      {"object y huge", mapXml(kMapSize, object("x=\"0\" y=\"-3e9\""))},
+      {"object width infinite", mapXml(kMapSize, object("x=\"0\" y=\"0\" width=\"inf\""))},
+      {"object x as a huge property",
+       mapXml(kMapSize, "<objectgroup name=\"Objects\"><object name=\"enemy\"><properties><property name=\"x\" "
+                        "value=\"9e20\"/></properties></object></objectgroup>")},
+      {"margin overflows twice", mapXml(kMapSize, tileset("margin=\"2147483647\""))},
+      {"spacing over the limit", mapXml(kMapSize, tileset("spacing=\"100000\""))},
+      {"negative tile count", mapXml(kMapSize, tileset("tilecount=\"-1\""))},
+      {"image wider than a texture", mapXml(kMapSize, tileset("", "width=\"100000\" height=\"64\""))},
+      {"tileset source is the map's folder", mapXml(kMapSize, "<tileset firstgid=\"1\" source=\".\"/>")},
+      {"tileset source is a folder", mapXml(kMapSize, "<tileset firstgid=\"1\" source=\"tiles\"/>")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tmx::MapInfo map;
+    EXPECT_FALSE(tmx::parse(c.xml, kFolder, map, c.what));
+    EXPECT_EQ(map.width, 0);
+    EXPECT_TRUE(map.layers.empty() && map.tilesets.empty() && map.objectGroups.empty());
+  }
+  // The same shapes within the limits load.
+  for (const std::string& xml : {mapXml(kMapSize, layer("offsetx=\"-12.5\" opacity=\"2\"")),
+                                 mapXml(kMapSize, object("x=\"100.5\" y=\"8000000\" width=\"3\"")),
+                                 mapXml(kMapSize, tileset("margin=\"1\" spacing=\"2\""))}) {
+    tmx::MapInfo map;
+    EXPECT_TRUE(tmx::parse(xml, kFolder, map)) << xml;
+  }
+}
+
+// Many large layers: the map's tiles in all are bounded, not only each layer's.
+TEST(TmxParser, TilesInAllLayersAreBounded) {
+  const std::string size = "width=\"1000\" height=\"1000\" tilewidth=\"8\" tileheight=\"8\"";
+  std::string body;
+  long layers = limits::kMaxTilesPerMap / 1000000;
+  for (long i = 0; i < layers; ++i) body += layer("", 1000, 1000);
+  tmx::MapInfo map;
+  EXPECT_TRUE(tmx::parse(mapXml(size, body), kFolder, map));
+  EXPECT_FALSE(tmx::parse(mapXml(size, body + layer("", 1000, 1000)), kFolder, map));
+}
+
+namespace {
+
+// Map nodes made from the fixture folder, on a director with the null device.
+class TmxMapNode : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    FileUtils* files = FileUtils::getInstance();
+    oldRoot_ = files->getAssetRoot();
+    oldPaths_ = files->getSearchPaths();
+    files->setAssetRoot(kFolder);
+    files->setSearchPaths({});
+  }
+  void TearDown() override {
+    FileUtils::getInstance()->setAssetRoot(oldRoot_);
+    FileUtils::getInstance()->setSearchPaths(oldPaths_);
+    EngineFixture::TearDown();
+  }
+  std::string oldRoot_;
+  std::vector<std::string> oldPaths_;
+};
+
+}  // namespace
+
+TEST_F(TmxMapNode, AMapThatCannotBeReadGivesNoNode) {
+  for (const char* name : {"broken-huge.tmx", "broken-truncated.tmx", "no-such-map.tmx", "tiles"}) {
+    EXPECT_EQ(TMXTiledMap::create(name), nullptr) << name;
+  }
+  TMXTiledMap* map = TMXTiledMap::create("csv.tmx");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getMapSize(), Size(4, 3));
+}
+
+// A view squeezed to nothing or pushed far away draws no tile and reaches no undefined cast.
+TEST_F(TmxMapNode, DegenerateViewsDrawNothingAndStaySafe) {
+  TMXTiledMap* map = TMXTiledMap::create("csv.tmx");
+  ASSERT_NE(map, nullptr);
+  scene->addChild(map);
+  struct View {
+    float scale, x;
+  };
+  for (View view : {View{0, 0}, View{1e-30f, 0}, View{1, 3e38f}, View{1, -3e38f}, View{1e30f, 0}}) {
+    map->setScale(view.scale);
+    map->setPosition(view.x, 0);
+    Director::getInstance()->drawFrame();
+  }
+  map->setScale(1);
+  map->setPosition(0, 0);
+  Director::getInstance()->drawFrame();
 }

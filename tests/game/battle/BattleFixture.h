@@ -52,11 +52,13 @@ class BattleFixture : public DataFixture {
   void watchAds();
   int adsShown = 0;
 
+  // Any file of the asset tree, by its path below the root.
+  void writeFile(const std::string& relative, const std::string& text) const;
+
   engine::Scene* scene = nullptr;
   std::string root;
 
  private:
-  void writeFile(const std::string& relative, const std::string& text) const;
   void writePicture(const std::string& relative, int width, int height) const;
   void writeSheet(const std::string& folder, const std::string& name, const std::vector<std::string>& frames,
                   engine::Size size) const;

@@ -1,0 +1,2 @@
+<?xml version='1.0' encoding='UTF-8'?>
+<tileset version="1.10" name="ground_autumn" tilewidth="64" tileheight="64" tilecount="56" columns="8"><image source="ground.png" width="64" height="64" /></tileset>
