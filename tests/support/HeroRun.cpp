@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
-HeroRun HeroRun::start(const std::string& args, const std::string& dataDir) {
+HeroRun HeroRun::start(const std::string& args, const std::string& dataDir, const std::string& launcher) {
   HeroRun run;
   run.dataDir = dataDir.empty() ? freshFolder() : dataDir;
   std::string tracePath = run.dataDir + "/trace.jsonl";
-  std::string command = "exec " + std::string(HERO_BINARY) + " --headless --assets " + HERO_ASSET_DIR +
+  std::string command = "exec " + launcher + (launcher.empty() ? "" : " ") + HERO_BINARY + " --headless --assets " + HERO_ASSET_DIR +
                         " --data-dir " + run.dataDir + " --trace " + tracePath + " " + args + " 2>&1";
   int output[2];
   if (::pipe(output) != 0) return run;

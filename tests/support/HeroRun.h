@@ -13,8 +13,9 @@ struct HeroRun {
   std::string dataDir;                 // the writable folder of the run
   long peakKiB = 0;                    // the most memory the binary held at once (resident)
 
-  // `args` go after --headless --assets <tree> --data-dir <folder> --trace <file>.
-  static HeroRun start(const std::string& args, const std::string& dataDir = "");
+  // `args` go after --headless --assets <tree> --data-dir <folder> --trace <file>. A `launcher`
+  // is a command that runs the binary with its arguments (as `launcher hero ARGS`).
+  static HeroRun start(const std::string& args, const std::string& dataDir = "", const std::string& launcher = "");
   static std::string freshFolder();
   // Events with this "event" name, in order.
   std::vector<nlohmann::json> events(const std::string& name) const;

@@ -1,0 +1,129 @@
+// What the real binary does when files let it down: it refuses what it cannot honour at start,
+// refuses a battle on a broken map, and on a full or read-only data folder tells the player,
+// keeps running and exits non-zero.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "support/HeroRun.h"
+
+namespace {
+
+std::string writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+  return path;
+}
+
+// The generated tree seen through links, with map0.tmx replaced by `mapText`.
+std::string treeWithBrokenStageZero(const std::string& mapText) {
+  std::string root = HeroRun::freshFolder() + "/assets";
+  ::mkdir(root.c_str(), 0755);
+  std::string tree = HERO_ASSET_DIR;
+  for (const char* folder : {"bg", "effect", "ui", "music", "enemy"}) {
+    ::symlink((tree + "/" + folder).c_str(), (root + "/" + folder).c_str());
+  }
+  std::string command = "mkdir " + root + "/map && ln -s " + tree + "/map/* " + root + "/map/ && rm " + root + "/map/map0.tmx";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  writeFile(root + "/map/map0.tmx", mapText);
+  return root;
+}
+
+// A shell launcher that gives the run a data folder on a small file system of its own, in a
+// private mount namespace: `prepare` runs there first (fill it up, make it read-only).
+std::string ownFileSystem(const std::string& folder, const std::string& prepare) {
+  return "unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs " + folder + " && " + prepare +
+         " && exec \"$0\" \"$@\"'";
+}
+
+bool canMountPrivately() {
+  std::string folder = HeroRun::freshFolder();
+  return std::system(("unshare -rm sh -c 'mount -t tmpfs tmpfs " + folder + "' 2>/dev/null").c_str()) == 0;
+}
+
+}  // namespace
+
+TEST(FileFaults, TheCommandLineRefusesWhatItCannotHonour) {
+  std::string folder = HeroRun::freshFolder();
+  std::string unknownKey = writeFile(folder + "/keys.txt", "5 key Rigth down\n");
+  struct Case {
+    std::string args;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--window 320x200junk", 2, "--window"},
+      {"--window x200", 2, "--window"},
+      {"--window 320x", 2, "--window"},
+      {"--frames 10junk", 2, "--frames"},
+      {"--seed 1x", 2, "--seed"},
+      {"--frames ' 10'", 2, "--frames"},
+      {"--screenshot /nonexistent/folder/shot.png", 2, "--screenshot cannot be written"},
+      {"--screenshot " + folder, 2, "is a folder"},
+      {"--trace /nonexistent/folder/trace.jsonl", 2, "--trace cannot be written"},
+      {"--script " + folder, 2, "cannot read the script"},
+      {"--script " + unknownKey, 2, "no key is named \"Rigth\""},
+      {"--assets " + folder + " --frames 5", 1, "does not hold the game's assets"},
+      {"--assets /nonexistent --frames 5", 1, "does not hold the game's assets"},
+  };
+  for (const Case& c : cases) {
+    HeroRun run = HeroRun::start(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+  }
+}
+
+TEST(FileFaults, ABattleOnAMapThatCannotBeReadDoesNotStart) {
+  for (const char* text : {"", "<map orientation=\"orthogonal\"", "<map orientation=\"orthogonal\" width=\"2147483647\" "
+                                                                  "height=\"1\" tilewidth=\"64\" tileheight=\"64\"/>"}) {
+    std::string root = treeWithBrokenStageZero(text);
+    HeroRun run = HeroRun::start("--assets " + root + " --level 0 --frames 30");
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("battle 0 cannot start: its map map0.tmx cannot be read"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(run.events("scene").empty()) << text;
+    EXPECT_TRUE(run.events("stage-clear").empty()) << text;
+    // Nothing was won, so nothing of the profile moved on.
+    EXPECT_EQ(run.readData("settings.json").find("maplevel\":2"), std::string::npos);
+  }
+}
+
+// A full disk and a read-only data folder: the game plays on, tells the player once, traces
+// every file that failed, and exits non-zero because the session's progress is lost.
+TEST(FileFaults, AFullOrReadOnlyDataFolderIsToldAndEndsNonZero) {
+  if (!canMountPrivately()) GTEST_SKIP() << "no private mount namespace here";
+  struct Case {
+    const char* what;
+    std::string prepare;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"full", "{ dd if=/dev/zero of=DIR/fill bs=4k 2>/dev/null; true; }", "存档失败：磁盘空间不足"},
+      {"read-only", "mount -o remount,ro DIR", "存档失败：存档目录无法写入"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The trace stays outside, in the run's own folder; the data folder below it is the small one.
+    std::string outside = HeroRun::freshFolder(), folder = outside + "/data";
+    ::mkdir(folder.c_str(), 0700);
+    std::string prepare = c.prepare;
+    for (size_t at; (at = prepare.find("DIR")) != std::string::npos;) prepare.replace(at, 3, folder);
+    HeroRun run = HeroRun::start("--data-dir " + folder + " --level 0 --frames 40", outside, ownFileSystem(folder, prepare));
+    EXPECT_EQ(run.status, 1) << run.output;
+    std::vector<nlohmann::json> failed = run.events("save-failed");
+    std::set<std::string> files;
+    for (const auto& event : failed) files.insert(event["file"].get<std::string>());
+    EXPECT_EQ(files, (std::set<std::string>{"myskills.json", "myzhuangbei.json", "settings.json"}))
+        << run.output;
+    EXPECT_EQ(failed.size(), files.size());  // once per file and cause
+    std::vector<nlohmann::json> notices = run.events("notice");
+    ASSERT_EQ(notices.size(), 1u) << run.output;
+    EXPECT_EQ(notices[0]["text"], c.notice);
+    ASSERT_EQ(run.events("scene").size(), 1u);  // the battle went on
+    EXPECT_NE(run.output.find("settings.json was not saved"), std::string::npos) << run.output;
+  }
+}
