@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs every fuzz target of a sanitizer build for a bounded time, two at a time: each target
-# <name>_fuzz starts from its seed corpus tests/fuzz/corpus/<name>/ (replayed first) and keeps
+# <name>_fuzz starts from its seed corpus tests/fuzz/corpus/<name>/ (replayed first), with the
+# dictionary tests/fuzz/<name>.dict when there is one, and keeps
 # what it finds in <build>/corpus-<name>/. A crash, a leak or a report of the sanitizers fails
 # the run; its input is left in <build>/fuzz-<name>/ to be added to the seed corpus once fixed.
 # Usage: scripts/fuzz.sh [SECONDS_EACH [PARALLEL [BUILD_DIR]]]
@@ -16,8 +17,11 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 run_one() {
   name=$1
   mkdir -p "$build/corpus-$name" "$build/fuzz-$name"
+  dict=""
+  [ -f "$root/tests/fuzz/$name.dict" ] && dict="-dict=$root/tests/fuzz/$name.dict"
   # The target's own output (the readers' log lines) is closed; libFuzzer still reports.
-  if "$build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=2 \
+  # shellcheck disable=SC2086
+  if "$build/tests/fuzz/${name}_fuzz" $dict -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=2 \
       -artifact_prefix="$build/fuzz-$name/" "$build/corpus-$name" "$root/tests/fuzz/corpus/$name" \
       >"$build/fuzz-$name.log" 2>&1; then
     runs=$(grep -E "stat::number_of_executed_units" "$build/fuzz-$name.log" | awk '{print $2}')

@@ -13,6 +13,7 @@
 
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 
@@ -61,6 +62,7 @@ void removeFolders() {
 }
 
 void setUpFolders() {
+  engine::setLogSink([](const std::string&) {});  // a hostile file logs a line at every run
   const char* base = std::getenv("HERO_FUZZ_DIR");
   std::string pattern = std::string(base ? base : "/dev/shm") + "/hero-fuzz-XXXXXX";
   if (!::mkdtemp(pattern.data())) std::abort();
@@ -80,13 +82,24 @@ std::string pathOf(const File& file) {
   return root() + "assets/" + file.folder + "/" + file.name;
 }
 
-// Every run starts from a clean writable folder: no settings, no kept copies of broken files.
+void writeFile(size_t index, const std::string& text) {
+  std::ofstream(pathOf(kFiles[index]), std::ios::binary | std::ios::trunc) << text;
+}
+
+// Every run starts from a clean writable folder (no settings, no kept copies of broken files)
+// and the valid tables; only the files that differ from the last run are written again.
 void layOutFiles(size_t fuzzed, const std::string& text) {
+  static size_t lastFuzzed = sizeof kFiles / sizeof kFiles[0];
   emptyFolder(root() + "save/");
   for (size_t i = 0; i < sizeof kFiles / sizeof kFiles[0]; ++i) {
-    std::ofstream(pathOf(kFiles[i]), std::ios::binary | std::ios::trunc)
-        << (i == fuzzed ? text : std::string(kFiles[i].fallback));
+    bool asset = kFiles[i].folder != nullptr;
+    if (i == fuzzed) {
+      writeFile(i, text);
+    } else if (!asset || i == lastFuzzed || lastFuzzed == sizeof kFiles / sizeof kFiles[0]) {
+      writeFile(i, kFiles[i].fallback);
+    }
   }
+  lastFuzzed = fuzzed;
 }
 
 void dropSingletons() {
