@@ -15,8 +15,9 @@ constexpr size_t kMaxSaveFileBytes = size_t(1) << 20;
 // Picture files (PNG, JPEG, texture containers).
 constexpr size_t kMaxImageFileBytes = size_t(64) << 20;
 
-// JSON documents: arrays and objects inside each other.
-constexpr int kMaxJsonDepth = 64;
+// JSON documents: arrays and objects inside each other (a widget of a UI description takes two;
+// the UI loader cuts its trees far shallower, with a message of its own).
+constexpr int kMaxJsonDepth = 256;
 
 // Decoded pictures: each side, and the pixel count (4 bytes each).
 constexpr int kMaxImageSide = 8192;

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/Limits.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
@@ -107,8 +108,8 @@ TEST(Json, DeepNestingAndNulBytesAreRefused) {
     bool accepted;
   };
   const Case cases[] = {
-      {"64 deep", nested(64), true},
-      {"65 deep", nested(65), false},
+      {"as deep as the limit", nested(limits::kMaxJsonDepth), true},
+      {"one level deeper", nested(limits::kMaxJsonDepth + 1), false},
       {"100000 deep", nested(100000), false},
       {"brackets in a string", "{\"a\":\"" + std::string(500, '[') + "\\\"[\"}", true},
       {"brackets in comments", "// " + std::string(500, '{') + "\n/* " + std::string(500, '[') + " */ [1]", true},
