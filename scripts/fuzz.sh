@@ -4,12 +4,13 @@
 # dictionary tests/fuzz/<name>.dict when there is one, and keeps
 # what it finds in <build>/corpus-<name>/. A crash, a leak or a report of the sanitizers fails
 # the run; its input is left in <build>/fuzz-<name>/ to be added to the seed corpus once fixed.
-# Usage: scripts/fuzz.sh [SECONDS_EACH [PARALLEL [BUILD_DIR]]]
+# Usage: scripts/fuzz.sh [SECONDS_EACH [PARALLEL [BUILD_DIR [NAME...]]]] (no names: every target)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-40}
 parallel=${2:-2}
 build=${3:-$root/build-sanitize}
+[ $# -gt 3 ] && shift 3 && only=" $* " || only=""
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -37,6 +38,7 @@ status=0
 pids=""
 for corpus in "$root"/tests/fuzz/corpus/*/; do
   name=$(basename "$corpus")
+  [ -z "$only" ] || case "$only" in *" $name "*) ;; *) continue ;; esac
   [ -x "$build/tests/fuzz/${name}_fuzz" ] || { echo "fuzz $name: no target built, skipped"; continue; }
   run_one "$name" &
   pids="$pids $!"
