@@ -13,9 +13,8 @@ Notice* Notice::show(const std::string& text) {
   Director* director = Director::getInstance();
   Scene* scene = director->getRunningScene();
   if (!scene) return nullptr;
-  auto* notice = new Notice();
-  notice->autorelease();
-  notice->initWithFile(kBanner);
+  Notice* notice = makeAutoreleased<Notice>(&Sprite::initWithFile, std::string(kBanner));
+  if (!notice) return nullptr;
   notice->text_ = text;
   Size win = director->getWinSize();
   notice->setPosition(win.width * 0.5f, win.height * 0.5f);

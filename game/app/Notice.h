@@ -19,6 +19,7 @@ class Notice : public engine::Sprite {
   static constexpr float kFadeSeconds = 0.5f;
 
  private:
+  friend class engine::Creation;
   Notice() = default;
   std::string text_;
 };
