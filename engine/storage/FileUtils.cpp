@@ -160,7 +160,7 @@ ReadStatus FileUtils::readFile(const std::string& fullPath, std::string& out, si
   } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
     log("%s: not read: %lld bytes, over the limit of %zu", fullPath.c_str(), static_cast<long long>(info.st_size),
         maxBytes);
-  } else if (!readAll(fd, static_cast<size_t>(info.st_size), maxBytes, out)) {
+  } else if (errno = 0, !readAll(fd, static_cast<size_t>(info.st_size), maxBytes, out)) {
     log("%s: not read: %s", fullPath.c_str(), errno ? std::strerror(errno) : "it grew over the size limit");
     out.clear();
   } else {

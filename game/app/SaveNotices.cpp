@@ -32,14 +32,15 @@ void showPending(float) {
   for (const std::string& text : texts) Notice::show(text);
 }
 
-}  // namespace
-
+// What the player reads, by errno of the failed write.
 std::string saveFailedText(int error) {
   const char* reason = "无法写入文件";
   if (error == ENOSPC || error == EDQUOT) reason = "磁盘空间不足";
   if (error == EROFS || error == EACCES || error == EPERM) reason = "存档目录无法写入";
   return std::string("存档失败：") + reason;
 }
+
+}  // namespace
 
 void watchFailedSaves() {
   pending() = Pending();

@@ -1,10 +1,6 @@
 #pragma once
-#include <string>
 
 // Tells the player when his progress could not be saved: every failed write of a settings or
 // save file (reported by the engine's write log) becomes a notice "存档失败：<reason>" on the
 // scene that is running at the next frame, once for each reason. Calling it again starts over.
 void watchFailedSaves();
-
-// The notice for a failed write with this errno.
-std::string saveFailedText(int error);
