@@ -102,10 +102,15 @@ void layOutFiles(size_t fuzzed, const std::string& text) {
   lastFuzzed = fuzzed;
 }
 
-void dropSingletons() {
+// The profile and the settings, as a restart of the game drops them.
+void dropProfile() {
   GameData::destroyForTests();
-  Config::destroyForTests();
   engine::Settings::reset();
+}
+
+void dropSingletons() {
+  dropProfile();
+  Config::destroyForTests();
 }
 
 void exercise(GameData* data) {
@@ -154,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::map<int, ZhuangBeiType> cloth = Config::sharedConfig()->getZhuangBei();
   size_t items = 0;
   for (const ZhuangBeiType& item : data->getZhuangbei()) items += cloth.count(item.type);
-  dropSingletons();
+  dropProfile();  // the tables stay: the next start reads the same ones
   checkRoundTrip(items);
   dropSingletons();
   return 0;
