@@ -1,7 +1,7 @@
 #include "app/CGameOver.h"
 
 #include "app/AdBridge.h"
-#include "app/SceneGame.h"
+#include "app/GameApp.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
@@ -68,6 +68,6 @@ void CGameOver::nextCallback(Ref*) {
   GameData* profile = GameData::shareGameData();
   int level = profile->getnModel() > 1 ? profile->getnModel() : profile->getmapLevel();
   // A battle whose map cannot be read does not start: the panel stays open under the notice.
-  if (!SceneGame::start(level, 0.5f)) return;
+  if (!GameApp::startBattle(level, 0.5f)) return;
   close(this);
 }

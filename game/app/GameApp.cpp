@@ -1,12 +1,10 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/GameClock.h"
 #include "app/MenuLayer.h"
-#include "app/SaveNotices.h"
+#include "app/Notices.h"
 #include "app/SceneGame.h"
 #include "app/SceneTrace.h"
 #include "controls/PauseLayer.h"
@@ -29,15 +27,10 @@ namespace {
 
 // One UI description file alone over a neutral backdrop; nullptr (logged) when it cannot be read.
 Scene* uiPreviewScene(const std::string& file) {
-  std::ifstream onDisk(file, std::ios::binary);
-  ui::Widget* tree = nullptr;
-  if (onDisk) {
-    std::ostringstream text;
-    text << onDisk.rdbuf();
-    tree = ui::UiLoader::loadFromString(text.str(), file);
-  } else {
-    tree = ui::UiLoader::load(file);
-  }
+  std::string text;
+  ReadStatus read = FileUtils::getInstance()->readFile(file, text, limits::kMaxDocumentBytes);
+  if (read == ReadStatus::Unreadable) return nullptr;
+  ui::Widget* tree = read == ReadStatus::Read ? ui::UiLoader::loadFromString(text, file) : ui::UiLoader::load(file);
   if (!tree) return nullptr;
   Scene* scene = Scene::create();
   scene->addChild(LayerColor::create(Color4B(48, 44, 52, 255)), -1);
@@ -103,9 +96,20 @@ void GameApp::chooseLevel(int level) {
   }
 }
 
-void GameApp::startBattle(int level, float fadeSeconds) {
-  chooseLevel(level);
-  Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, SceneGame::create(level)));
+bool GameApp::startBattle(int level, float fadeSeconds) {
+  GameData* profile = GameData::shareGameData();
+  int stage = profile->getmapLevel(), city = profile->getnCountryId(), mode = profile->getnModel();
+  chooseLevel(level);  // the battle reads its rows and its boss by the choice while it is built
+  SceneGame* battle = SceneGame::create(level);
+  if (!battle) {
+    profile->setmapLevel(stage);
+    profile->setnCountryId(city);
+    profile->setnModel(mode);
+    showNotice(kUnreadableMapNotice);
+    return false;
+  }
+  Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, battle));
+  return true;
 }
 
 // Minimised: no frames at all until the window comes back. The music is left alone.

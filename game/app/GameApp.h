@@ -27,8 +27,11 @@ class GameApp : public engine::Application {
   // of `level` starts, so that its rewards, drops, boss panel and retry are that level's: a
   // stage marks the battle as a campaign stage, a city as that city's battle.
   static void chooseLevel(int level);
-  // Chooses the level and replaces the running scene by its battle through a fade.
-  static void startBattle(int level, float fadeSeconds);
+  // Chooses the level and replaces the running scene by its battle through a fade. A battle
+  // whose map cannot be read does not start: the player stays on the scene he is on, told so by
+  // a notice, and the profile's choice of level is as it was; false then.
+  static bool startBattle(int level, float fadeSeconds);
+  static constexpr const char* kUnreadableMapNotice = "关卡地图已损坏，无法开始战斗";
 
  private:
   static bool hasGameAssets();

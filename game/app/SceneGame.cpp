@@ -2,29 +2,14 @@
 
 #include <cstdio>
 
-#include "app/Notice.h"
 #include "app/SceneTrace.h"
 #include "battle/GameLayer.h"
 #include "controls/HudLayer.h"
-#include "engine/app/Director.h"
-#include "engine/app/TransitionFade.h"
 #include "engine/scene/TMXTiledMap.h"
 
 using namespace engine;
 
-const char* const SceneGame::kUnreadableMapNotice = "关卡地图已损坏，无法开始战斗";
-
 SceneGame* SceneGame::create(int level) { return makeAutoreleased<SceneGame>(level); }
-
-bool SceneGame::start(int level, float fadeSeconds) {
-  SceneGame* battle = create(level);
-  if (!battle) {
-    Notice::show(kUnreadableMapNotice);
-    return false;
-  }
-  Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, battle));
-  return true;
-}
 
 bool SceneGame::init() {
   if (!Scene::init()) std::puts("scene faild");

@@ -9,16 +9,11 @@ class SceneGame : public engine::Scene {
  public:
   // nullptr when the level's map cannot be read: such a battle never starts.
   static SceneGame* create(int level);
-  // Replaces the running scene with the battle of `level` through a fade of `fadeSeconds`. When
-  // its map cannot be read the player stays where he is and a notice says why; false then.
-  static bool start(int level, float fadeSeconds);
   bool init() override;
   int getLevel() const { return level; }
   GameLayer* getGameLayer() const { return gameLayer; }
   HudLayer* getHudLayer() const { return hudLayer; }
   void broadcastInput(float dt) {}
-
-  static const char* const kUnreadableMapNotice;
 
  private:
   friend class engine::Creation;

@@ -7,7 +7,6 @@
 #include "app/AdBridge.h"
 #include "app/CGameOver.h"
 #include "app/GameApp.h"
-#include "app/SceneGame.h"
 #include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
@@ -256,15 +255,11 @@ void GameLayer::checkGoOnArrow() {
   if (!arrow.containsPoint(hero->getPosition())) return;
   Director* director = Director::getInstance();
   if (!rules::isCityLevel(level)) {
-    GameData* profile = GameData::shareGameData();
-    int current = profile->getmapLevel();
-    profile->setmapLevel(level);
-    if (SceneGame::start(level, 0.2f)) {
+    if (GameApp::startBattle(level, 0.2f)) {
       battleStopped = true;
       return;
     }
     // The next stage's map cannot be read: the player stays here, told so once; the arrow goes.
-    profile->setmapLevel(current);
     flow->setVisible(false);
     return;
   }

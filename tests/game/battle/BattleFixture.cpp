@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdBridge.h"
-#include "app/Notice.h"
 #include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "data/Config.h"
@@ -160,7 +159,7 @@ void BattleFixture::writeArt() const {
   writePicture(assetPath(rules::kUiFolder, rules::kDamageDigits), 10 * rules::kDigitWidth, rules::kDigitHeight);
   writePicture(assetPath(rules::kUiFolder, rules::kIngotPickup), 40, 30);
   writePicture(assetPath(rules::kUiFolder, rules::kSilverPickup), 40, 30);
-  writePicture(assetPath(rules::kUiFolder, Notice::kBanner), 420, 130);
+  writePicture(assetPath(rules::kUiFolder, "coinbg.png"), 420, 130);  // the notices' plaque
   for (const char* shot : {rules::kArcherArrow, rules::kCrossbowBolt, rules::kHeroArrow, rules::kThrownStone,
                            rules::kFireBlast}) {
     writePicture(assetPath(rules::kUiFolder, shot), 60, 12);

@@ -1,13 +1,14 @@
 // A battle whose map cannot be read never starts: no reward, no unlock, and the player stays
 // where he was with a notice that says why.
 #include "app/CGameOver.h"
-#include "app/Notice.h"
+#include "app/GameApp.h"
+#include "app/Notices.h"
 #include "app/SceneGame.h"
 #include "battle/GameLayer.h"
 #include "combatants/Hero.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
-#include "engine/base/Limits.h"
+#include "engine/scene/Label.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;
@@ -16,15 +17,17 @@ namespace {
 
 class UnreadableMapTest : public BattleFixture {
  protected:
-  // The notices shown on the running scene, by text.
+  // The lines of the notices still to be seen on the running scene.
   std::vector<std::string> notices() const {
     std::vector<std::string> texts;
-    for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
-      if (auto* notice = dynamic_cast<Notice*>(child)) texts.push_back(notice->getText());
+    Node* holder = Director::getInstance()->getRunningScene()->getChildByName(kNoticesNode);
+    for (Node* child : holder ? holder->getChildren() : std::vector<Node*>()) {
+      auto* line = dynamic_cast<Label*>(child);
+      if (line && line->getOpacity() > 0) texts.push_back(line->getString());
     }
     return texts;
   }
-  const std::vector<std::string> oneNotice{SceneGame::kUnreadableMapNotice};
+  const std::vector<std::string> oneNotice{GameApp::kUnreadableMapNotice};
 };
 
 const char* const kBrokenMaps[] = {
@@ -44,6 +47,15 @@ TEST_F(UnreadableMapTest, NoBattleStartsOnIt) {
     EXPECT_EQ(SceneGame::create(3), nullptr);
     EXPECT_EQ(SceneGame::create(104), nullptr);
     EXPECT_EQ(GameLayer::create(3), nullptr);
+    // Started as the screens start battles: refused, and the profile's choice stays as it was.
+    profile()->setmapLevel(2);
+    profile()->setnCountryId(7);
+    profile()->setnModel(1);
+    EXPECT_FALSE(GameApp::startBattle(3, 0.5f));
+    EXPECT_FALSE(GameApp::startBattle(104, 0.5f));
+    EXPECT_EQ(profile()->getmapLevel(), 2);
+    EXPECT_EQ(profile()->getnCountryId(), 7);
+    EXPECT_EQ(profile()->getnModel(), 1);
     step(5);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), scene);
     EXPECT_EQ(profile()->getmoney(), money);
@@ -70,8 +82,8 @@ TEST_F(UnreadableMapTest, TheArrowToABrokenStageLeavesThePlayerHereWithANotice) 
   step(20);
   EXPECT_EQ(Director::getInstance()->getRunningScene(), scene);
   EXPECT_EQ(notices(), oneNotice);  // told once, not at every frame on the arrow
-  stepSeconds(Notice::kShownSeconds + Notice::kFadeSeconds + 0.1f);
-  EXPECT_TRUE(notices().empty());  // it fades and goes
+  stepSeconds(kNoticeSeconds + 0.1f);
+  EXPECT_TRUE(notices().empty());  // it fades away
 }
 
 TEST_F(UnreadableMapTest, RetryOnABrokenMapKeepsThePanelOpen) {

@@ -1,13 +1,14 @@
-#include "app/SaveNotices.h"
+#include "app/Notices.h"
 
 #include <cerrno>
 #include <set>
 #include <vector>
 
-#include "app/Notice.h"
 #include "engine/app/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/WriteLog.h"
+#include "screens/FadingNotice.h"
 
 using namespace engine;
 
@@ -29,7 +30,7 @@ void showPending(float) {
   if (!Director::getInstance()->getRunningScene()) return;
   std::vector<std::string> texts;
   texts.swap(pending().texts);
-  for (const std::string& text : texts) Notice::show(text);
+  for (const std::string& text : texts) showNotice(text);
 }
 
 // What the player reads, by errno of the failed write.
@@ -41,6 +42,18 @@ std::string saveFailedText(int error) {
 }
 
 }  // namespace
+
+void showNotice(const std::string& text) {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return;
+  Node* holder = scene->getChildByName(kNoticesNode);
+  if (!holder) {
+    holder = Node::create();
+    holder->setName(kNoticesNode);
+    scene->addChild(holder, kNoticesZOrder);
+  }
+  showFadingNotice(holder, text, 28, Color3B(255, 0, 0), kNoticeSeconds);
+}
 
 void watchFailedSaves() {
   pending() = Pending();
