@@ -43,10 +43,14 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// Read once: the umask can only be read by setting it, and the game never changes it.
 mode_t creationMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  static const mode_t mode = [] {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
 }
 
 // The process id in a temporary name, or 0 when the name is not one of ours.
