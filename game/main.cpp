@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "check/AssetCheck.h"
 #include "engine/app/Application.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/FileUtils.h"
@@ -29,7 +30,9 @@ const char kUsage[] =
     "  --window WxH\n"
     "  --ui FILE            draw one UI description file alone (a path, or a name in the asset\n"
     "                       tree); with --screenshot: headless, after 2 frames unless --frames\n"
-    "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's local time starts there and runs with the frames\n";
+    "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's local time starts there and runs with the frames\n"
+    "  --check              validate the asset tree (maps, tables, UI files, glyphs): one line a\n"
+    "                       problem, a summary, exit status 0 when clean and 1 otherwise\n";
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "hero: %s\n%s", message.c_str(), kUsage);
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
   options.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
   long level = -1;
   std::string uiFile;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -108,6 +112,8 @@ int main(int argc, char** argv) {
       std::tm start{};
       if (!text || !engine::local_time::parse(text, start)) return fail("--clock needs a time like \"2024-03-09 10:00:00\"");
       options.clock = start;
+    } else if (arg == "--check") {
+      check = true;
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -115,6 +121,8 @@ int main(int argc, char** argv) {
       return fail("unknown option " + arg);
     }
   }
+  // No window and no audio: the tree is read and judged, nothing runs.
+  if (check) return asset_check::run(engine::Application::assetRootFor(options), stdout);
   if (!uiFile.empty() && level >= 0) return fail("--ui and --level do not go together");
   if (!uiFile.empty() && !options.screenshotPath.empty()) {
     options.headless = true;

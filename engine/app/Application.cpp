@@ -249,6 +249,10 @@ Application* Application::getInstance() { return g_application; }
 void Application::setViewAttributes(const ViewAttributes& attrs) { g_viewAttributes = attrs; }
 ViewAttributes Application::getViewAttributes() { return g_viewAttributes; }
 
+std::string Application::assetRootFor(const RunOptions& options) {
+  return findAssetRoot({options.assetsDir, executableFolder(), options.installedAssetsDir, "ui/skillsconfig.json"});
+}
+
 int Application::run(const RunOptions& options) {
   options_ = options;
   Uint32 subsystems = options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
@@ -272,8 +276,7 @@ int Application::run(const RunOptions& options) {
     AudioEngine::install(std::make_unique<SdlMixerAudio>());
   }
   FileUtils* files = FileUtils::getInstance();
-  files->setAssetRoot(
-      findAssetRoot({options.assetsDir, executableFolder(), options.installedAssetsDir, "ui/skillsconfig.json"}));
+  files->setAssetRoot(assetRootFor(options));
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
   seedRandom(options.seeded ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
   int status = 1;

@@ -55,6 +55,9 @@ class Application {
 
   // Returns the process exit status.
   int run(const RunOptions& options);
+  // The asset tree a run with these options uses: the one named, else the one found from the
+  // binary's folder (findAssetRoot).
+  static std::string assetRootFor(const RunOptions& options);
   const RunOptions& options() const { return options_; }
 
  private:

@@ -152,6 +152,9 @@ struct Fonts {
     if (!fallback || TTF_GlyphIsProvided32(primary, c) || !TTF_GlyphIsProvided32(fallback, c)) return primary;
     return fallback;
   }
+  bool provides(char32_t c) const {
+    return TTF_GlyphIsProvided32(primary, c) || (fallback && TTF_GlyphIsProvided32(fallback, c));
+  }
 };
 
 // ---- text -----------------------------------------------------------------------------------
@@ -183,23 +186,6 @@ Chars decodeUtf8(const std::string& text) {
   return out;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
 
 // A stretch of one line drawn with one font.
 struct Run {
@@ -404,6 +390,37 @@ Image draw(const Layout& layout, const TextRequest& request, const Fonts& fonts)
 }
 
 }  // namespace
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
+
+std::u32string missingGlyphs(const std::string& fontName, const std::string& text) {
+  TextRequest request;
+  request.fontName = fontName;
+  Fonts fonts;
+  bool opened = openFonts(request, fonts);
+  std::u32string missing;
+  for (char32_t c : decodeUtf8(text)) {
+    if (c < 0x20 || c == 0x7F || missing.find(c) != std::u32string::npos) continue;
+    if (!opened || !fonts.provides(c)) missing += c;
+  }
+  return missing;
+}
 
 bool renderText(const TextRequest& request, Image& out) {
   out = Image();

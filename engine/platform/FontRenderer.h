@@ -27,4 +27,13 @@ struct TextRequest {
 // there is nothing to draw or no font can be opened. Needs no window.
 bool renderText(const TextRequest& request, Image& out);
 
+// The characters of `text` (UTF-8) that a text in `fontName` would draw without a glyph: those
+// neither the font nor the fallback provides, each once, in order of first appearance. Line
+// breaks and other control characters are not drawn and never missing. With no font to open
+// at all every drawable character is missing.
+std::u32string missingGlyphs(const std::string& fontName, const std::string& text);
+
+// Appends the UTF-8 bytes of one character.
+void appendUtf8(std::string& out, char32_t c);
+
 }  // namespace engine

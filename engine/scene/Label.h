@@ -28,6 +28,7 @@ class Label : public Node {
   void setFontSize(float size);
   float getFontSize() const { return fontSize_; }
   void setFontName(const std::string& font);
+  const std::string& getFontName() const { return font_; }
   void setDimensions(const Size& dimensions);
   const Size& getDimensions() const { return dimensions_; }
   void setHorizontalAlignment(TextHAlignment alignment);

@@ -19,6 +19,7 @@ class Text : public Widget {
   void setString(const std::string& text);
   const std::string& getString() const { return label_->getString(); }
   void setFontName(const std::string& font);
+  const std::string& getFontName() const { return label_->getFontName(); }
   void setFontSize(float size);
   float getFontSize() const { return label_->getFontSize(); }
   void setTextColor(const Color3B& color) { label_->setColor(color); }

@@ -17,6 +17,7 @@ class Titled {
   void setTitleText(const std::string& text) { title_->setString(text); }
   const std::string& getTitleText() const { return title_->getString(); }
   void setTitleFontName(const std::string& font) { title_->setFontName(font); }
+  const std::string& getTitleFontName() const { return title_->getFontName(); }
   void setTitleFontSize(float size) { title_->setFontSize(size); }
   float getTitleFontSize() const { return title_->getFontSize(); }
   void setTitleColor(const Color3B& color) { title_->setColor(color); }

@@ -21,6 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "rules/BattlePictures.h"
 #include "rules/Skills.h"
+#include "texts/Fonts.h"
 
 using namespace engine;
 
@@ -29,7 +30,6 @@ namespace {
 constexpr int kPanelZ = 1000;
 constexpr int kPanelTag = 5;
 constexpr int kBossNameTag = 6;
-const char kStatusFont[] = "CourierNewPS-BoldItalicMT";
 const Color3B kBlue(0, 0, 255);
 
 // Where the buttons of skill-bar slots 1 to 4 sit, from the right edge of the window.
@@ -69,7 +69,7 @@ bool HudLayer::init() {
   jinengban();
   addHeroPanel();
   if (battle->getbHasBoss()) addBossPanel();
-  levelLabel = centredLabel("", kStatusFont, 24);
+  levelLabel = centredLabel("", fonts::kStatus, 24);
   levelLabel->setPosition(150, winSize().height - 15);
   // Above the panel it is written on.
   addChild(levelLabel, kPanelZ);
@@ -185,7 +185,7 @@ void HudLayer::addBossPanel() {
   portrait->setPosition(win.width - portraitSize.width / 2 + 10, win.height - portraitSize.height / 2 + 10);
   addChild(portrait, kPanelZ, kPanelTag);
 
-  Label* name = centredLabel(row.boss, kStatusFont, 24);
+  Label* name = centredLabel(row.boss, fonts::kStatus, 24);
   name->setPosition(win.width - 150, win.height - 15);
   addChild(name, kPanelZ, kBossNameTag);
 }

@@ -60,7 +60,7 @@ Config::~Config() = default;
 
 void Config::readSkills() {
   engine::json::Value document;
-  if (!readAssetTable("skillsconfig.json", document)) return;
+  if (!readAssetTable(kSkillTableFile, document)) return;
   int position = 0;
   for (const engine::json::Value& row : engine::json::dataArray(document)) {
     tagServerSkillInfo skill;
@@ -81,7 +81,7 @@ void Config::readSkills() {
 
 void Config::ReadZhuangBei() {
   engine::json::Value document;
-  if (!readAssetTable("cloth.json", document)) return;
+  if (!readAssetTable(kEquipmentTableFile, document)) return;
   for (const engine::json::Value& row : engine::json::dataArray(document)) {
     ZhuangBeiType item;
     item.type = engine::json::getInt(row, "type");

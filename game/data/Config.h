@@ -7,6 +7,9 @@
 
 class GameData;
 
+constexpr const char* kSkillTableFile = "skillsconfig.json";
+constexpr const char* kEquipmentTableFile = "cloth.json";
+
 // The game's fixed data: the seventeen enemy kinds (built in code), the skills table
 // ("skillsconfig.json") and the equipment table ("cloth.json"). Created once at start-up and
 // kept for the whole run; everything it hands out is a copy.
@@ -23,6 +26,7 @@ class Config : public engine::Ref {
 
   std::vector<EnemyType> getEnemyType() const { return enemyTypes; }
   std::map<int, ZhuangBeiType> getZhuangBei() const { return clothTable; }
+  std::map<int, tagServerSkillInfo> getSkills() const { return skillTable; }
 
  private:
   // The profile's skill loader looks skills up in the table directly.

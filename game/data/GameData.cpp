@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "data/PlaceTables.h"
 #include "engine/storage/Settings.h"
 #include "rules/Stages.h"
 
@@ -22,7 +23,7 @@ GameData* GameData::shareGameData() {
     instance() = new GameData();
     instance()->readSkills();
     instance()->readZhuangbei();
-    instance()->readResult("map_0.json");
+    instance()->readResult(kStageTableFile);
     instance()->readCountry();
   }
   return instance();

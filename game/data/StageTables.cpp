@@ -1,15 +1,15 @@
 // The stage table ("map_0.json") and the city table ("map_1.json"), read from the assets.
 #include "data/AssetTable.h"
 #include "data/GameData.h"
+#include "data/PlaceTables.h"
 
 void GameData::readResult(const char* fileName) { readTable(fileName, stageTable); }
 
-void GameData::readCountry() { readTable("map_1.json", cityTable); }
+void GameData::readCountry() { readTable(kCityTableFile, cityTable); }
 
-// Rows are appended as they come; callers read a table only while it is empty.
-void GameData::readTable(const char* fileName, std::vector<GameResult>& table) {
+bool readPlaceTable(const std::string& fileName, std::vector<GameResult>& rows) {
   engine::json::Value document;
-  if (!readAssetTable(fileName, document)) return;
+  if (!readAssetTable(fileName, document)) return false;
   for (const engine::json::Value& row : engine::json::dataArray(document)) {
     GameResult result;
     result.name = engine::json::getString(row, "name");
@@ -20,6 +20,10 @@ void GameData::readTable(const char* fileName, std::vector<GameResult>& table) {
     result.chalevel = engine::json::getInt(row, "chalevel");
     result.boss = engine::json::getString(row, "boss");
     result.picture = engine::json::getString(row, "picture");
-    table.push_back(result);
+    rows.push_back(result);
   }
+  return true;
 }
+
+// Rows are appended as they come; callers read a table only while it is empty.
+void GameData::readTable(const char* fileName, std::vector<GameResult>& table) { readPlaceTable(fileName, table); }

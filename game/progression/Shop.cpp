@@ -13,7 +13,7 @@ GameData* profile() { return GameData::shareGameData(); }
 std::vector<ShopShelf> readShopShelves() {
   std::vector<ShopShelf> shelves;
   engine::json::Value document;
-  if (!readAssetTable("shop.json", document)) return shelves;
+  if (!readAssetTable(kShopFile, document)) return shelves;
   for (const engine::json::Value& item : engine::json::dataArray(document)) {
     ShopShelf shelf;
     shelf.name = engine::json::getString(item, "name");

@@ -10,6 +10,7 @@
 // the bag. What is on the shelves comes from "shop.json".
 namespace progression {
 
+constexpr const char* kShopFile = "shop.json";
 constexpr int kMoneyPack = 888;
 constexpr int kMoneyPackPrice = 50;
 constexpr int kMoneyPackGold = 50000;

@@ -12,6 +12,7 @@
 #include "screens/FadingNotice.h"
 #include "screens/GameMapLayer.h"
 #include "screens/PageConvention.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ bool CMapInfoLayer::init() {
     } else {
       log("city %d: its picture \"%s\" cannot be loaded", index, row.picture.c_str());
     }
-    Label* label = Label::createWithSystemFont("守城主帅:" + row.name, "", 24, Size(), TextHAlignment::Center);
+    Label* label = Label::createWithSystemFont(texts::kCityDefender + row.name, fonts::kPlain, 24, Size(), TextHAlignment::Center);
     label->setColor(Color3B(255, 255, 0));
     label->setPosition(centre);
     addChild(label, 0);
@@ -75,7 +76,7 @@ bool CMapInfoLayer::init() {
 // Fights the city this popup shows; a conquered city is never fought again.
 void CMapInfoLayer::nextCallback(Ref*) {
   if (GameData::shareGameData()->getCountryLevel(index)) {
-    showFadingNotice(this, "这座城市你已经攻占", 32, Color3B(255, 0, 0), 2);
+    showFadingNotice(this, texts::kCityTaken, 32, Color3B(255, 0, 0), 2);
     return;
   }
   GameApp::startBattle(rules::kFirstCityLevel + index, kFadeSeconds);

@@ -1,10 +1,9 @@
 #include "screens/CNormalFb.h"
 
-#include <cstdio>
-
 #include "app/GameApp.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "data/PlaceTables.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -15,16 +14,17 @@
 #include "rules/StageSelect.h"
 #include "rules/Stages.h"
 #include "screens/PageConvention.h"
+#include "screens/UiFiles.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 using namespace engine::ui;
+namespace stage_frame = ui_files::stage_frame;
+namespace stage_page = ui_files::stage_page;
+namespace stage_info = ui_files::stage_info;
 
 namespace {
 
-constexpr const char* kFrameFile = "FuBen_1.json";
-constexpr const char* kPageFile = "fuben1_1.json";
-constexpr const char* kInfoFile = "FuBeninfo_1.json";
-constexpr const char* kStageFile = "map_0.json";
 const Size kInnerSize(rules::kStageStripWidth, rules::kStagePageHeight);
 const Size kPageSize(rules::kStagePageWidth, rules::kStagePageHeight);
 const Vec2 kNameOffset(rules::kStageNameDx, rules::kStageNameDy);
@@ -40,12 +40,6 @@ void onTap(Widget* widget, CNormalFb* page, Handler handler) {
   widget->addTouchEventListener([page, handler](Widget* sender, TouchEventType type) { (page->*handler)(sender, type); });
 }
 
-std::string buttonName(int k) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Button_level%d", k);
-  return name;
-}
-
 // The second reward: ingots, gold, or an item of the equipment table.
 std::string cardPicture(int card, const std::map<int, ZhuangBeiType>& items) {
   if (card == -1) return "yuanbao1.png";
@@ -54,12 +48,12 @@ std::string cardPicture(int card, const std::map<int, ZhuangBeiType>& items) {
   return item == items.end() ? "" : item->second.picture;
 }
 
-void setLabel(Widget* tree, const std::string& name, const std::string& text) {
-  if (Text* label = findChild<Text>(tree, name)) label->setString(text);
+void setLabel(Widget* tree, ui_files::stage_info::Id id, const std::string& text) {
+  if (Text* label = ui_files::find<Text>(tree, id)) label->setString(text);
 }
 
-void setPicture(Widget* tree, const std::string& name, const std::string& file) {
-  ImageView* image = findChild<ImageView>(tree, name);
+void setPicture(Widget* tree, ui_files::stage_info::Id id, const std::string& file) {
+  ImageView* image = ui_files::find<ImageView>(tree, id);
   if (image && !file.empty()) image->loadTexture(file);
 }
 
@@ -69,13 +63,14 @@ CNormalFb* CNormalFb::create() { return makeAutoreleased<CNormalFb>(); }
 
 bool CNormalFb::init() {
   if (!Layer::init()) return false;
-  UiPage frame = loadUiPage(kFrameFile, "FbSelectPageLayer");
-  ScrollView* view = frame ? findChild<ScrollView>(frame.tree, "ScrollView_fuben") : nullptr;
+  UiPage frame = loadUiPage(stage_frame::kFile, "FbSelectPageLayer");
+  ScrollView* view = frame ? ui_files::find<ScrollView>(frame.tree, stage_frame::kStrip) : nullptr;
   if (!view) {
-    log("%s has no scroll view \"ScrollView_fuben\": the stage select cannot open", kFrameFile);
+    log("%s has no scroll view \"%s\": the stage select cannot open", stage_frame::kFile,
+        stage_frame::slotOf(stage_frame::kStrip).path);
     return false;
   }
-  onTap(findChild<Button>(frame.tree, "Button_close"), this, &CNormalFb::OnNormalFbCloseClick);
+  onTap(ui_files::find<Button>(frame.tree, stage_frame::kClose), this, &CNormalFb::OnNormalFbCloseClick);
   view->setTouchEnabled(true);
   view->setInnerContainerSize(kInnerSize);
   view->setDirection(ScrollDirection::Horizontal);
@@ -83,7 +78,7 @@ bool CNormalFb::init() {
   GameData* profile = GameData::shareGameData();
   std::vector<GameResult> stages = profile->getResult();
   if (stages.empty()) {
-    profile->readResult(kStageFile);
+    profile->readResult(kStageTableFile);
     stages = profile->getResult();
   }
   for (int page = 0; page < rules::kStagePages; ++page) {
@@ -95,7 +90,7 @@ bool CNormalFb::init() {
 }
 
 bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult>& stages, int unlocked) {
-  Widget* tree = UiLoader::load(kPageFile);
+  Widget* tree = UiLoader::load(stage_page::kFile);
   if (!tree) return false;
   tree->setContentSize(kPageSize);
   tree->setPosition(Vec2(kPageSize.width * page, 0));
@@ -103,9 +98,10 @@ bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult
   Vec2 pageAt = tree->getPosition();
   for (int k = 1; k <= rules::kStagesPerPage; ++k) {
     int stage = rules::kStagesPerPage * page + k - 1;
-    Button* button = findChild<Button>(tree, buttonName(k));
+    Button* button = ui_files::find<Button>(tree, stage_page::kStageButton, k);
     if (!button) {
-      log("%s has no button \"%s\": stage %d cannot be chosen", kPageFile, buttonName(k).c_str(), stage);
+      log("%s has no button \"%s\": stage %d cannot be chosen", stage_page::kFile,
+          ui_files::pathOf(stage_page::slotOf(stage_page::kStageButton), k).c_str(), stage);
       continue;
     }
     button->setTag(stage);
@@ -126,7 +122,7 @@ bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult
       button->setEnabled(false);  // shows it locked; a tap does nothing
       continue;
     }
-    Text* stars = Text::create("★★★", "", kLabelFontSize);
+    Text* stars = Text::create(texts::kThreeStars, fonts::kPlain, kLabelFontSize);
     stars->setTextColor(Color3B(255, 255, 0));
     stars->setPosition(at + kStarsOffset);
     view->addChild(stars);
@@ -157,21 +153,21 @@ void CNormalFb::OnNormalFbStartBattleClick(Widget*, TouchEventType type) {
 void CNormalFb::openInfoPanel(int stage) {
   std::vector<GameResult> stages = GameData::shareGameData()->getResult();
   if (stage < 0 || stage > rules::kLastStage || stage >= static_cast<int>(stages.size())) return;
-  UiPage panel = loadUiPage(kInfoFile, "FuBeninfo");
+  UiPage panel = loadUiPage(stage_info::kFile, "FuBeninfo");
   if (!panel) return;
-  onTap(findChild<Button>(panel.tree, "Button_close"), this, &CNormalFb::OnNormalFbInfoCloseClick);
-  onTap(findChild<Button>(panel.tree, "Button_play"), this, &CNormalFb::OnNormalFbStartBattleClick);
+  onTap(ui_files::find<Button>(panel.tree, stage_info::kClose), this, &CNormalFb::OnNormalFbInfoCloseClick);
+  onTap(ui_files::find<Button>(panel.tree, stage_info::kPlay), this, &CNormalFb::OnNormalFbStartBattleClick);
 
   GameData::shareGameData()->setmapLevel(stage);
   selected_ = stage;
   const GameResult& row = stages[stage];
-  setLabel(panel.tree, "Label_name", row.name);
-  setLabel(panel.tree, "Label_xp", std::to_string(row.xp));
-  setLabel(panel.tree, "Label_coin", std::to_string(row.coin));
+  setLabel(panel.tree, stage_info::kName, row.name);
+  setLabel(panel.tree, stage_info::kXp, std::to_string(row.xp));
+  setLabel(panel.tree, stage_info::kCoin, std::to_string(row.coin));
   std::map<int, ZhuangBeiType> items = Config::sharedConfig()->getZhuangBei();
   auto sword = items.find(row.sword);
-  if (sword != items.end()) setPicture(panel.tree, "Image_sword", sword->second.picture);
-  setPicture(panel.tree, "Image_card", cardPicture(row.card, items));
+  if (sword != items.end()) setPicture(panel.tree, stage_info::kSword, sword->second.picture);
+  setPicture(panel.tree, stage_info::kCard, cardPicture(row.card, items));
 
   closeInfoPanel();  // one panel at a time
   addChild(panel.root, kPageZOrder, kPanelTag);

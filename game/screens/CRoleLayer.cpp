@@ -12,6 +12,7 @@
 #include "screens/PageConvention.h"
 #include "screens/PageWidgets.h"
 #include "screens/ShownPanel.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -19,8 +20,10 @@ using page_widgets::setText;
 
 namespace {
 
-const char kPageFile[] = "heroInfoLayer_1.json";
-const char kBagPageFile[] = "Page_bag_1.json";
+namespace role_page = ui_files::role_page;
+namespace bag_page = ui_files::bag_page;
+using ui_files::find;
+
 const char kRootName[] = "PlayerInfoPageLayer";
 const char kEmptyCell[] = "bagitem.png";
 constexpr int kStarterKind = 100;
@@ -30,6 +33,33 @@ GameData* profile() { return GameData::shareGameData(); }
 
 std::string nameAndLevel(const ZhuangBeiType& item) { return item.name + " LV:" + std::to_string(item.level); }
 
+// Where a panel shows an item's values.
+struct ItemSlots {
+  role_page::Id name, item, ap, hp, defend, magic, star;
+};
+constexpr ItemSlots kBagItemSlots{role_page::kBagName, role_page::kBagItem, role_page::kBagAp, role_page::kBagHp,
+                                  role_page::kBagDe,   role_page::kBagMg,   role_page::kBagStar};
+constexpr ItemSlots kWornItemSlots{role_page::kWornName, role_page::kWornItem, role_page::kWornAp, role_page::kWornHp,
+                                   role_page::kWornDe,   role_page::kWornMg,   role_page::kWornStar};
+
+// An item's name, level, picture, values and stars, in the labels of one of the two item panels.
+void showItemValues(Widget* tree, const ItemSlots& slots, const ZhuangBeiType& item) {
+  ZhuangBeiType values = progression::atItsLevel(item);
+  if (Text* name = setText(find<Text>(tree, slots.name), nameAndLevel(values), 20)) {
+    name->setTextColor(page_widgets::kYellow);
+    name->setContentSize(Size(180, 20));
+  }
+  if (auto* icon = find<ImageView>(tree, slots.item)) icon->loadTexture(item.picture);
+  const std::pair<role_page::Id, int> bonuses[] = {
+      {slots.ap, values.ap}, {slots.hp, values.hp}, {slots.defend, values.defend}, {slots.magic, values.magic}};
+  for (const auto& [label, value] : bonuses) {
+    if (value >= 0) setText(find<Text>(tree, label), std::to_string(value), 32);
+  }
+  if (Text* star = setText(find<Text>(tree, slots.star), page_widgets::stars(item.star), 32)) {
+    star->setTextColor(page_widgets::kYellow);
+  }
+}
+
 }  // namespace
 
 CRoleLayer* CRoleLayer::create() { return makeAutoreleased<CRoleLayer>(); }
@@ -37,7 +67,7 @@ CRoleLayer* CRoleLayer::create() { return makeAutoreleased<CRoleLayer>(); }
 bool CRoleLayer::init() {
   if (!Layer::init()) return false;
   bagPage = 0;
-  UiPage loaded = loadUiPage(kPageFile, kRootName);
+  UiPage loaded = loadUiPage(role_page::kFile, kRootName);
   if (!loaded) return false;
   Size win = Director::getInstance()->getWinSize();
   Widget* tree = loaded.tree;
@@ -47,12 +77,12 @@ bool CRoleLayer::init() {
   title->setPosition(Vec2(win.width / 2, win.height / 2 + 280));
   loaded.root->addChild(title);
 
-  for (Widget* panel : {findChild<Widget>(tree, "Panel_baginfo"), findChild<Widget>(tree, "Panel_info")}) {
+  for (Widget* panel : {find<Widget>(tree, role_page::kBagPanel), find<Widget>(tree, role_page::kWornPanel)}) {
     if (!panel) continue;
     panel->setVisible(false);
     panel->setTouchEnabled(false);
   }
-  if (auto* close = findChild<Widget>(tree, "Button_close")) {
+  if (auto* close = find<Widget>(tree, role_page::kClose)) {
     close->addTouchEventListener([this](Widget* w, TouchEventType t) { OnClosePlayerInfoPage(w, t); });
   }
 
@@ -63,7 +93,7 @@ bool CRoleLayer::init() {
 
   if (PageView* bag = bagView()) {
     for (int p = 0; p < kBagPages; ++p) {
-      Widget* bagPageTree = UiLoader::load(kBagPageFile);
+      Widget* bagPageTree = UiLoader::load(bag_page::kFile);
       if (!bagPageTree) break;
       bagPageTree->setName("pageview_" + std::to_string(p));
       bag->addPage(bagPageTree);
@@ -76,18 +106,18 @@ bool CRoleLayer::init() {
 
 Widget* CRoleLayer::page() const { return findChild<Widget>(getChildByTag(kPageTag), kRootName); }
 
-PageView* CRoleLayer::bagView() const { return findChild<PageView>(findChild<Widget>(page(), "Panel_bag"), "PageView_bag"); }
+PageView* CRoleLayer::bagView() const { return find<PageView>(page(), role_page::kBag); }
 
-Widget* CRoleLayer::bagPanel() const { return findChild<Widget>(page(), "Panel_baginfo"); }
+Widget* CRoleLayer::bagPanel() const { return find<Widget>(page(), role_page::kBagPanel); }
 
-Widget* CRoleLayer::wornPanel() const { return findChild<Widget>(page(), "Panel_info"); }
+Widget* CRoleLayer::wornPanel() const { return find<Widget>(page(), role_page::kWornPanel); }
 
 void CRoleLayer::OnClosePlayerInfoPage(Widget*, TouchEventType) { removeFromParent(); }
 
 void CRoleLayer::OnPlayerInfoItemBagPageViewEvent(PageView* view) {
   bagPage = view->getCurrentPageIndex();
   for (int i = 1; i <= kBagPages; ++i) {
-    auto* marker = findChild<ImageView>(page(), "Image_select" + std::to_string(i));
+    auto* marker = find<ImageView>(page(), role_page::kBagMarker, i);
     if (!marker) break;
     marker->setVisible(i - 1 == bagPage);
   }
@@ -97,20 +127,22 @@ void CRoleLayer::OnPlayerInfoItemBagPageViewEvent(PageView* view) {
 void CRoleLayer::updateLabels() {
   HeroType hero = profile()->getHero();
   Widget* tree = page();
-  setText(tree, "Label_hero", "LV:" + std::to_string(profile()->getlevel()));
-  setText(tree, "Label_coin", std::to_string(profile()->getcoin()));
-  setText(tree, "Label_money", std::to_string(profile()->getmoney()));
-  setText(tree, "Label_hp", std::to_string(hero.hp));
-  setText(tree, "Label_ap", std::to_string(hero.ap));
-  setText(tree, "Label_defend", std::to_string(hero.defend));
-  setText(tree, "Label_magic", std::to_string(hero.magic));
+  const std::pair<role_page::Id, std::string> values[] = {
+      {role_page::kLevel, "LV:" + std::to_string(profile()->getlevel())},
+      {role_page::kCoin, std::to_string(profile()->getcoin())},
+      {role_page::kMoney, std::to_string(profile()->getmoney())},
+      {role_page::kHp, std::to_string(hero.hp)},
+      {role_page::kAp, std::to_string(hero.ap)},
+      {role_page::kDefend, std::to_string(hero.defend)},
+      {role_page::kMagic, std::to_string(hero.magic)}};
+  for (const auto& [id, text] : values) setText(find<Text>(tree, id), text);
 }
 
 // Each body slot shows its worn item, and only a slot with one answers a touch.
 void CRoleLayer::updateSlots() {
   HeroType hero = profile()->getHero();
   for (int slot = 0; slot < kEquipSlots; ++slot) {
-    auto* image = findChild<ImageView>(page(), kSlotTag + slot);
+    auto* image = find<ImageView>(page(), role_page::kBodySlot, kSlotTag + slot);
     if (!image) continue;
     const ZhuangBeiType& item = hero.equip[slot];
     bool worn = item.user > 0;
@@ -144,7 +176,7 @@ void CRoleLayer::updateBag() {
     for (int c = 1; c <= kCellsPerPage; ++c) {
       int i = kCellsPerPage * p + c - 1;
       auto* cell = findChild<ImageView>(bagPageTree, kCellTag + i);
-      if (!cell) cell = findChild<ImageView>(bagPageTree, "Image_bag" + std::to_string(c) + "_0");
+      if (!cell) cell = find<ImageView>(bagPageTree, bag_page::kCell, c);
       if (!cell) break;
       cell->setTag(kCellTag + i);
       fillCell(cell, i < static_cast<int>(items.size()) ? &items[i] : nullptr);
@@ -152,20 +184,6 @@ void CRoleLayer::updateBag() {
   }
 }
 
-void CRoleLayer::showItemValues(Widget* panel, const ZhuangBeiType& item) {
-  ZhuangBeiType values = progression::atItsLevel(item);
-  if (Text* name = setText(panel, "Label_name", nameAndLevel(values), 20)) {
-    name->setTextColor(page_widgets::kYellow);
-    name->setContentSize(Size(180, 20));
-  }
-  if (auto* icon = findChild<ImageView>(panel, "Image_item")) icon->loadTexture(item.picture);
-  const std::pair<const char*, int> bonuses[] = {
-      {"Label_ap", values.ap}, {"Label_hp", values.hp}, {"Label_de", values.defend}, {"Label_mg", values.magic}};
-  for (const auto& [label, value] : bonuses) {
-    if (value >= 0) setText(panel, label, std::to_string(value), 32);
-  }
-  if (Text* star = setText(panel, "Label_star", page_widgets::stars(item.star), 32)) star->setTextColor(page_widgets::kYellow);
-}
 
 void CRoleLayer::onClickBag(Widget* cell, TouchEventType type) {
   if (type != TouchEventType::Ended) return;
@@ -174,7 +192,7 @@ void CRoleLayer::onClickBag(Widget* cell, TouchEventType type) {
   Size win = Director::getInstance()->getWinSize();
   panel->setAnchorPoint(Vec2(0.5f, 0.5f));
   panel->setPosition(Vec2(640, win.height / 2));
-  if (auto* close = findChild<Widget>(panel, "Button_close")) {
+  if (auto* close = find<Widget>(page(), role_page::kBagClose)) {
     close->addTouchEventListener([this](Widget* w, TouchEventType t) { OnCloseBag(w, t); });
   }
   selectedCellTag = cell->getTag();
@@ -183,12 +201,12 @@ void CRoleLayer::onClickBag(Widget* cell, TouchEventType type) {
   if (i < 0 || i >= static_cast<int>(items.size())) return;
   selectedItem = items[i];
   if (selectedItem.type == kStarterKind) return;
-  showItemValues(panel, selectedItem);
-  if (auto* wear = findChild<Widget>(panel, "Button_user")) {
+  showItemValues(page(), kBagItemSlots, selectedItem);
+  if (auto* wear = find<Widget>(page(), role_page::kBagWear)) {
     wear->setTouchEnabled(true);
     wear->addTouchEventListener([this](Widget* w, TouchEventType t) { OnClothUp(w, t); });
   }
-  if (auto* sell = findChild<Widget>(panel, "Button_sell")) {
+  if (auto* sell = find<Widget>(page(), role_page::kBagSell)) {
     sell->setTouchEnabled(true);
     sell->addTouchEventListener([this](Widget* w, TouchEventType t) { OnClothSell(w, t); });
   }
@@ -223,12 +241,12 @@ void CRoleLayer::OnClothSell(Widget*, TouchEventType type) {
 void CRoleLayer::OnEquClick(Widget* slotImage, TouchEventType type) {
   if (type != TouchEventType::Began) return;
   Widget* panel = wornPanel();
-  if (!panel || !findChild<Widget>(panel, "Image_bg") || !findChild<Text>(panel, "Label_name")) return;
+  if (!panel || !find<Widget>(page(), role_page::kWornBackdrop) || !find<Text>(page(), role_page::kWornName)) return;
   Size win = Director::getInstance()->getWinSize();
   panel->setEnabled(true);
   panel->setAnchorPoint(Vec2(0.5f, 0.5f));
   panel->setPosition(Vec2(win.width / 2 - 160, win.height / 2));
-  if (auto* close = findChild<Widget>(panel, "Button_close")) {
+  if (auto* close = find<Widget>(page(), role_page::kWornClose)) {
     close->addTouchEventListener([this](Widget* w, TouchEventType t) { OnCloseInfo(w, t); });
   }
   showWornItem(slotImage->getTag() - kSlotTag);
@@ -241,10 +259,12 @@ void CRoleLayer::showWornItem(int slot) {
   if (!panel || slot < 0 || slot >= kEquipSlots) return;
   shownSlot = slot;
   ZhuangBeiType item = profile()->getHero().equip[slot];
-  showItemValues(panel, item);
-  std::string cost = progression::isRaisable(item) ? std::to_string(progression::raiseCost(item)) : "不可升级";
-  if (Text* needed = setText(panel, "Label_needmoney", cost, 24)) needed->setTextColor(page_widgets::kYellow);
-  if (auto* raise = findChild<Widget>(panel, "Button_up")) {
+  showItemValues(page(), kWornItemSlots, item);
+  std::string cost = progression::isRaisable(item) ? std::to_string(progression::raiseCost(item)) : texts::kNotRaisable;
+  if (Text* needed = setText(find<Text>(page(), role_page::kWornPrice), cost, 24)) {
+    needed->setTextColor(page_widgets::kYellow);
+  }
+  if (auto* raise = find<Widget>(page(), role_page::kWornRaise)) {
     raise->setTouchEnabled(true);
     raise->setTag(slot);
     raise->addTouchEventListener([this](Widget* w, TouchEventType t) { onClothLevelUp(w, t); });
@@ -269,8 +289,8 @@ void CRoleLayer::onClothLevelUp(Widget* button, TouchEventType type) {
       showWornItem(slot);
       updateLabels();
       break;
-    case progression::Raise::AboveTwicePlayerLevel: showFadingNotice(this, "等级不得大于玩家等级2倍"); break;
-    case progression::Raise::NotEnoughGold: showFadingNotice(this, "金币不够"); break;
+    case progression::Raise::AboveTwicePlayerLevel: showFadingNotice(this, texts::kAboveTwicePlayerLevel); break;
+    case progression::Raise::NotEnoughGold: showFadingNotice(this, texts::kNotEnoughGold); break;
     case progression::Raise::NotRaisable: break;
   }
 }

@@ -2,6 +2,7 @@
 #include "data/Records.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "screens/UiFiles.h"
 
 namespace engine::ui {
 class ImageView;
@@ -15,10 +16,10 @@ class Text;
 // profile again after each change made on it.
 class CRoleLayer : public engine::Layer {
  public:
-  static constexpr int kSlotTag = 201;        // body slot k has tag 201 + k
-  static constexpr int kCellTag = 1001;       // bag item i shows in the cell of tag 1001 + i
-  static constexpr int kBagPages = 3;
-  static constexpr int kCellsPerPage = 25;
+  static constexpr int kSlotTag = ui_files::role_page::kBodySlotTag;  // body slot k has tag kSlotTag + k
+  static constexpr int kCellTag = 1001;  // bag item i shows in the cell of tag 1001 + i
+  static constexpr int kBagPages = ui_files::role_page::kBagPages;
+  static constexpr int kCellsPerPage = ui_files::bag_page::kCells;
 
   static CRoleLayer* create();
   bool init() override;
@@ -46,7 +47,6 @@ class CRoleLayer : public engine::Layer {
   void updateSlots();
   void updateLabels();
   void showWornItem(int slot);
-  void showItemValues(Widget* panel, const ZhuangBeiType& item);
 
   Widget* page() const;
   engine::ui::PageView* bagView() const;

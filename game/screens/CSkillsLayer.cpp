@@ -16,6 +16,8 @@
 #include "screens/FadingNotice.h"
 #include "screens/PageConvention.h"
 #include "screens/PageWidgets.h"
+#include "screens/UiFiles.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -23,19 +25,19 @@ using page_widgets::setText;
 
 namespace {
 
-const char kPageFile[] = "skillsLayer_1.json";
-const char kListFile[] = "skillChange_1.json";
-const char kLevelFile[] = "skillsUp_1.json";
+namespace skills_page = ui_files::skills_page;
+namespace skill_list = ui_files::skill_list;
+namespace skill_level = ui_files::skill_level;
+using ui_files::find;
+
 const char kEmptySlot[] = "onskill_1.png";
 const char kEmptySlotPressed[] = "onskill_2.png";
 
 GameData* profile() { return GameData::shareGameData(); }
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
-// "%s\n攻击加成:%d%%": the description and the attack bonus at `level`.
+// The description, and the attack bonus at `level` on a line of its own.
 std::string bonusText(const tagServerSkillInfo& skill, int level) {
-  return skill.des + "\n攻击加成:" + std::to_string(skill.ap + 10 * level) + "%";
+  return skill.des + "\n" + texts::kAttackBonus + std::to_string(skill.ap + 10 * level) + "%";
 }
 
 std::string skillCaption(const tagServerSkillInfo& skill) {
@@ -51,22 +53,22 @@ bool CSkillsLayer::init() {
   if (!Layer::init()) return false;
   selectedSlot = 0;
   selectedSkillType = 0;
-  UiPage loaded = loadUiPage(kPageFile, "SkillPage");
+  UiPage loaded = loadUiPage(skills_page::kFile, "SkillPage");
   if (!loaded) return false;
   if (profile()->GetSkillInfo().empty()) profile()->readSkills();
   Widget* tree = loaded.tree;
   for (int i = 1; i <= kSlotButtons; ++i) {
-    auto* slot = findChild<Button>(tree, numbered("Button_sk", i));
+    auto* slot = find<Button>(tree, skills_page::kBarSlot, i);
     if (!slot) break;
     slot->setTag(i);
     slot->addTouchEventListener([this](Widget* w, TouchEventType t) { OnCreateChangeSkillLayer(w, t); });
   }
-  auto* close = findChild<Widget>(tree, "Button_close");
+  auto* close = find<Widget>(tree, skills_page::kClose);
   if (!close) return false;  // a page without its close button could not be left
   close->addTouchEventListener([this](Widget* w, TouchEventType t) { OnClosePlayerInfoPage(w, t); });
   for (int j = 1; j <= rules::kSkillTypes; ++j) {
-    auto* button = findChild<Button>(tree, numbered("Button_skills", j));
-    if (!button || !findChild<Text>(tree, numbered("Label_skills", j))) break;
+    auto* button = find<Button>(tree, skills_page::kSkillButton, j);
+    if (!button || !find<Text>(tree, skills_page::kSkillCaption, j)) break;
     button->setTag(kSkillButtonTag + j);
     button->addTouchEventListener([this](Widget* w, TouchEventType t) { OnChangeSkill(w, t); });
   }
@@ -108,13 +110,13 @@ void CSkillsLayer::updateSkill(int type) {
   bool open = progression::isOpen(*skill);
   button->setEnabled(open);
   button->setTouchEnabled(open);
-  setText(page(), numbered("Label_skills", type), skillCaption(*skill));
+  setText(find<Text>(page(), skills_page::kSkillCaption, type), skillCaption(*skill));
 }
 
 // The skill points left: one may be spent while the levels bought do not exceed the player level.
 void CSkillsLayer::updatePoints() {
   int left = std::max(0, profile()->getlevel() - progression::skillPointsSpent() + 1);
-  setText(page(), "Label_points", std::to_string(left));
+  setText(find<Text>(page(), skills_page::kPoints), std::to_string(left));
 }
 
 void CSkillsLayer::OnClosePlayerInfoPage(Widget*, TouchEventType) { removeFromParent(); }
@@ -124,13 +126,13 @@ void CSkillsLayer::closePanel() { removeChildByTag(kPanelTag); }
 void CSkillsLayer::OnCreateChangeSkillLayer(Widget* slotButton, TouchEventType type) {
   if (type != TouchEventType::Ended || getChildByTag(kPanelTag)) return;
   selectedSlot = slotButton->getTag();
-  UiPage loaded = loadUiPage(kListFile, "SkillChangePage");
+  UiPage loaded = loadUiPage(skill_list::kFile, "SkillChangePage");
   if (!loaded) return;
   loaded.tree->setContentSize(getContentSize());
-  if (auto* close = findChild<Widget>(loaded.tree, "Button_close")) {
+  if (auto* close = find<Widget>(loaded.tree, skill_list::kClose)) {
     close->addTouchEventListener([this](Widget* w, TouchEventType t) { onCloseSkills(w, t); });
   }
-  if (auto* list = findChild<ListView>(loaded.tree, "ListView_skills")) {
+  if (auto* list = find<ListView>(loaded.tree, skill_list::kList)) {
     list->setDirection(ScrollDirection::Vertical);
     std::vector<tagServerSkillInfo> skills = profile()->GetSkillInfo();
     for (size_t i = 0; i < skills.size(); ++i) {
@@ -154,7 +156,7 @@ Widget* CSkillsLayer::makeListRow(int index) {
   name->setPosition(Vec2(140, middle));
   row->addChild(name);
   if (skill.pos > 0) {
-    Text* placed = Text::create("已装备", "", 20);
+    Text* placed = Text::create(texts::kSkillPlaced, fonts::kPlain, 20);
     placed->setPosition(Vec2(280, middle));
     row->addChild(placed);
   } else {
@@ -187,15 +189,15 @@ void CSkillsLayer::OnChangeSkill(Widget* skillButton, TouchEventType type) {
   int skillType = skillButton->getTag() - kSkillButtonTag;
   if (!progression::skillOfType(skillType)) return;
   selectedSkillType = skillType;
-  UiPage loaded = loadUiPage(kLevelFile, "SkillUp");
+  UiPage loaded = loadUiPage(skill_level::kFile, "SkillUp");
   if (!loaded) return;
-  if (auto* close = findChild<Widget>(loaded.tree, "Button_close")) {
+  if (auto* close = find<Widget>(loaded.tree, skill_level::kClose)) {
     close->addTouchEventListener([this](Widget* w, TouchEventType t) { onCloseSkillsInfo(w, t); });
   }
-  if (auto* raise = findChild<Widget>(loaded.tree, "Button_up")) {
+  if (auto* raise = find<Widget>(loaded.tree, skill_level::kRaise)) {
     raise->addTouchEventListener([this](Widget* w, TouchEventType t) { OnLevelUp(w, t); });
   }
-  if (auto* icon = findChild<ImageView>(loaded.tree, "Image_icon")) icon->loadTexture(rules::skillPanelIcon(skillType));
+  if (auto* icon = find<ImageView>(loaded.tree, skill_level::kIcon)) icon->loadTexture(rules::skillPanelIcon(skillType));
   showLevel(loaded.tree, skillType);
   markPage(loaded.root, "SkillUp", [this] { onCloseSkillsInfo(nullptr, TouchEventType::Ended); });
   addChild(loaded.root, kPageZOrder, kPanelTag);
@@ -206,11 +208,12 @@ void CSkillsLayer::showLevel(Widget* panel, int type) {
   std::optional<tagServerSkillInfo> skill = progression::skillOfType(type);
   if (!skill) return;
   int level = skill->level;
-  setText(panel, "Label_tile", skill->name + "\nLV:" + std::to_string(level));
-  for (auto [name, text] : {std::pair<const char*, std::string>{"Label_skills", bonusText(*skill, level)},
-                            {"Label_next", "冷却时间:" + std::to_string(skill->skillscd) + "\n攻击加成:" +
-                                               std::to_string(skill->ap + 10 * (level + 1)) + "%"}}) {
-    if (Text* label = setText(panel, name, text)) label->setTextAreaSize(Size(160, 160));
+  setText(find<Text>(panel, skill_level::kTitle), skill->name + "\nLV:" + std::to_string(level));
+  std::string next = texts::kCooldown + std::to_string(skill->skillscd) + "\n" + texts::kAttackBonus +
+                     std::to_string(skill->ap + 10 * (level + 1)) + "%";
+  for (auto [id, text] : {std::pair<skill_level::Id, std::string>{skill_level::kBonus, bonusText(*skill, level)},
+                          {skill_level::kNext, next}}) {
+    if (Text* label = setText(find<Text>(panel, id), text)) label->setTextAreaSize(Size(160, 160));
   }
 }
 
@@ -218,8 +221,8 @@ void CSkillsLayer::OnLevelUp(Widget*, TouchEventType type) {
   if (type != TouchEventType::Ended) return;
   switch (progression::raiseSkill(selectedSkillType)) {
     case progression::SkillRaise::Done: break;
-    case progression::SkillRaise::NoSkillPoint: showFadingNotice(this, "技能点数不足"); return;
-    case progression::SkillRaise::TopLevel: showFadingNotice(this, "已到最高等级"); return;
+    case progression::SkillRaise::NoSkillPoint: showFadingNotice(this, texts::kNoSkillPoint); return;
+    case progression::SkillRaise::TopLevel: showFadingNotice(this, texts::kTopSkillLevel); return;
     case progression::SkillRaise::NotOpen: return;
   }
   if (Node* panel = getChildByTag(kPanelTag)) showLevel(findChild<Widget>(panel, "SkillUp"), selectedSkillType);

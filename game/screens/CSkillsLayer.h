@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "screens/UiFiles.h"
 
 // The skills page: the four slots of the skill bar and the nine skills. A slot opens the list
 // of learned skills to put one into it; a skill that is open at the player's level opens its
@@ -8,7 +9,7 @@
 // skill levels what is spent, and 20 the highest level).
 class CSkillsLayer : public engine::Layer {
  public:
-  static constexpr int kSlotButtons = 4;
+  static constexpr int kSlotButtons = ui_files::skills_page::kBarSlots;
   static constexpr int kSkillButtonTag = 100;  // skill j's button has tag 100 + j
   static constexpr int kEquipButtonTag = 200;  // the list row of skill index i: tag 200 + i
 

@@ -5,6 +5,7 @@
 #include "engine/base/Trace.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "texts/Fonts.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ void showFadingNotice(Node* parent, const std::string& text, float fontSize, con
   parent->addChild(plaque, 1);
   plaque->runAction(FadeOut::create(seconds));
 
-  Label* label = Label::createWithSystemFont(text, "Arial", fontSize, Size(), TextHAlignment::Center, TextVAlignment::Top);
+  Label* label = Label::createWithSystemFont(text, fonts::kNotice, fontSize, Size(), TextHAlignment::Center, TextVAlignment::Top);
   label->setColor(color);
   label->setPosition(centre);
   parent->addChild(label, 100);

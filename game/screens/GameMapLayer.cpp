@@ -14,27 +14,26 @@
 #include "rules/WorldMap.h"
 #include "screens/CMapInfoLayer.h"
 #include "screens/PageConvention.h"
+#include "screens/UiFiles.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 using namespace engine::ui;
 
 namespace {
 
-constexpr const char* kMapFile = "mapLayer_1.json";
+namespace world_map = ui_files::world_map;
 const Size kMapSize(rules::kMapWidth, rules::kMapHeight);
 const Vec2 kPlateAt(rules::kCityPlateX, rules::kCityPlateY);
 constexpr float kNameFontSize = 24;
 
-const char* const kCityNames[GameMapLayer::kCities] = {
-    "西凉", "长安", "洛阳", "天水", "许昌", "下邳", "邺城", "新野", "汝南", "寿春", "河内",
-    "南皮", "幽州", "平原", "北平", "辽东", "北海", "徐州", "汉中", "夷陵", "江夏", "长沙",
-    "南郡", "鄱阳", "广陵", "建业", "豫章", "会稽", "成都", "江州", "荆州"};
+static_assert(GameMapLayer::kCities == rules::kCities, "a city widget for every city battle");
 
 }  // namespace
 
 GameMapLayer* GameMapLayer::create() { return makeAutoreleased<GameMapLayer>(); }
 
-std::string GameMapLayer::cityName(int index) { return index >= 0 && index < kCities ? kCityNames[index] : ""; }
+std::string GameMapLayer::cityName(int index) { return index >= 0 && index < kCities ? texts::kCityNames[index] : ""; }
 
 bool GameMapLayer::init() {
   if (!Layer::init()) return false;
@@ -53,7 +52,7 @@ bool GameMapLayer::init() {
   Button* caption = Button::create("button2.png", "button2.png");
   caption->setTag(kCaptionTag);
   caption->setTitleFontSize(24);
-  caption->setTitleText("群雄割据");
+  caption->setTitleText(texts::kRealmTitle);
   caption->setTouchEnabled(false);
   caption->setPosition(Vec2(win.width / 2, win.height - 35));
   addChild(caption, 1);
@@ -64,7 +63,7 @@ bool GameMapLayer::init() {
 }
 
 void GameMapLayer::rightButtonclick() {
-  Widget* tree = UiLoader::load(kMapFile);
+  Widget* tree = UiLoader::load(world_map::kFile);
   if (!tree) return;
   tree->setTag(kMapTag);
   Size win = Director::getInstance()->getWinSize();
@@ -82,9 +81,9 @@ void GameMapLayer::rightButtonclick() {
 
   int conquered = 0;
   for (int i = 0; i < kCities; ++i) {
-    Widget* city = findChild<Widget>(tree, i + 1);
+    Widget* city = ui_files::find<Widget>(tree, world_map::kCity, i + 1);
     if (!city) {
-      log("%s has no city widget with the tag %d: %s is not on the map", kMapFile, i + 1, kCityNames[i]);
+      log("%s has no city widget with the tag %d: %s is not on the map", world_map::kFile, i + 1, texts::kCityNames[i]);
       continue;
     }
     dressCity(city, i, conquered);
@@ -105,7 +104,7 @@ void GameMapLayer::dressCity(Widget* city, int index, int& conquered) {
   ImageView* plate = ImageView::create("tilebg12.png");
   plate->setPosition(kPlateAt);
   city->addChild(plate);
-  Text* name = Text::create(kCityNames[index], "", kNameFontSize);
+  Text* name = Text::create(texts::kCityNames[index], texts::kCityNameFont, kNameFontSize);
   name->setTextColor(Color3B(0, 0, 0));
   name->setPosition(kPlateAt);
   city->addChild(name);

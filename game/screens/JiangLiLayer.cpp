@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "progression/Rewards.h"
 #include "screens/PageConvention.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -26,7 +27,7 @@ const char kLocked[] = "get_0.png";
 const Color3B kTitleColour(255, 236, 190);
 const Color3B kAmountColour(255, 255, 0);
 // The title and the gold stand a little further out than the ingot's picture and the gold's, so
-// that "登录奖励" and six-figure sums keep clear of them.
+// that the login reward's title and six-figure sums keep clear of them.
 constexpr float kTitleX = 230, kMoneyFromCentre = 110;
 // The login reward row shows the most one collection pays.
 constexpr int kLoginShownCoins = 50, kLoginShownMoney = 10000;
@@ -38,7 +39,7 @@ Text* textAt(const std::string& text, float size, const Color3B& colour, Vec2 at
   return label;
 }
 
-std::string packTitle(const GiftPack& pack) { return std::to_string(pack.level) + "级\n礼包"; }
+std::string packTitle(const GiftPack& pack) { return std::to_string(pack.level) + texts::kPackLevel + "\n" + texts::kPack; }
 
 }  // namespace
 
@@ -79,7 +80,7 @@ bool JiangLiLayer::init() {
 
   Button* login = Button::create(kReady, kPressed);
   login->addTouchEventListener([this](Widget* w, TouchEventType t) { OnGetMoney(w, t); });
-  addRow(0, top, "登录奖励", kLoginShownCoins, kLoginShownMoney, login);
+  addRow(0, top, texts::kLoginReward, kLoginShownCoins, kLoginShownMoney, login);
   for (size_t i = 0; i < packs.size(); ++i) {
     const GiftPack& pack = packs[i];
     Button* button = Button::create(pack.state == GiftPack::State::Open ? kReady : kLocked,
@@ -121,7 +122,7 @@ void JiangLiLayer::markCollected(Button* button) {
   button->setTouchEnabled(false);
   button->setEnabled(false);
   button->loadTextures("", "", "");
-  list_->addChild(textAt("已领取", 26, kTitleColour, button->getPosition()));
+  list_->addChild(textAt(texts::kCollected, 26, kTitleColour, button->getPosition()));
 }
 
 void JiangLiLayer::close(Widget*, TouchEventType type) {

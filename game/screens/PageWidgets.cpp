@@ -1,11 +1,10 @@
 #include "screens/PageWidgets.h"
 
-#include "engine/ui/Widget.h"
+#include "texts/Texts.h"
 
 namespace page_widgets {
 
-engine::ui::Text* setText(engine::Node* parent, const std::string& name, const std::string& text, float fontSize) {
-  auto* label = engine::ui::findChild<engine::ui::Text>(parent, name);
+engine::ui::Text* setText(engine::ui::Text* label, const std::string& text, float fontSize) {
   if (!label) return nullptr;
   label->setString(text);
   if (fontSize > 0) label->setFontSize(fontSize);
@@ -15,7 +14,7 @@ engine::ui::Text* setText(engine::Node* parent, const std::string& name, const s
 std::string stars(int count) {
   std::string text;
   if (count < 0 || count > 5) return text;
-  for (int i = 0; i < count; ++i) text += "★";
+  for (int i = 0; i < count; ++i) text += texts::kStar;
   return text;
 }
 

@@ -9,9 +9,9 @@ namespace page_widgets {
 
 const engine::Color3B kYellow(255, 255, 0);
 
-// Sets the text of the text widget `name` among the direct children of `parent`; with a font
-// size above 0 also its size. Returns the widget, or nullptr (nothing done) when there is none.
-engine::ui::Text* setText(engine::Node* parent, const std::string& name, const std::string& text, float fontSize = 0);
+// Sets the text of a text widget; with a font size above 0 also its size. Returns the widget, or
+// nullptr (nothing done) when there is none.
+engine::ui::Text* setText(engine::ui::Text* label, const std::string& text, float fontSize = 0);
 // "★" `count` times for a grade of 0 to 5 stars, otherwise nothing.
 std::string stars(int count);
 

@@ -8,6 +8,7 @@
 #include "screens/PageConvention.h"
 #include "screens/StoreLayer.h"
 #include "screens/shopLayer.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -49,7 +50,7 @@ bool ShopTabLayer::initWithMode(int mode) {
   Layout* store = Layout::create();
   store->setContentSize(win);
   tabs_->insertTab(0, header("zhuangbei_1.png", "zhuangbei_2.png", ""), equipment);
-  tabs_->insertTab(1, header("chongzhi_1.png", "chongzhi_2.png", "Marker Felt"), store);
+  tabs_->insertTab(1, header("chongzhi_1.png", "chongzhi_2.png", fonts::kStoreTab), store);
   tabs_->setSelectTab(0);
   tabs_->setPosition(Vec2(win.width / 2, win.height / 2 - 20));
   addChild(tabs_.get());
@@ -58,7 +59,7 @@ bool ShopTabLayer::initWithMode(int mode) {
 
   // The first-purchase line, display only, and the ingots the player holds.
   float line = win.height / 2 + 220;
-  Label* offer = Label::createWithSystemFont("首冲送霸王枪", "", 24);
+  Label* offer = Label::createWithSystemFont(texts::kFirstPurchaseOffer, fonts::kPlain, 24);
   offer->setColor(Color3B(0, 255, 0));
   offer->setPosition(win.width / 2, line);
   addChild(offer);

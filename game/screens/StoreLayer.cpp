@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "texts/Fonts.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ const Pack kPackTexts[StoreLayer::kPacks] = {{"1000", "0.99"},   {"2500", "1.99"
                                           {"15000", "9.99"}, {"30000", "19.99"}, {"80000", "49.99"}};
 
 Label* redLabel(const std::string& text) {
-  Label* label = Label::createWithSystemFont(text, "Arial", 32);
+  Label* label = Label::createWithSystemFont(text, fonts::kNotice, 32);
   label->setColor(Color3B(255, 0, 0));
   return label;
 }

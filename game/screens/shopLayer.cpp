@@ -10,6 +10,7 @@
 #include "screens/FadingNotice.h"
 #include "screens/PageConvention.h"
 #include "screens/ShopTabLayer.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 
@@ -94,7 +95,7 @@ void shopLayer::buy(Ref* sender) {
   ZhuangBeiType item;
   switch (progression::buyItem(type, &item)) {
     case progression::Purchase::Bought: announce(TipWindows::create(item.name, item.picture)); break;
-    case progression::Purchase::NotEnoughIngots: showFadingNotice(noticeLayer(), "需要金币", 24, kNoticeColour, 3); break;
+    case progression::Purchase::NotEnoughIngots: showFadingNotice(noticeLayer(), texts::kIngotsNeeded, 24, kNoticeColour, 3); break;
     case progression::Purchase::NotForSale: break;
   }
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "check/AssetCheck.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/resource/PlistParser.h"
-#include "engine/resource/TmxParser.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "rules/AssetFolders.h"
@@ -20,13 +20,10 @@
 #include "rules/EnemyKinds.h"
 #include "rules/GoOnArrow.h"
 #include "rules/HeroSheet.h"
-#include "rules/Screen.h"
 #include "rules/SheetNames.h"
 #include "rules/Skills.h"
 #include "rules/Sounds.h"
-#include "rules/StageObjects.h"
 #include "rules/Stages.h"
-#include "rules/WalkingBand.h"
 
 using namespace engine;
 
@@ -116,25 +113,13 @@ TEST_F(AssetTree, EveryNamedPictureAndSoundExists) {
   }
 }
 
+// Every picture and equipment kind the data tables name, checked as `hero --check` does.
 TEST_F(AssetTree, EveryPictureTheDataTablesNameExists) {
-  json::Value cloth = table("cloth.json"), shop = table("shop.json"), skills = table("skillsconfig.json");
-  for (const auto& row : json::dataArray(cloth)) EXPECT_TRUE(decodes(json::getString(row, "picture"))) << row;
-  for (const auto& row : json::dataArray(shop)) EXPECT_TRUE(decodes(json::getString(row, "picture"))) << row;
-  for (const auto& row : json::dataArray(skills)) {
-    std::string base = json::getString(row, "picture");
-    for (const std::string& picture :
-         {rules::skillButton(base), rules::skillPressed(base), rules::skillCooling(base)}) {
-      EXPECT_TRUE(decodes(picture)) << picture;
-    }
-    EXPECT_TRUE(decodes(rules::skillPanelIcon(json::getInt(row, "type")))) << row;
-  }
-  for (const char* file : {"map_0.json", "map_1.json"}) {
-    json::Value places = table(file);
-    for (const auto& row : json::dataArray(places)) {
-      std::string picture = json::getString(row, "picture");
-      if (!picture.empty()) EXPECT_TRUE(decodes(picture)) << file << " " << picture;
-    }
-  }
+  asset_check::Report report;
+  std::vector<asset_check::ShownText> texts;
+  asset_check::checkTables(report, texts);
+  for (const asset_check::Problem& problem : report.problems()) ADD_FAILURE() << problem.line();
+  EXPECT_FALSE(texts.empty());
 }
 
 // Every UI description file (a JSON file of the ui folder whose root has a "kind") parses, and
@@ -171,13 +156,9 @@ TEST_F(AssetTree, SheetsHoldTheirFrames) {
     expectFrames(hero, motion.prefix, 1, motion.frames, rules::sheetPlist(heroSheet));
   }
 
-  for (int kind = 1; kind <= rules::kEnemyKinds; ++kind) {
-    std::string name = rules::enemySheet(kind);
-    auto sheet = frames(rules::sheetPlist(name), rules::sheetTexture(name));
-    for (rules::EnemyMotion motion : rules::kEnemyMotions) {
-      expectFrames(sheet, rules::enemyFramePrefix(kind, motion), 1, rules::enemyFrames(kind).of(motion), name);
-    }
-  }
+  asset_check::Report report;
+  for (int kind = 1; kind <= rules::kEnemyKinds; ++kind) asset_check::checkEnemySheet(kind, report);
+  for (const asset_check::Problem& problem : report.problems()) ADD_FAILURE() << problem.line();
 
   for (int type = 1; type <= rules::kEffectTypes; ++type) {
     std::string plistName = rules::sheetPlist(rules::effectSheetName(type));
@@ -195,63 +176,11 @@ TEST_F(AssetTree, SheetsHoldTheirFrames) {
                rules::arrowPlist());
 }
 
-namespace {
-
-// The top of the hero's walking band on a level's map.
-int bandTop(int level, const tmx::ObjectGroup& objects) {
-  bool block = false;
-  for (const auto& object : objects.objects) block = block || object.string("name") == rules::kBlockObject;
-  return rules::walkingBandTop(rules::levelPosY(level), block);
-}
-
-// The kind an object's type names, as the battle reads it; 0 for none.
-int kindOf(const std::string& type) {
-  if (int kind = rules::kindNamed(type, rules::kEnemyTypePrefix, 1, rules::kEnemyKinds)) return kind;
-  return rules::kindNamed(type, rules::kBossTypePrefix, rules::kLastSoldierKind + 1, rules::kEnemyKinds);
-}
-
-void checkMap(const std::string& file, int level) {
-  SCOPED_TRACE(file);
-  tmx::MapInfo map;
-  ASSERT_TRUE(tmx::parseFile(FileUtils::getInstance()->fullPathForFilename(file), map));
-  ASSERT_EQ(map.orientation, "orthogonal");
-  const tmx::ObjectGroup* objects = map.objectGroup(rules::kObjectGroup);
-  ASSERT_NE(objects, nullptr);
-  const int width = map.width * map.tileWidth;
-  const int top = bandTop(level, *objects);
-  const int halfTile = map.tileHeight / 2;
-  EXPECT_GE(2 * width, 3 * rules::kDesignWidth);  // one and a half screens at the least
-  int arrows = 0, groups = 0;
-  for (const auto& object : objects->objects) {
-    std::string name = object.string("name");
-    int x = static_cast<int>(object.number("x")), y0 = static_cast<int>(object.number("y"));
-    int spawnY = rules::spawnHeight(y0, map.tileHeight);
-    const int right = width - rules::kHeroRightMargin, box = rules::kArrowBox;
-    if (name == rules::kArrowObject) {
-      ++arrows;
-      // The hero walks into the box above the arrow's corner.
-      EXPECT_TRUE(x <= right && x + box >= rules::kHeroLeftmost && spawnY <= top && spawnY + box >= rules::kBandBottom)
-          << "arrow out of reach";
-    } else if (name == rules::kEnemyObject || name == rules::kBossObject) {
-      ++groups;
-      int w = static_cast<int>(object.number("width"));
-      int kind = kindOf(object.string("type"));
-      EXPECT_GE(w, 1) << object.string("type") << " at " << x;
-      EXPECT_TRUE(rules::isEnemyKind(kind)) << object.string("type");
-      EXPECT_GE(x, rules::kHeroLeftmost) << object.string("type");
-      EXPECT_LE(x + w, right) << object.string("type");
-      EXPECT_GE(spawnY, rules::isBigKind(kind) ? rules::kBigEnemyFloor : rules::kBandBottom)
-          << object.string("type") << " at " << x;
-      EXPECT_LE(spawnY + rules::kSpawnScatter - 1, top) << object.string("type") << " at " << x;
-    }
-  }
-  EXPECT_EQ(arrows, 1);
-  EXPECT_GE(groups, 1);
-  EXPECT_GT(halfTile, 0);
-}
-
-}  // namespace
-
+// Every map, judged as `hero --check` and the asset generator judge it.
 TEST_F(AssetTree, EveryMapLoadsAndIsPlayable) {
-  for (int level : rules::battleLevels()) checkMap(rules::stageMapFile(level), level);
+  asset_check::Report report;
+  std::set<int> kinds;
+  for (int level : rules::battleLevels()) asset_check::checkMap(level, report, kinds);
+  for (const asset_check::Problem& problem : report.problems()) ADD_FAILURE() << problem.line();
+  EXPECT_EQ(kinds.size(), static_cast<size_t>(rules::kEnemyKinds)) << "every kind appears on some map";
 }

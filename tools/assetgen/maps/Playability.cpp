@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/rules/EnemyKinds.h"
-#include "game/rules/GoOnArrow.h"
 #include "game/rules/Screen.h"
 #include "game/rules/StageObjects.h"
+#include "game/rules/StagePlayability.h"
 #include "game/rules/Stages.h"
 #include "game/rules/WalkingBand.h"
 #include "tools/assetgen/tiles/Layout.h"
@@ -14,8 +14,6 @@ namespace assetgen {
 
 namespace {
 
-using rules::kHeroLeftmost;
-using rules::kHeroRightMargin;
 constexpr int kBossKindCount = sizeof rules::kPanelBossKinds / sizeof rules::kPanelBossKinds[0];
 
 struct Reader {
@@ -25,12 +23,7 @@ struct Reader {
   int height() const { return map.rows * tile::kSize; }
   // Bottom edge measured up from the map's bottom, as the battle reads an object.
   int gameY(const MapObject& o) const { return height() - o.y - o.height; }
-  // The lowest height an enemy group's object puts its enemies at.
-  int spawnY(const MapObject& o) const { return rules::spawnHeight(gameY(o), tile::kSize); }
   void report(const std::string& what) { problems.push_back(map.fileName + ": " + what); }
-  std::string describe(const MapObject& o) const {
-    return o.name + " object " + std::to_string(o.id) + " (" + o.type + " at x " + std::to_string(o.x) + ")";
-  }
 };
 
 void checkSize(Reader& r) {
@@ -48,66 +41,33 @@ void checkSize(Reader& r) {
   }
 }
 
-void checkArrow(Reader& r, const WalkingBand& band) {
-  std::vector<const MapObject*> arrows;
+// The generator's own demands on top of playability: the arrow at the far end, and the bosses
+// the stage and city tables schedule.
+void checkLayout(Reader& r) {
   for (const MapObject& o : r.map.objects) {
-    if (o.name == rules::kArrowObject) arrows.push_back(&o);
+    if (o.name == rules::kArrowObject && o.x < r.width() - rules::kDesignWidth / 2) {
+      r.report("the go-on arrow is not at the far end");
+    }
   }
-  if (arrows.size() != 1) {
-    r.report("needs exactly one \"translate\" object, has " + std::to_string(arrows.size()));
-    return;
-  }
-  const MapObject& arrow = *arrows.front();
-  const int box = rules::kArrowBox;
-  int x = arrow.x, y = r.spawnY(arrow);
-  bool reachable = x < r.width() - kHeroRightMargin && x + box > kHeroLeftmost && y < band.top && y + box > band.bottom;
-  if (!reachable) {
-    r.report("the go-on arrow's box at (" + std::to_string(x) + ", " + std::to_string(y) +
-             ") is out of the hero's reach");
-  }
-  if (x < r.width() - rules::kDesignWidth / 2) r.report("the go-on arrow is not at the far end");
-}
-
-void checkSpawn(Reader& r, const MapObject& o, int kind, const WalkingBand& band) {
-  int floor = rules::isBigKind(kind) ? rules::kBigEnemyFloor : band.bottom;
-  int lowest = r.spawnY(o), highest = lowest + rules::kSpawnScatter - 1;
-  if (lowest < floor || highest > band.top) {
-    r.report(r.describe(o) + ": spawn heights " + std::to_string(lowest) + " to " + std::to_string(highest) +
-             " leave the band " + std::to_string(floor) + " to " + std::to_string(band.top));
-  }
-  if (o.width < 1) r.report(r.describe(o) + ": width must be at least 1");
-  if (o.x < kHeroLeftmost || o.x + o.width - 1 > r.width() - kHeroRightMargin) {
-    r.report(r.describe(o) + ": spawn area " + std::to_string(o.x) + " to " + std::to_string(o.x + o.width - 1) +
-             " leaves the map's reach " + std::to_string(kHeroLeftmost) + " to " +
-             std::to_string(r.width() - kHeroRightMargin));
-  }
-}
-
-void checkEnemies(Reader& r, const WalkingBand& band) {
-  int groups = 0;
   std::vector<int> bosses;
   for (const MapObject& o : r.map.objects) {
-    bool boss = o.name == rules::kBossObject;
-    if (o.name != rules::kEnemyObject && !boss) continue;
-    // Groups name their kind as "enemy<k>"; bosses only as the kinds that give the HUD a boss.
-    int kind = boss ? rules::kindNamed(o.type, rules::kBossTypePrefix, 1, rules::kEnemyKinds)
-                    : rules::kindNamed(o.type, rules::kEnemyTypePrefix, 1, rules::kEnemyKinds);
-    if (boss && !rules::hasBossPanel(kind)) kind = 0;
-    if (kind == 0) {
-      r.report(r.describe(o) + ": the type names no kind such an object may spawn");
-      continue;
-    }
-    if (boss) bosses.push_back(kind);
-    ++groups;
-    checkSpawn(r, o, kind, band);
+    if (o.name == rules::kBossObject) bosses.push_back(rules::kindNamed(o.type, rules::kBossTypePrefix, 1, rules::kEnemyKinds));
   }
-  if (groups == 0) r.report("has no enemy group");
   int expected = scheduledBoss(r.map.level);
   bool bossAsScheduled = expected ? bosses == std::vector<int>{expected} : bosses.empty();
   if (!bossAsScheduled) {
     r.report(expected ? "needs exactly one boss object of type boss" + std::to_string(expected)
                       : "must have no boss object");
   }
+}
+
+// The map as the battle will read it back from its file.
+rules::StageMap asRead(const Reader& r) {
+  rules::StageMap stage{r.map.level, r.width(), tile::kSize, {}};
+  for (const MapObject& o : r.map.objects) {
+    stage.objects.push_back({o.id, o.name, o.type, o.x, r.gameY(o), o.width, o.height});
+  }
+  return stage;
 }
 
 }  // namespace
@@ -124,12 +84,11 @@ int scheduledBoss(int level) {
 std::vector<std::string> checkPlayable(const TiledMap& map) {
   std::vector<std::string> problems;
   Reader reader{map, problems};
-  bool hasBlock = std::any_of(map.objects.begin(), map.objects.end(),
-                              [](const MapObject& o) { return o.name == rules::kBlockObject; });
-  WalkingBand band = walkingBand(map.level, hasBlock);
   checkSize(reader);
-  checkArrow(reader, band);
-  checkEnemies(reader, band);
+  for (const rules::MapProblem& problem : rules::playabilityProblems(asRead(reader))) {
+    reader.report(problem.where.empty() ? problem.what : problem.where + ": " + problem.what);
+  }
+  checkLayout(reader);
   return problems;
 }
 

@@ -18,8 +18,8 @@ WalkingBand walkingBand(int level, bool hasBlock);
 // taking the kinds with a boss panel in turn, as the stage and city tables give their bosses.
 int scheduledBoss(int level);
 
-// Everything that would make the map unplayable or unlike its table row, one message each,
-// read from the objects the way the battle reads them. Empty when the map is sound.
+// Everything that would make the map unplayable (game/rules/StagePlayability.h, as the battle
+// will read the file) or unlike its table row, one message each. Empty when the map is sound.
 std::vector<std::string> checkPlayable(const TiledMap& map);
 
 }  // namespace assetgen

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "check/Report.h"
+
+// `hero --check`: the whole asset tree read the way the game reads it, through the game's own
+// readers, and every problem a player would meet reported with its file and where in it.
+namespace asset_check {
+
+// Each check reads through the asset folders as they are set up (FileUtils' root and search
+// folders) and adds its problems to the report.
+
+// Every stage and city map; returns the enemy kinds the maps' objects bring.
+std::set<int> checkMaps(Report& report);
+// One battle map, by battle level; adds the kinds its objects bring to `kinds`.
+void checkMap(int level, Report& report, std::set<int>& kinds);
+// The sheet of an enemy kind: its list of frames, its texture and every frame the kind plays.
+void checkEnemySheet(int kind, Report& report);
+// Every cross-reference of the data tables; the texts they hold go to `texts`.
+void checkTables(Report& report, std::vector<ShownText>& texts);
+// Every widget the screens look up in their UI files; the files' texts go to `texts`.
+void checkUiFiles(Report& report, std::vector<ShownText>& texts);
+// The game's own texts, in the fonts it draws them with.
+std::vector<ShownText> gameTexts();
+// Every character of every text in its font.
+void checkGlyphs(const std::vector<ShownText>& texts, Report& report);
+
+// All of the above on the tree at `assetRoot`: the problems to `out`, one a line, then a
+// summary line. Returns the exit status: 0 when the tree is clean, 1 otherwise.
+int run(const std::string& assetRoot, std::FILE* out);
+
+}  // namespace asset_check

@@ -1,0 +1,41 @@
+#include "check/Report.h"
+
+#include <map>
+
+#include "engine/platform/Image.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/storage/FileUtils.h"
+
+namespace asset_check {
+
+std::string Problem::line() const { return file + ": " + (where.empty() ? "" : where + ": ") + what; }
+
+void Report::add(std::string file, std::string where, std::string what) {
+  problems_.push_back({std::move(file), std::move(where), std::move(what)});
+}
+
+std::string treePath(const std::string& name) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string full = files->fullPathForFilename(name);
+  const std::string& root = files->getAssetRoot();
+  if (full.empty()) return name;
+  return full.compare(0, root.size(), root) == 0 ? full.substr(root.size()) : full;
+}
+
+std::string pictureProblem(const std::string& name) {
+  if (name.empty()) return "no picture named";
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string full = files->fullPathForFilename(name);
+  if (full.empty()) return "the picture \"" + name + "\" is not in the tree";
+  // Tables name the same pictures many times over; each file is decoded once.
+  static std::map<std::string, bool> decoded;
+  auto it = decoded.find(full);
+  if (it == decoded.end()) {
+    engine::Image image;
+    bool ok = engine::decodeImage(files->getDataFromFile(full), image, name) && !image.empty();
+    it = decoded.emplace(full, ok).first;
+  }
+  return it->second ? "" : "the picture \"" + name + "\" does not decode";
+}
+
+}  // namespace asset_check

@@ -1,0 +1,111 @@
+#include "StagePlayability.h"
+
+#include <algorithm>
+
+#include "EnemyKinds.h"
+#include "GoOnArrow.h"
+#include "StageObjects.h"
+#include "WalkingBand.h"
+
+namespace rules {
+
+namespace {
+
+std::string span(int from, int to) { return std::to_string(from) + ".." + std::to_string(to); }
+
+struct Reach {
+  int left, right, bottom, top;  // where the hero's feet may go, edges included
+};
+
+Reach heroReach(const StageMap& map) {
+  return {kHeroLeftmost, map.width - kHeroRightMargin, kBandBottom, bandTopOf(map)};
+}
+
+void checkArrows(const StageMap& map, const Reach& reach, std::vector<MapProblem>& problems) {
+  std::vector<const StageObject*> arrows;
+  for (const StageObject& object : map.objects) {
+    if (object.name == kArrowObject) arrows.push_back(&object);
+  }
+  if (arrows.empty()) {
+    problems.push_back({"", "no \"translate\" object: a cleared stage shows no go-on arrow"});
+    return;
+  }
+  if (arrows.size() > 1) {
+    problems.push_back({"", std::to_string(arrows.size()) + " \"translate\" objects: only the last one's arrow shows"});
+  }
+  // The hero goes on when his feet stand in the box above the arrow's corner (edges count).
+  const StageObject& arrow = *arrows.back();
+  int x = arrow.x, y = spawnHeight(arrow.y, map.tileHeight);
+  bool reachable = x <= reach.right && x + kArrowBox >= reach.left && y <= reach.top && y + kArrowBox >= reach.bottom;
+  if (!reachable) {
+    problems.push_back({describeObject(arrow), "the go-on arrow's box (x " + span(x, x + kArrowBox) + ", y " +
+                                                   span(y, y + kArrowBox) + ") is out of the hero's reach (x " +
+                                                   span(reach.left, reach.right) + ", y " +
+                                                   span(reach.bottom, reach.top) + ")"});
+  }
+}
+
+void checkSpawn(const StageMap& map, const StageObject& object, const Reach& reach, std::vector<MapProblem>& problems) {
+  std::string where = describeObject(object);
+  int kind = spawnedKind(object);
+  if (kind == 0) {
+    bool boss = object.name == kBossObject;
+    std::string prefix = boss ? kBossTypePrefix : kEnemyTypePrefix;
+    int first = boss ? kLastSoldierKind + 1 : 1;
+    problems.push_back({where, "type \"" + object.type + "\" names no " + (boss ? "boss" : "enemy") + " kind (" +
+                                   prefix + std::to_string(first) + " to " + prefix + std::to_string(kEnemyKinds) + ")"});
+    return;
+  }
+  if (object.width < 1) {
+    problems.push_back({where, "zero width (" + std::to_string(object.width) + "): its enemies have no room to appear"});
+  }
+  int floor = isBigKind(kind) ? kBigEnemyFloor : reach.bottom;
+  int lowest = spawnHeight(object.y, map.tileHeight), highest = lowest + kSpawnScatter - 1;
+  if (lowest < floor) {
+    problems.push_back({where, "below the walking band (y " + std::to_string(lowest) + " < " + std::to_string(floor) + ")"});
+  }
+  if (highest > reach.top) {
+    problems.push_back({where, "above the walking band (y " + std::to_string(highest) + " > " + std::to_string(reach.top) + ")"});
+  }
+  int right = object.x + std::max(object.width, 1) - 1;
+  if (object.x < reach.left || right > reach.right) {
+    problems.push_back({where, "enemies appear at x " + span(object.x, right) + ", out of the hero's reach " +
+                                   span(reach.left, reach.right)});
+  }
+}
+
+}  // namespace
+
+std::string describeObject(const StageObject& object) {
+  return "object \"" + (object.type.empty() ? object.name : object.type) + "\" #" + std::to_string(object.id);
+}
+
+bool isSpawnObject(const StageObject& object) { return object.name == kEnemyObject || object.name == kBossObject; }
+
+int spawnedKind(const StageObject& object) {
+  if (object.name == kEnemyObject) return kindNamed(object.type, kEnemyTypePrefix, 1, kEnemyKinds);
+  if (object.name == kBossObject) return kindNamed(object.type, kBossTypePrefix, kLastSoldierKind + 1, kEnemyKinds);
+  return 0;
+}
+
+int bandTopOf(const StageMap& map) {
+  bool block = std::any_of(map.objects.begin(), map.objects.end(),
+                           [](const StageObject& object) { return object.name == kBlockObject; });
+  return walkingBandTop(levelPosY(map.level), block);
+}
+
+std::vector<MapProblem> playabilityProblems(const StageMap& map) {
+  std::vector<MapProblem> problems;
+  Reach reach = heroReach(map);
+  checkArrows(map, reach, problems);
+  bool anyEnemies = false;
+  for (const StageObject& object : map.objects) {
+    if (!isSpawnObject(object)) continue;
+    anyEnemies = true;
+    checkSpawn(map, object, reach, problems);
+  }
+  if (!anyEnemies) problems.push_back({"", "no \"enemy\" or \"boss\" object: nothing to fight"});
+  return problems;
+}
+
+}  // namespace rules

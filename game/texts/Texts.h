@@ -1,0 +1,60 @@
+#pragma once
+// Every text of the game's own code that is not plain ASCII, with the font it is drawn in. The
+// code shows them from here alone (a ctest check finds any such literal elsewhere in game/),
+// so that `hero --check` can make sure the font holds every character of each.
+#include <vector>
+
+#include "rules/Stages.h"
+#include "texts/Fonts.h"
+
+namespace texts {
+
+// X(name, font, text)
+#define HERO_TEXTS(X)                                                       \
+  X(kCityDefender, fonts::kPlain, "守城主帅:")                              \
+  X(kCityTaken, fonts::kNotice, "这座城市你已经攻占")                       \
+  X(kStar, fonts::kPlain, "★")                                              \
+  X(kThreeStars, fonts::kPlain, "★★★")                                      \
+  X(kNotRaisable, fonts::kPlain, "不可升级")                                \
+  X(kAboveTwicePlayerLevel, fonts::kNotice, "等级不得大于玩家等级2倍")      \
+  X(kNotEnoughGold, fonts::kNotice, "金币不够")                             \
+  X(kAttackBonus, fonts::kPlain, "攻击加成:")                               \
+  X(kCooldown, fonts::kPlain, "冷却时间:")                                  \
+  X(kSkillPlaced, fonts::kPlain, "已装备")                                  \
+  X(kNoSkillPoint, fonts::kNotice, "技能点数不足")                          \
+  X(kTopSkillLevel, fonts::kNotice, "已到最高等级")                         \
+  X(kRealmTitle, fonts::kPlain, "群雄割据")                                 \
+  X(kPackLevel, fonts::kPlain, "级")                                        \
+  X(kPack, fonts::kPlain, "礼包")                                           \
+  X(kLoginReward, fonts::kPlain, "登录奖励")                                \
+  X(kCollected, fonts::kPlain, "已领取")                                    \
+  X(kFirstPurchaseOffer, fonts::kPlain, "首冲送霸王枪")                     \
+  X(kIngotsNeeded, fonts::kNotice, "需要金币")
+
+#define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
+HERO_TEXTS(HERO_TEXT_CONSTANT)
+#undef HERO_TEXT_CONSTANT
+
+// The cities of the world map, by city index, on their name plates.
+inline constexpr const char* kCityNames[rules::kCities] = {
+    "西凉", "长安", "洛阳", "天水", "许昌", "下邳", "邺城", "新野", "汝南", "寿春", "河内",
+    "南皮", "幽州", "平原", "北平", "辽东", "北海", "徐州", "汉中", "夷陵", "江夏", "长沙",
+    "南郡", "鄱阳", "广陵", "建业", "豫章", "会稽", "成都", "江州", "荆州"};
+inline constexpr const char* kCityNameFont = fonts::kPlain;
+
+struct Shown {
+  const char* name;  // the constant's name, for reports
+  const char* font;
+  const char* text;
+};
+
+// All of the above.
+inline std::vector<Shown> all() {
+#define HERO_TEXT_SHOWN(name, font, text) {#name, font, text},
+  std::vector<Shown> shown = {HERO_TEXTS(HERO_TEXT_SHOWN)};
+#undef HERO_TEXT_SHOWN
+  for (const char* city : kCityNames) shown.push_back({"kCityNames", kCityNameFont, city});
+  return shown;
+}
+
+}  // namespace texts

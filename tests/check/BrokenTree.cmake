@@ -1,0 +1,108 @@
+# Copies the asset tree, plants one fault of each kind the asset check knows, runs
+# `hero --check` on the copy and expects every fault reported exactly once, on a line that names
+# its file, and nothing else.
+#   cmake -DHERO=<hero> -DASSETS=<tree> -DCOPY=<folder> -P BrokenTree.cmake
+
+file(REMOVE_RECURSE ${COPY})
+file(COPY ${ASSETS}/ DESTINATION ${COPY})
+
+set(expected "")  # "file|text the line holds" pairs
+
+# Writes `text` over the copy's `name` with its first `piece` replaced by `replaced`.
+function(replace_first name text piece replaced)
+  string(FIND "${text}" "${piece}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name} has no \"${piece}\" to break")
+  endif()
+  string(LENGTH "${piece}" length)
+  string(SUBSTRING "${text}" 0 ${at} before)
+  math(EXPR after_at "${at} + ${length}")
+  string(SUBSTRING "${text}" ${after_at} -1 after)
+  file(WRITE ${COPY}/${name} "${before}${replaced}${after}")
+endfunction()
+
+# Replaces the first `from` in the copy's `name` with `to`, and expects one problem line of
+# `name` holding `says`.
+function(plant name from to says)
+  file(READ ${COPY}/${name} text)
+  replace_first(${name} "${text}" "${from}" "${to}")
+  set(expected ${expected} "${name}|${says}" PARENT_SCOPE)
+endfunction()
+
+# The same inside the first map object named `object`: the attribute `attribute` takes `value`.
+function(plant_in_object name object attribute value says)
+  file(READ ${COPY}/${name} text)
+  string(REGEX MATCH "<object [^>]*name=\"${object}\"[^>]*>" piece "${text}")
+  if(NOT piece)
+    message(FATAL_ERROR "${name} has no \"${object}\" object to break")
+  endif()
+  string(REGEX REPLACE " ${attribute}=\"[^\"]*\"" " ${attribute}=\"${value}\"" broken "${piece}")
+  replace_first(${name} "${text}" "${piece}" "${broken}")
+  set(expected ${expected} "${name}|${says}" PARENT_SCOPE)
+endfunction()
+
+# An unassigned code point: no font has a glyph for it.
+string(ASCII 205 184 unassigned)
+
+# Maps
+plant(map/map5.tmx "name=\"Objects\"" "name=\"Things\"" "no object group \"Objects\"")
+plant_in_object(map/map6.tmx enemy y 560 "below the walking band")
+plant_in_object(map/map7.tmx translate x 99999 "out of the hero's reach")
+plant_in_object(map/map8.tmx enemy type enemy18 "names no enemy kind")
+plant_in_object(map/map9.tmx enemy width 0 "zero width")
+file(REMOVE ${COPY}/enemy/enemy13.plist)
+list(APPEND expected "enemy/enemy13.plist|missing: the sheet of enemy kind 13")
+
+# Tables
+plant(map/map_0.json "\"sword\": 301," "\"sword\": 9999," "\"sword\" 9999 is no equipment kind")
+plant(map/map_0.json "\"name\": \"大兴山\"" "\"name\": \"大兴山${unassigned}\"" "lacks")
+plant(map/map_1.json "\"card\": -1" "\"card\": 7" "\"card\" 7 is neither")
+plant(map/map_1.json "\"picture\": \"head9.png\"" "\"picture\": \"nosuch.png\"" "\"nosuch.png\" is not in the tree")
+plant(ui/cloth.json "\"picture\": \"zb301.png\"" "\"picture\": \"zb999.png\"" "\"zb999.png\" is not in the tree")
+plant(ui/skillsconfig.json "\"picture\": \"jn2\"" "\"picture\": \"jn99\"" "\"jn99_1.png\" is not in the tree")
+plant(ui/shop.json "\"type\": 301" "\"type\": 12345" "\"type\" 12345 is neither")
+plant(ui/shop.json "\"picture\": \"yuanbao2.png\"" "\"picture\": \"nosuch2.png\"" "\"nosuch2.png\" is not in the tree")
+
+# UI files
+plant(ui/FuBeninfo_1.json "\"Button_play\"" "\"Button_go\"" "widget \"Button_play\": missing")
+plant(ui/FuBeninfo_1.json "\"text\": \"经验\"" "\"text\": \"经验${unassigned}\"" "lacks")
+plant(ui/skillsUp_1.json "{\"kind\": \"Text\", \"name\": \"Label_next\"" "{\"kind\": \"ImageView\", \"name\": \"Label_next\""
+      "is an ImageView, the skills page takes it as a Text")
+
+execute_process(COMMAND ${HERO} --check --assets ${COPY} OUTPUT_VARIABLE output RESULT_VARIABLE status
+                ENCODING UTF-8)
+if(NOT status EQUAL 1)
+  message(FATAL_ERROR "hero --check on the broken tree exited with ${status}, not 1:\n${output}")
+endif()
+string(REGEX REPLACE "\n$" "" output "${output}")
+# One list item a line: a semicolon inside a line must not split it.
+string(REPLACE ";" "," lines "${output}")
+string(REPLACE "\n" ";" lines "${lines}")
+list(POP_BACK lines summary)
+set(failures "")
+foreach(fault IN LISTS expected)
+  string(FIND "${fault}" "|" bar)
+  string(SUBSTRING "${fault}" 0 ${bar} name)
+  math(EXPR from "${bar} + 1")
+  string(SUBSTRING "${fault}" ${from} -1 says)
+  set(found 0)
+  foreach(line IN LISTS lines)
+    string(FIND "${line}" "${name}: " at_file)
+    string(FIND "${line}" "${says}" at_says)
+    if(at_file EQUAL 0 AND NOT at_says EQUAL -1)
+      math(EXPR found "${found} + 1")
+    endif()
+  endforeach()
+  if(NOT found EQUAL 1)
+    string(APPEND failures "  ${name} (${says}): reported ${found} times\n")
+  endif()
+endforeach()
+list(LENGTH lines reported)
+list(LENGTH expected planted)
+if(NOT reported EQUAL planted)
+  string(APPEND failures "  ${reported} problem lines for ${planted} planted faults\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "hero --check on the broken tree:\n${failures}its output:\n${output}")
+endif()
+message(STATUS "${planted} planted faults, each reported once: ${summary}")

@@ -1,0 +1,95 @@
+// The playability rules the asset generator and `hero --check` share, at the edges where the
+// battle's own clamps and box test put them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/StagePlayability.h"
+
+using rules::StageMap;
+using rules::StageObject;
+
+namespace {
+
+// Level 1: posY 420, so the band runs from 80 to 300 without a block and to 370 with one. The
+// map is 2000 wide: the hero's feet keep to x 60 … 1970. Objects sit half a 32-point tile
+// below where their enemies (and the arrow's box) begin.
+constexpr int kLevel = 1, kWidth = 2000, kTile = 32;
+
+StageObject arrowAt(int x, int y) { return {9, "translate", "", x, y, 100, 100}; }
+StageObject group(const std::string& type, int x, int y, int width = 200) { return {4, "enemy", type, x, y, width, 100}; }
+
+std::vector<std::string> problemsOf(std::vector<StageObject> objects) {
+  std::vector<std::string> lines;
+  for (const rules::MapProblem& p : rules::playabilityProblems(StageMap{kLevel, kWidth, kTile, std::move(objects)})) {
+    lines.push_back(p.where.empty() ? p.what : p.where + ": " + p.what);
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(StagePlayability, EdgesOfTheBandAndTheReach) {
+  struct Case {
+    const char* what;
+    std::vector<StageObject> objects;
+    const char* expected;  // a piece of the one problem expected, or "" for none
+  };
+  const StageObject soldier = group("enemy1", 300, 64);  // enemies at 80 … 179
+  const StageObject arrow = arrowAt(1500, 100);          // box 116 … 216
+  const Case cases[] = {
+      {"a sound map", {soldier, arrow}, ""},
+      {"a soldier group on the band's floor", {group("enemy1", 300, 64), arrow}, ""},
+      {"a point lower", {group("enemy1", 300, 63), arrow}, "object \"enemy1\" #4: below the walking band (y 79 < 80)"},
+      {"a big kind keeps above 150", {group("enemy9", 300, 133), arrow}, "below the walking band (y 149 < 150)"},
+      {"scattered up to the top", {group("enemy1", 300, 185), arrow}, ""},
+      {"a point higher", {group("enemy1", 300, 186), arrow}, "above the walking band (y 301 > 300)"},
+      {"a block lowers the top",
+       {group("enemy1", 300, 255), arrow, {7, "block", "", 0, 370, kWidth, 32}}, ""},
+      {"zero width", {group("enemy1", 300, 64, 0), arrow}, "zero width (0)"},
+      {"left of the reach", {group("enemy1", 59, 64), arrow}, "enemies appear at x 59..258"},
+      {"to the right edge", {group("enemy1", 1771, 64), arrow}, ""},
+      {"past it", {group("enemy1", 1772, 64), arrow}, "out of the hero's reach 60..1970"},
+      {"a type of no kind", {group("enemy18", 300, 64), arrow}, "type \"enemy18\" names no enemy kind"},
+      {"a soldier as a boss", {{4, "boss", "boss3", 300, 64, 200, 100}, arrow}, "names no boss kind (boss8 to boss17)"},
+      {"the arrow's box touching the reach's right edge", {soldier, arrowAt(1970, 100)}, ""},
+      {"beyond it", {soldier, arrowAt(1971, 100)}, "the go-on arrow's box (x 1971..2071, y 116..216)"},
+      {"the box's top touching the floor", {soldier, arrowAt(1500, -36)}, ""},
+      {"below it", {soldier, arrowAt(1500, -37)}, "is out of the hero's reach (x 60..1970, y 80..300)"},
+      {"no arrow", {soldier}, "no \"translate\" object"},
+      {"two arrows", {soldier, arrow, arrow}, "2 \"translate\" objects"},
+      {"nothing to fight", {arrow}, "no \"enemy\" or \"boss\" object"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> found = problemsOf(c.objects);
+    if (*c.expected == '\0') {
+      EXPECT_TRUE(found.empty()) << c.what << ":\n" << joined(found);
+    } else {
+      ASSERT_EQ(found.size(), 1u) << c.what << ":\n" << joined(found);
+      EXPECT_NE(found[0].find(c.expected), std::string::npos) << c.what << ": " << found[0];
+    }
+  }
+}
+
+TEST(StagePlayability, KindsAsTheBattleReadsThem) {
+  struct Case {
+    const char* name;
+    const char* type;
+    int kind;
+  };
+  const Case cases[] = {
+      {"enemy", "enemy1", 1},  {"enemy", "enemy17", 17}, {"enemy", "enemy0", 0},  {"enemy", "enemy07", 0},
+      {"enemy", "boss9", 0},   {"boss", "boss8", 8},     {"boss", "boss7", 0},    {"boss", "enemy9", 0},
+      {"translate", "enemy1", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::spawnedKind({1, c.name, c.type, 0, 0, 1, 1}), c.kind) << c.name << " " << c.type;
+  }
+}
