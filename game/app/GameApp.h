@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "texts/Texts.h"
 
 // The application delegate: configures the engine at launch and runs the title (or, for level
 // designers and tests, a battle straight away).
@@ -31,7 +32,7 @@ class GameApp : public engine::Application {
   // whose map cannot be read does not start: the player stays on the scene he is on, told so by
   // a notice, and the profile's choice of level is as it was; false then.
   static bool startBattle(int level, float fadeSeconds);
-  static constexpr const char* kUnreadableMapNotice = "关卡地图已损坏，无法开始战斗";
+  static constexpr const char* kUnreadableMapNotice = texts::kUnreadableMap;
 
  private:
   static bool hasGameAssets();

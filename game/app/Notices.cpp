@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/WriteLog.h"
 #include "screens/FadingNotice.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 
@@ -35,10 +36,10 @@ void showPending(float) {
 
 // What the player reads, by errno of the failed write.
 std::string saveFailedText(int error) {
-  const char* reason = "无法写入文件";
-  if (error == ENOSPC || error == EDQUOT) reason = "磁盘空间不足";
-  if (error == EROFS || error == EACCES || error == EPERM) reason = "存档目录无法写入";
-  return std::string("存档失败：") + reason;
+  const char* reason = texts::kCannotWrite;
+  if (error == ENOSPC || error == EDQUOT) reason = texts::kDiskFull;
+  if (error == EROFS || error == EACCES || error == EPERM) reason = texts::kSaveFolderLocked;
+  return std::string(texts::kSaveFailed) + reason;
 }
 
 }  // namespace

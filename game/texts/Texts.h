@@ -29,7 +29,12 @@ namespace texts {
   X(kLoginReward, fonts::kPlain, "登录奖励")                                \
   X(kCollected, fonts::kPlain, "已领取")                                    \
   X(kFirstPurchaseOffer, fonts::kPlain, "首冲送霸王枪")                     \
-  X(kIngotsNeeded, fonts::kNotice, "需要金币")
+  X(kIngotsNeeded, fonts::kNotice, "需要金币")                              \
+  X(kSaveFailed, fonts::kNotice, "存档失败：")                              \
+  X(kCannotWrite, fonts::kNotice, "无法写入文件")                           \
+  X(kDiskFull, fonts::kNotice, "磁盘空间不足")                              \
+  X(kSaveFolderLocked, fonts::kNotice, "存档目录无法写入")                  \
+  X(kUnreadableMap, fonts::kNotice, "关卡地图已损坏，无法开始战斗")
 
 #define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
 HERO_TEXTS(HERO_TEXT_CONSTANT)
