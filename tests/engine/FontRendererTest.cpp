@@ -167,3 +167,15 @@ TEST(FontRenderer, NothingToDrawOrBrokenInput) {
   EXPECT_TRUE(renderText(request("x", "Arial", 32, Size(1e9f, 40)), image));
   EXPECT_EQ(image.width, 8192);
 }
+
+// The glyph check asks what a text would draw without a glyph: what neither the font nor the
+// fallback holds, each character once; line breaks are never missing.
+TEST(FontRenderer, MissingGlyphsAreWhatNeitherFontHolds) {
+  const std::u32string unassigned(1, U'\u0378');
+  EXPECT_EQ(missingGlyphs("Arial", "经验 LV:12\n★攻击加成：30%"), U"");
+  EXPECT_EQ(missingGlyphs("", "关卡\u0378地图\u0378"), unassigned);
+  EXPECT_EQ(missingGlyphs("CourierNewPS-BoldItalicMT", "华雄\u0378"), unassigned);
+  std::string utf8;
+  appendUtf8(utf8, U'\u0378');
+  EXPECT_EQ(utf8, "\u0378");
+}
