@@ -27,7 +27,7 @@ const char kUsage[] =
     "  --assets DIR         asset root (default: found beside the binary)\n"
     "  --seed N             seeds both random sources\n"
     "  --fullscreen\n"
-    "  --window WxH\n"
+    "  --window WxH         (both for this run; the options page sets the saved window)\n"
     "  --ui FILE            draw one UI description file alone (a path, or a name in the asset\n"
     "                       tree); with --screenshot: headless, after 2 frames unless --frames\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's local time starts there and runs with the frames\n"
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
       options.noDraw = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
+      options.windowChosen = true;
     } else if (arg == "--frames" || arg == "--seed" || arg == "--level") {
       const char* text = value();
       long max = arg == "--seed" ? 4294967295L : arg == "--level" ? rules::kLastCityLevel : 1L << 40;
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
       if (!readWindowSize(value(), w, h)) return fail("--window needs a size like 1440x960");
       options.windowWidth = w;
       options.windowHeight = h;
+      options.windowChosen = true;
     } else if (arg == "--script" || arg == "--screenshot" || arg == "--trace" || arg == "--data-dir" ||
                arg == "--assets" || arg == "--ui") {
       const char* text = value();

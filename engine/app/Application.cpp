@@ -18,6 +18,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/DesktopViews.h"
+#include "engine/platform/GameControllers.h"
 #include "engine/platform/RenderDevice.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/storage/AssetRoot.h"
@@ -30,6 +31,7 @@ namespace engine {
 namespace {
 
 Application* g_application = nullptr;
+constexpr const char* kControllerMappings = "gamecontrollerdb.txt";
 ViewAttributes g_viewAttributes;
 
 std::string executableFolder() {
@@ -84,6 +86,9 @@ void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
       case ScriptEvent::Kind::TouchUp: dispatcher->touchEnded(event.point); break;
       case ScriptEvent::Kind::KeyDown: dispatcher->keyPressed(event.text); break;
       case ScriptEvent::Kind::KeyUp: dispatcher->keyReleased(event.text); break;
+      case ScriptEvent::Kind::PadDown: dispatcher->controllerButton(event.text, true); break;
+      case ScriptEvent::Kind::PadUp: dispatcher->controllerButton(event.text, false); break;
+      case ScriptEvent::Kind::PadAxis: dispatcher->controllerAxis(event.text, event.value); break;
       case ScriptEvent::Kind::Wheel: dispatcher->wheelScrolled(event.point, event.notches); break;
       case ScriptEvent::Kind::Shot: shots.push_back(event.text); break;
       case ScriptEvent::Kind::Clock: app_.applicationClockSet(event.time); break;
@@ -165,12 +170,14 @@ void FrameLoop::pollWindowEvents() {
         if (event.key.repeat) break;
         if (event.key.keysym.sym == SDLK_F11 && view) {
           view->toggleFullscreen();
+          app_.applicationFullscreenToggled(view->isFullscreen());
           break;
         }
         dispatcher->keyPressed(SDL_GetKeyName(event.key.keysym.sym));
         break;
       case SDL_KEYUP: dispatcher->keyReleased(SDL_GetKeyName(event.key.keysym.sym)); break;
-      case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEADDED: controllers::openController(event.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED: controllers::closeController(event.cdevice.which); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: {
         const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
@@ -278,6 +285,10 @@ int Application::run(const RunOptions& options) {
   FileUtils* files = FileUtils::getInstance();
   files->setAssetRoot(assetRootFor(options));
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+  // Beside the assets, and in the player's own folder, where a file can be dropped without rights.
+  if (!options.headless) {
+    controllers::loadMappings({files->getAssetRoot() + kControllerMappings, files->getWritablePath() + kControllerMappings});
+  }
   seedRandom(options.seeded ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
   int status = 1;
   bool traced = options.tracePath.empty() || trace::open(options.tracePath);

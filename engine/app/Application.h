@@ -29,6 +29,7 @@ struct RunOptions {
   bool seeded = false;
   bool fullscreen = false;
   int windowWidth = 960, windowHeight = 640;
+  bool windowChosen = false;     // --fullscreen or --window: the command line sets the window
   std::optional<std::tm> clock;  // the local time the run starts at (none: the machine's)
 };
 
@@ -46,6 +47,8 @@ class Application {
   virtual void applicationWillEnterForeground() = 0;
   // The window lost or regained the keyboard focus.
   virtual void applicationFocusChanged(bool focused) {}
+  // F11 switched the window to full screen or back.
+  virtual void applicationFullscreenToggled(bool fullscreen) {}
   // The command line or the script set the local time: from now on it is `localTime`, running
   // on with the frames.
   virtual void applicationClockSet(const std::tm& localTime) {}

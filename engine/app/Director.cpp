@@ -43,6 +43,7 @@ Director::~Director() {
     running_->cleanup();
   }
   running_ = nullptr;
+  overlay_ = nullptr;
   AutoreleasePool::getInstance()->clear();
   purgeCaches();
   AutoreleasePool::getInstance()->clear();
@@ -63,6 +64,8 @@ void Director::setRenderView(RenderView* view) {
 }
 
 void Director::setDesignSize(Size size) { services_->setDesignSize(size); }
+
+void Director::setOverlay(Node* overlay) { overlay_ = overlay; }
 
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
@@ -112,6 +115,7 @@ void Director::drawFrame() {
   Renderer* renderer = services_->renderer();
   renderer->beginFrame();
   if (running_) running_->visit(renderer, AffineTransform::identity(), 255);
+  if (overlay_) overlay_->visit(renderer, AffineTransform::identity(), 255);
   renderer->endFrame();
   AutoreleasePool::getInstance()->clear();
 }

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Node;
 class RenderView;
 struct Image;
 class RenderDevice;
@@ -37,6 +38,11 @@ class Director {
 
   void setAnimationInterval(double seconds) { interval_ = seconds; }
   double getAnimationInterval() const { return interval_; }
+
+  // A node drawn over every scene (a focus outline), in no scene itself: it is not entered,
+  // stepped or offered touches. nullptr for none.
+  void setOverlay(Node* overlay);
+  Node* getOverlay() const { return overlay_.get(); }
 
   void runWithScene(Scene* scene);
   void replaceScene(Scene* scene);
@@ -73,6 +79,7 @@ class Director {
   double interval_ = 1.0 / 60;
   RefPtr<Scene> running_;
   RefPtr<Scene> next_;
+  RefPtr<Node> overlay_;
   bool nextAlreadyEntered_ = false;
   bool paused_ = false;
   bool animating_ = true;

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
@@ -23,6 +26,12 @@ std::string resolve(const std::string& file) {
 void traceEvent(const char* event, nlohmann::json fields = nlohmann::json::object()) {
   if (trace::enabled()) trace::emit(event, std::move(fields));
 }
+
+// Not a number reads as full volume, as a broken setting should not silence the game.
+float heldVolume(float volume) { return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f); }
+
+// In thousandths, as the trace needs no more.
+double traced(float volume) { return std::round(volume * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -59,5 +68,17 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
 }
 
 void AudioEngine::preloadEffect(const std::string& file) { loadEffect(file, resolve(file)); }
+
+void AudioEngine::setMusicVolume(float volume) {
+  musicVolume_ = heldVolume(volume);
+  traceEvent("volume", {{"music", traced(musicVolume_)}});
+  applyMusicVolume(musicVolume_);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+  effectsVolume_ = heldVolume(volume);
+  traceEvent("volume", {{"effects", traced(effectsVolume_)}});
+  applyEffectsVolume(effectsVolume_);
+}
 
 }  // namespace engine

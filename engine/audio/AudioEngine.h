@@ -33,6 +33,14 @@ class AudioEngine {
   virtual void resumeAllEffects() = 0;
   virtual void stopAllEffects() = 0;
 
+  // How loud the music and the effects are, from 0 (silent) to 1 (as recorded; the start), held
+  // to that range. An effect plays at its own gain times the effects' volume, and a change
+  // reaches what plays at once. Traced as `volume` ("music" or "effects" with the value).
+  void setMusicVolume(float volume);
+  void setEffectsVolume(float volume);
+  float getMusicVolume() const { return musicVolume_; }
+  float getEffectsVolume() const { return effectsVolume_; }
+
  protected:
   // `file` is the name the game gave; `path` its full path, or "" when the asset is missing.
   virtual void startMusic(const std::string& file, const std::string& path, bool loop) = 0;
@@ -42,6 +50,12 @@ class AudioEngine {
   virtual unsigned startEffect(const std::string& file, const std::string& path, bool loop, float pitch, float pan,
                                float gain) = 0;
   virtual void loadEffect(const std::string& file, const std::string& path) = 0;
+  // The volume, already held to 0 … 1.
+  virtual void applyMusicVolume(float volume) = 0;
+  virtual void applyEffectsVolume(float volume) = 0;
+
+ private:
+  float musicVolume_ = 1, effectsVolume_ = 1;
 };
 
 }  // namespace engine

@@ -47,4 +47,8 @@ void RecordingAudio::resumeAllEffects() { record("resumeAllEffects"); }
 
 void RecordingAudio::stopAllEffects() { record("stopAllEffects"); }
 
+void RecordingAudio::applyMusicVolume(float volume) { record("setMusicVolume").gain = volume; }
+
+void RecordingAudio::applyEffectsVolume(float volume) { record("setEffectsVolume").gain = volume; }
+
 }  // namespace engine

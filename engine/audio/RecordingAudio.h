@@ -11,7 +11,7 @@ struct AudioCall {
   std::string method;
   std::string file;
   bool loop = false;
-  float pitch = 1, pan = 0, gain = 1;
+  float pitch = 1, pan = 0, gain = 1;  // gain: also the volume set
   unsigned id = 0;  // the effect id returned or passed
   bool found = true;  // whether the file exists
 };
@@ -36,6 +36,8 @@ class RecordingAudio : public AudioEngine {
   unsigned startEffect(const std::string& file, const std::string& path, bool loop, float pitch, float pan,
                        float gain) override;
   void loadEffect(const std::string& file, const std::string& path) override;
+  void applyMusicVolume(float volume) override;
+  void applyEffectsVolume(float volume) override;
 
  private:
   // Appends a call; `path` empty with a `file` marks the file as missing.

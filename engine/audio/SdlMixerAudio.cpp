@@ -19,6 +19,8 @@ constexpr float kMinPitch = 0.25f, kMaxPitch = 4;
 
 float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
 // An effect played faster or slower: its own resampled copy of the samples.
 struct PitchedChunk {
   std::vector<Sint16> samples;
@@ -149,7 +151,7 @@ unsigned SdlMixerAudio::startEffect(const std::string& file, const std::string& 
   if (channel < 0 || channel >= kChannels) return 0;
   float volume = std::clamp(finiteOr(gain, 1), 0.0f, 1.0f);
   float balance = std::clamp(finiteOr(pan, 0), -1.0f, 1.0f);
-  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, mixerVolume(volume));
   Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * (1 - std::max(balance, 0.0f)))),
                  static_cast<Uint8>(std::lround(255 * (1 + std::min(balance, 0.0f)))));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
@@ -178,6 +180,16 @@ void SdlMixerAudio::resumeAllEffects() {
 
 void SdlMixerAudio::stopAllEffects() {
   if (device_) Mix_HaltChannel(-1);
+}
+
+// The mixer keeps it for every piece played after.
+void SdlMixerAudio::applyMusicVolume(float volume) {
+  if (device_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+// Over every channel's own volume, the playing ones included.
+void SdlMixerAudio::applyEffectsVolume(float volume) {
+  if (device_) Mix_MasterVolume(mixerVolume(volume));
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class SdlMixerAudio : public AudioEngine {
   unsigned startEffect(const std::string& file, const std::string& path, bool loop, float pitch, float pan,
                        float gain) override;
   void loadEffect(const std::string& file, const std::string& path) override;
+  void applyMusicVolume(float volume) override;
+  void applyEffectsVolume(float volume) override;
 
  private:
   struct Device;

@@ -152,6 +152,26 @@ void EventDispatcher::touchMoved(Vec2 location) {
   purgeRemoved();
 }
 
+namespace {
+bool wouldClaim(const EventListenerTouchOneByOne* listener, Vec2 point) {
+  return !listener->claims || listener->claims(point);
+}
+}  // namespace
+
+TouchProbe EventDispatcher::probeTouches() const {
+  if (!enabled_) return TouchProbe(RefSnapshot<EventListener>(std::vector<EventListener*>()));
+  return TouchProbe(listenersInOrder(EventListener::Kind::Touch));
+}
+
+bool TouchProbe::reaches(const EventListenerTouchOneByOne* listener, Vec2 point) const {
+  for (EventListener* offered : order_) {
+    auto* touch = static_cast<const EventListenerTouchOneByOne*>(offered);
+    if (touch == listener) return wouldClaim(touch, point);
+    if (touch->isSwallowTouches() && wouldClaim(touch, point)) return false;
+  }
+  return false;
+}
+
 void EventDispatcher::touchEnded(Vec2 location) { finishTouch(false, location); }
 
 void EventDispatcher::touchCancelled() { finishTouch(true, touch_.getLocation()); }

@@ -25,6 +25,20 @@ class ListenerNodes {
   virtual std::unordered_map<const Node*, long> drawOrder() const = 0;
 };
 
+// Where touches would go, as the listeners stand at one moment: for finding what a finger could
+// press without pressing it.
+class TouchProbe {
+ public:
+  // True when a touch beginning at `point` would be claimed by `listener`: it hears now, it
+  // would claim the point, and no swallowing listener offered the touch before it would.
+  bool reaches(const EventListenerTouchOneByOne* listener, Vec2 point) const;
+
+ private:
+  friend class EventDispatcher;
+  explicit TouchProbe(RefSnapshot<EventListener> order) : order_(std::move(order)) {}
+  RefSnapshot<EventListener> order_;  // the touch listeners in the order they hear
+};
+
 // Delivers input to listeners. Touches go top-most first: fixed priorities below zero, then the
 // scene graph from the node drawn last to the node drawn first, then fixed priorities above zero.
 class EventDispatcher {
@@ -45,6 +59,8 @@ class EventDispatcher {
   void touchMoved(Vec2 location);
   void touchEnded(Vec2 location);
   void touchCancelled();
+  // Nothing reaches anything while the dispatcher is off.
+  TouchProbe probeTouches() const;
 
   void keyPressed(const std::string& key);
   void keyReleased(const std::string& key);

@@ -40,6 +40,10 @@ class EventListener : public Ref {
 class EventListenerTouchOneByOne : public EventListener {
  public:
   static EventListenerTouchOneByOne* create();
+  // Whether onTouchBegan would claim a touch beginning at this world point, answered without
+  // side effects, for those who ask where a touch would go (EventDispatcher::probeTouches).
+  // Unset: the listener claims every touch it is offered.
+  std::function<bool(Vec2 worldPoint)> claims;
   std::function<bool(Touch*)> onTouchBegan;
   std::function<void(Touch*)> onTouchMoved;
   std::function<void(Touch*)> onTouchEnded;

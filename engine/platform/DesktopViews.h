@@ -15,7 +15,10 @@ class WindowView : public RenderView {
   Size getFrameSize() const override;
   // A point in window coordinates (as mouse events report them) in design points.
   Vec2 designPointFromWindow(int x, int y) const;
-  void toggleFullscreen();
+  void toggleFullscreen() { setFullscreen(!isFullscreen()); }
+  void setFullscreen(bool fullscreen) override;
+  bool isFullscreen() const override;
+  void setWindowScale(float scale) override;
   SDL_Window* window() const { return window_; }
 
  private:

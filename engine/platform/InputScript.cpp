@@ -60,12 +60,26 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         events_.push_back(event);
         event = up;
       }
-    } else if (verb == "key") {
+    } else if (verb == "key" || verb == "pad") {
       std::string state;
       ok = ok && static_cast<bool>(in >> event.text >> state) && (state == "down" || state == "up");
-      event.kind = state == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
-      if (ok && SDL_GetKeyFromName(event.text.c_str()) == SDLK_UNKNOWN) {
-        return refuse(number, "no key is named \"" + event.text + "\"", error);
+      bool down = state == "down";
+      if (verb == "key") {
+        event.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+        if (ok && SDL_GetKeyFromName(event.text.c_str()) == SDLK_UNKNOWN) {
+          return refuse(number, "no key is named \"" + event.text + "\"", error);
+        }
+      } else {
+        event.kind = down ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
+        if (ok && SDL_GameControllerGetButtonFromString(event.text.c_str()) == SDL_CONTROLLER_BUTTON_INVALID) {
+          return refuse(number, "no controller button is named \"" + event.text + "\"", error);
+        }
+      }
+    } else if (verb == "axis") {
+      ok = ok && static_cast<bool>(in >> event.text >> event.value) && event.value >= -1 && event.value <= 1;
+      event.kind = ScriptEvent::Kind::PadAxis;
+      if (ok && SDL_GameControllerGetAxisFromString(event.text.c_str()) == SDL_CONTROLLER_AXIS_INVALID) {
+        return refuse(number, "no controller axis is named \"" + event.text + "\"", error);
       }
     } else if (verb == "wheel") {
       ok = ok && readPoint(in, event.point) && readPoint(in, event.notches);

@@ -9,17 +9,20 @@ namespace engine {
 
 // Scripted input for unattended runs, one event a line: "FRAME VERB ARGS", '#' starts a
 // comment. Verbs: down X Y, move X Y, up X Y, tap X Y (down at FRAME, up at FRAME + 1),
-// key NAME down|up (NAME as SDL names keys), wheel X Y DX DY (the wheel turned by DX, DY notches
-// with the pointer at X Y), shot FILE (a file that can be written), clock "YYYY-MM-DD HH:MM:SS"
-// (the local time the game reads from then on), quit. X and Y are design points, origin
-// bottom-left. Anything else, trailing words included, is refused.
+// key NAME down|up (NAME as SDL names keys), pad BUTTON down|up and axis AXIS VALUE (a game
+// controller's button or axis as SDL names them, "a", "dpleft", "leftx", ...; VALUE from -1 to
+// 1), wheel X Y DX DY (the wheel turned by DX, DY notches with the pointer at X Y), shot FILE (a
+// file that can be written), clock "YYYY-MM-DD HH:MM:SS" (the local time the game reads from then
+// on), quit. X and Y are design points, origin bottom-left. Anything else, trailing words
+// included, is refused.
 struct ScriptEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Wheel, Shot, Clock, Quit };
+  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PadDown, PadUp, PadAxis, Wheel, Shot, Clock, Quit };
   long frame = 0;
   Kind kind = Kind::Quit;
   Vec2 point;
   Vec2 notches;      // wheel turn
-  std::string text;  // key name or file
+  std::string text;  // key, button or axis name, or file
+  float value = 0;   // axis
   std::tm time{};    // clock
 };
 

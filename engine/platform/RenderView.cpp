@@ -1,5 +1,7 @@
 #include "engine/platform/RenderView.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/platform/DesktopViews.h"
 #include "engine/platform/RenderDevice.h"
@@ -85,10 +87,23 @@ Vec2 WindowView::designPointFromWindow(int x, int y) const {
   return Vec2(x * design.width / std::max(1, w), design.height - y * design.height / std::max(1, h));
 }
 
-void WindowView::toggleFullscreen() {
-  if (!window_) return;
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void WindowView::setFullscreen(bool fullscreen) {
+  if (window_ && fullscreen != isFullscreen()) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool WindowView::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void WindowView::setWindowScale(float scale) {
+  if (!window_ || !(scale > 0)) return;
+  Size design = getDesignResolutionSize();
+  bool windowed = !isFullscreen();
+  // A maximised window keeps its size until it is restored.
+  if (windowed && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(window_);
+  SDL_SetWindowSize(window_, static_cast<int>(std::lround(design.width * scale)),
+                    static_cast<int>(std::lround(design.height * scale)));
+  if (windowed) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // ---- off-screen -----------------------------------------------------------------------------

@@ -24,6 +24,12 @@ class RenderView : public Ref {
   // Device pixels of the drawable area.
   virtual Size getFrameSize() const = 0;
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+  // Full screen or a window, at once; a view that is no window has neither and ignores both.
+  virtual void setFullscreen(bool fullscreen) {}
+  virtual bool isFullscreen() const { return false; }
+  // The window's size as a multiple of the design size (1.5 makes 1440 × 960 of 960 × 640);
+  // while in full screen, the size it comes back to.
+  virtual void setWindowScale(float scale) {}
   Size getDesignResolutionSize() const { return designSize_; }
   const std::string& name() const { return name_; }
 

@@ -87,11 +87,13 @@ bool Menu::init() {
   setPosition(win.width / 2, win.height / 2);
   auto* listener = EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(true);
+  listener->claims = [this](Vec2 point) { return enabled_ && !selectedItem_ && itemAt(point); };
   listener->onTouchBegan = [this](Touch* touch) { return touchBegan(touch); };
   listener->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
   listener->onTouchEnded = [this](Touch* touch) { touchEnded(touch, false); };
   listener->onTouchCancelled = [this](Touch* touch) { touchEnded(touch, true); };
   Services::getInstance()->eventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  touchListener_ = listener;
   return true;
 }
 

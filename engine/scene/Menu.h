@@ -76,14 +76,17 @@ class Menu : public Layer {
   void alignItemsVerticallyWithPadding(float padding);
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
+  // The shown, enabled item a touch at this world point would press; nullptr for none.
+  MenuItem* itemAt(Vec2 worldPoint) const;
+  EventListenerTouchOneByOne* touchListener() const { return touchListener_; }
 
  private:
-  MenuItem* itemAt(Vec2 worldPoint) const;
   bool touchBegan(Touch* touch);
   void touchMoved(Touch* touch);
   void touchEnded(Touch* touch, bool cancelled);
 
   RefPtr<MenuItem> selectedItem_;  // held while the finger is down, even if it leaves the menu
+  EventListenerTouchOneByOne* touchListener_ = nullptr;  // the dispatcher holds it
   bool enabled_ = true;
 };
 

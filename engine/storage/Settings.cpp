@@ -39,6 +39,7 @@ void Settings::load() {
   }
   // The unreadable file is the player's: the first flush keeps it aside instead of losing it.
   keepOldAside_ = true;
+  unreadable_ = true;
 }
 
 int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -47,6 +48,11 @@ int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
   return json::getBool(values_, key.c_str(), defaultValue);
+}
+
+std::string Settings::getStringForKey(const std::string& key, const std::string& defaultValue) {
+  auto it = values_.find(key);
+  return it != values_.end() && it->is_string() ? it->get<std::string>() : defaultValue;
 }
 
 void Settings::set(const std::string& key, json::Value value) {
@@ -58,6 +64,8 @@ void Settings::set(const std::string& key, json::Value value) {
 void Settings::setIntegerForKey(const std::string& key, int value) { set(key, value); }
 
 void Settings::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+
+void Settings::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
 
 bool Settings::flush() {
   if (!FileUtils::getInstance()->writeStringToFile(json::writeCompact(values_) + "\n", filePath(), keepOldAside_)) {

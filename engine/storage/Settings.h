@@ -5,10 +5,11 @@
 
 namespace engine {
 
-// The key-value settings store: ints and booleans by key, kept in "settings.json" in the
-// writable folder. Setters change memory only; flush() replaces the file atomically. Values not
-// yet flushed are written by flushIfDirty() at a normal exit. A file that cannot be read is
-// left as it is until the first flush, which keeps it aside as "settings.json.broken-N".
+// The key-value settings store: ints, booleans and strings by key, kept in "settings.json" in
+// the writable folder; a value of another type than the one asked for reads as the default.
+// Setters change memory only; flush() replaces the file atomically. Values not yet flushed are
+// written by flushIfDirty() at a normal exit. A file that cannot be read is left as it is until
+// the first flush, which keeps it aside as "settings.json.broken-N".
 class Settings {
  public:
   static Settings* getInstance();
@@ -17,8 +18,12 @@ class Settings {
 
   int getIntegerForKey(const std::string& key, int defaultValue = 0);
   bool getBoolForKey(const std::string& key, bool defaultValue = false);
+  std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
   void setIntegerForKey(const std::string& key, int value);
   void setBoolForKey(const std::string& key, bool value);
+  void setStringForKey(const std::string& key, const std::string& value);
+  // The file was there but could not be read, so the store started empty.
+  bool startedFromUnreadableFile() const { return unreadable_; }
   // False when the file could not be written; the values stay to be written by the next flush.
   bool flush();
   bool flushIfDirty();
@@ -32,7 +37,8 @@ class Settings {
 
   json::Value values_;
   bool dirty_ = false;
-  bool keepOldAside_ = false;  // the file on disk could not be read
+  bool keepOldAside_ = false;  // the file on disk could not be read, until the first flush
+  bool unreadable_ = false;    // the same, for the whole run
 };
 
 }  // namespace engine

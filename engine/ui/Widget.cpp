@@ -43,6 +43,7 @@ void Widget::setTouchEnabled(bool enabled) {
   if (enabled) {
     touchListener_ = EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(true);
+    touchListener_->claims = [this](Vec2 point) { return enabled_ && isTouchInside(point); };
     touchListener_->onTouchBegan = [this](Touch* touch) { return claimTouch(touch); };
     touchListener_->onTouchMoved = [this](Touch* touch) { followTouch(TouchEventType::Moved, touch); };
     touchListener_->onTouchEnded = [this](Touch* touch) { followTouch(TouchEventType::Ended, touch); };

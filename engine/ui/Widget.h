@@ -34,6 +34,9 @@ class Widget : public Node {
   void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
   void addTouchEventListener(TouchHandler handler) { touchHandler_ = std::move(handler); }
+  bool hasTouchHandler() const { return static_cast<bool>(touchHandler_); }
+  // The listener that claims this widget's touches; null while touch is off.
+  EventListenerTouchOneByOne* touchListener() const { return touchListener_; }
   // The finger that began on this widget is down and over it.
   bool isHighlighted() const { return highlighted_; }
   // The touch that began on this widget was taken over by a scroll around it: the handler

@@ -15,11 +15,15 @@
 #include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/UiLoader.h"
+#include "options/Options.h"
 #include "rules/AssetFolders.h"
 #include "rules/GoOnArrow.h"
 #include "rules/Screen.h"
 #include "rules/Stages.h"
+#include "screens/OptionsLayer.h"
 
 using namespace engine;
 
@@ -39,6 +43,20 @@ Scene* uiPreviewScene(const std::string& file) {
   return scene;
 }
 
+// The keys and the pad move the focus, except in a battle that runs (its controls own them) and
+// while the options page waits for a key.
+bool focusMoves() {
+  Director* director = Director::getInstance();
+  bool battleRuns = dynamic_cast<SceneGame*>(director->getRunningScene()) && !director->isPaused();
+  return !battleRuns && !OptionsLayer::isWaitingForKey();
+}
+
+void showFocusOverEveryScreen() {
+  ui::FocusNavigator* focus = ui::FocusNavigator::create([] { return Director::getInstance()->getRunningScene(); });
+  focus->setActiveWhen(focusMoves);
+  Director::getInstance()->setOverlay(focus);
+}
+
 }  // namespace
 
 void GameApp::initViewAttributes() { setViewAttributes(ViewAttributes{8, 8, 8, 8, 24, 8}); }
@@ -55,6 +73,8 @@ bool GameApp::applicationDidFinishLaunching() {
   if (!hasGameAssets()) return false;
   watchFailedSaves();
   Config::sharedConfig();
+  options::applyAtStartUp(options().windowChosen);
+  showFocusOverEveryScreen();
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
   keepCachedForGood();  // every battle looks its go-on arrow up by name
   if (!uiPreview_.empty()) {
@@ -64,7 +84,8 @@ bool GameApp::applicationDidFinishLaunching() {
     return true;
   }
   if (startLevel_ < 0) {
-    director->runWithScene(MenuLayer::scene());
+    bool unreadable = Settings::getInstance()->startedFromUnreadableFile();
+    director->runWithScene(MenuLayer::scene(unreadable ? kUnreadableSettingsNotice : ""));
     return true;
   }
   chooseLevel(startLevel_);
@@ -118,6 +139,8 @@ void GameApp::applicationDidEnterBackground() { Director::getInstance()->stopAni
 void GameApp::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
 
 void GameApp::applicationClockSet(const std::tm& localTime) { game_clock::set(localTime); }
+
+void GameApp::applicationFullscreenToggled(bool fullscreen) { options::setFullscreen(fullscreen); }
 
 void GameApp::applicationFocusChanged(bool focused) {
   if (focused) return;

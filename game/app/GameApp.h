@@ -5,8 +5,10 @@
 #include "engine/app/Application.h"
 #include "texts/Texts.h"
 
-// The application delegate: configures the engine at launch and runs the title (or, for level
-// designers and tests, a battle straight away).
+// The application delegate: configures the engine at launch, applies the player's options, puts
+// the focus that the keys and a game pad move between buttons over every screen, and runs the
+// title (or, for level designers and tests, a battle straight away). A settings file that
+// could not be read is told of on the title.
 class GameApp : public engine::Application {
  public:
   // `startLevel` < 0 opens the title; otherwise the battle of that level number. A `uiPreview`
@@ -23,6 +25,8 @@ class GameApp : public engine::Application {
   // A battle pauses when the window loses the focus; the player continues it by hand.
   void applicationFocusChanged(bool focused) override;
   void applicationClockSet(const std::tm& localTime) override;
+  // Kept as the full-screen option.
+  void applicationFullscreenToggled(bool fullscreen) override;
 
   // Records in the profile what the stage select or the world map records before the battle
   // of `level` starts, so that its rewards, drops, boss panel and retry are that level's: a
@@ -33,6 +37,8 @@ class GameApp : public engine::Application {
   // a notice, and the profile's choice of level is as it was; false then.
   static bool startBattle(int level, float fadeSeconds);
   static constexpr const char* kUnreadableMapNotice = texts::kUnreadableMap;
+  // What the title says when the settings file could not be read.
+  static constexpr const char* kUnreadableSettingsNotice = texts::kUnreadableSettings;
 
  private:
   static bool hasGameAssets();

@@ -6,13 +6,22 @@
 #include "engine/scene/Sprite.h"
 #include "rules/Screen.h"
 #include "screens/CNFTownScene.h"
+#include "screens/FadingNotice.h"
+#include "screens/OptionsLayer.h"
+#include "screens/PageConvention.h"
 
 using namespace engine;
 
-Scene* MenuLayer::scene() {
+namespace {
+constexpr float kNoticeSeconds = 5;  // long enough to be read at the start
+}  // namespace
+
+Scene* MenuLayer::scene(const std::string& notice) {
   Scene* scene = Scene::create();
-  scene->addChild(MenuLayer::create());
+  MenuLayer* title = MenuLayer::create();
+  scene->addChild(title);
   traceScene("title");
+  if (!notice.empty()) showFadingNotice(title, notice, 28, Color3B(255, 0, 0), kNoticeSeconds);
   return scene;
 }
 
@@ -30,8 +39,12 @@ bool MenuLayer::init() {
   Menu* menu = Menu::create({start});
   menu->setPosition(win.width * 0.5f, start->getContentSize().height * 0.5f + 80);
   addChild(menu, 1);
+  addChild(OptionsLayer::createCornerButton([this] { openOptions(nullptr); }), 1);
+  listenForBackKeys(this);
   return true;
 }
+
+void MenuLayer::openOptions(Ref*) { OptionsLayer::openOver(this); }
 
 void MenuLayer::play(Ref*) {
   if (Scene* town = CNFTownScene::CreateTownScene(1, 1)) Director::getInstance()->replaceScene(town);

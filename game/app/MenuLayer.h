@@ -1,11 +1,15 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Scene.h"
 
-// The title: the title picture and the start button, which leads to the town.
+// The title: the title picture, the start button, which leads to the town, and the options
+// button in the top-right corner. A notice given to it shows over the title once it is up.
 class MenuLayer : public engine::Layer {
  public:
-  static engine::Scene* scene();
+  static engine::Scene* scene(const std::string& notice = "");
   static MenuLayer* create();
   bool init() override;
   void play(engine::Ref* sender);
+  void openOptions(engine::Ref* sender);
 };

@@ -4,6 +4,7 @@
 #include "controls/Joystick.h"
 #include "controls/PauseLayer.h"
 #include "controls/SkillButton.h"
+#include "options/Options.h"
 #include "engine/app/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/Menu.h"
@@ -13,23 +14,43 @@ using namespace engine;
 namespace {
 
 // Commands: 1 to 4 tap the skill button of that slot.
-constexpr int kNoCommand = 0, kAttack = 10, kPotion = 11, kPause = 12;
+constexpr int kNoCommand = 0, kAttack = 10, kPotion = 11;
 
-// Keys by SDL's names, game pad buttons by SDL's controller names.
-const std::map<std::string, int> kKeyCommands = {{"J", kAttack}, {"K", kPotion}, {"1", 1},      {"2", 2},
-                                                 {"3", 3},       {"4", 4},       {"Escape", kPause}};
+// Game pad buttons by SDL's controller names; "start" pauses.
 const std::map<std::string, int> kPadCommands = {{"a", kAttack},      {"b", kPotion},        {"x", 1},
-                                                 {"y", 2},            {"leftshoulder", 3},   {"rightshoulder", 4},
-                                                 {"start", kPause}};
-const std::map<std::string, Vec2> kDirections = {
-    {"Right", {1, 0}},   {"D", {1, 0}},      {"Left", {-1, 0}},  {"A", {-1, 0}},
-    {"Up", {0, 1}},      {"W", {0, 1}},      {"Down", {0, -1}},  {"S", {0, -1}},
-    {"dpright", {1, 0}}, {"dpleft", {-1, 0}}, {"dpup", {0, 1}},   {"dpdown", {0, -1}}};
+                                                 {"y", 2},            {"leftshoulder", 3},   {"rightshoulder", 4}};
+const std::map<std::string, Vec2> kPadDirections = {
+    {"dpright", {1, 0}}, {"dpleft", {-1, 0}}, {"dpup", {0, 1}}, {"dpdown", {0, -1}}};
+// The arrow keys steer when the key map leaves them free.
+const std::map<std::string, Vec2> kArrows = {{"Right", {1, 0}}, {"Left", {-1, 0}}, {"Up", {0, 1}}, {"Down", {0, -1}}};
 
 // A held direction pushes the knob past its limit, as a finger well beyond it would.
 constexpr float kFullPush = 2;
 // Tilts of the left stick below this are the stick resting, not steering.
 constexpr float kDeadZone = 0.25f;
+
+// The stick's push for a steering action, none for the others.
+Vec2 directionOf(options::Action action) {
+  switch (action) {
+    case options::Action::Up: return {0, 1};
+    case options::Action::Down: return {0, -1};
+    case options::Action::Left: return {-1, 0};
+    case options::Action::Right: return {1, 0};
+    default: return {};
+  }
+}
+
+int commandOf(options::Action action) {
+  switch (action) {
+    case options::Action::Attack: return kAttack;
+    case options::Action::Potion: return kPotion;
+    case options::Action::Skill1: return 1;
+    case options::Action::Skill2: return 2;
+    case options::Action::Skill3: return 3;
+    case options::Action::Skill4: return 4;
+    default: return kNoCommand;
+  }
+}
 
 bool isPaused() { return Director::getInstance()->isPaused(); }
 
@@ -53,27 +74,49 @@ bool DesktopControls::init() {
 
 // ---- input ----------------------------------------------------------------------------------
 
-void DesktopControls::keyPressed(const std::string& key) { press(key, kKeyCommands); }
+void DesktopControls::keyPressed(const std::string& key) {
+  if (key == "Escape") {
+    pauseOrGoBack();
+    return;
+  }
+  if (isPaused()) return;
+  std::optional<options::Action> action = options::keyMap().action(key);
+  if (!action) {
+    auto arrow = kArrows.find(key);
+    if (arrow != kArrows.end()) pressDirection(key, arrow->second);
+    return;
+  }
+  Vec2 direction = directionOf(*action);
+  if (direction.length() > 0) pressDirection(key, direction);
+  else run(commandOf(*action));
+}
 
 // Releases count even while paused, so that a stick held when the pause came lets go.
 void DesktopControls::keyReleased(const std::string& key) { releaseDirection(key); }
 
 void DesktopControls::controllerButton(const std::string& button, bool pressed) {
-  if (pressed) {
-    press(button, kPadCommands);
-  } else {
+  if (!pressed) {
     releaseDirection(button);
-  }
-}
-
-void DesktopControls::press(const std::string& name, const std::map<std::string, int>& commands) {
-  auto found = commands.find(name);
-  int command = found == commands.end() ? kNoCommand : found->second;
-  if (command == kPause) {
-    togglePause();
     return;
   }
-  if (isPaused() || pressDirection(name)) return;
+  if (button == "start") {
+    pauseOrGoBack();
+    return;
+  }
+  if (isPaused()) {
+    if (button == "b") pauseOrGoBack();  // over the game-over panel, nothing
+    return;
+  }
+  auto direction = kPadDirections.find(button);
+  if (direction != kPadDirections.end()) {
+    pressDirection(button, direction->second);
+    return;
+  }
+  auto command = kPadCommands.find(button);
+  if (command != kPadCommands.end()) run(command->second);
+}
+
+void DesktopControls::run(int command) {
   if (command == kAttack) tapAttack();
   if (command == kPotion) tapPotion();
   if (command >= 1 && command <= HudLayer::kSkillSlots) tapSkill(command);
@@ -87,12 +130,9 @@ void DesktopControls::controllerAxis(const std::string& axis, float value) {
   if (!isPaused() || tilt.length() < kDeadZone) steer();
 }
 
-bool DesktopControls::pressDirection(const std::string& name) {
-  auto direction = kDirections.find(name);
-  if (direction == kDirections.end()) return false;
-  heldDirections[name] = direction->second;
+void DesktopControls::pressDirection(const std::string& name, Vec2 direction) {
+  heldDirections[name] = direction;
   steer();
-  return true;
 }
 
 void DesktopControls::releaseDirection(const std::string& name) {
@@ -132,11 +172,11 @@ void DesktopControls::tapSkill(int slot) {
   if (button->doSkillTouchBegin(centre)) button->doSkillTouchEnd(centre);
 }
 
-void DesktopControls::togglePause() {
+void DesktopControls::pauseOrGoBack() {
   auto* battle = dynamic_cast<Scene*>(hud->getParent());
   if (!battle) return;
   if (PauseLayer* overlay = PauseLayer::find(battle)) {
-    overlay->resumeBattle(nullptr);
+    overlay->goBack();
     return;
   }
   if (PauseLayer::pauseBattle(battle)) releaseAll();

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "screens/OptionsLayer.h"
+#include "screens/PageConvention.h"
 
 using namespace engine;
 
@@ -37,14 +39,16 @@ bool PauseLayer::init() {
   addChild(LayerColor::create(kVeil), -1);
   // The panel's own plaque reads "暂停".
   Sprite* panel = Sprite::create("pause_bg.png");
-  panel->setPosition(win.width * 0.5f, win.height * 0.5f);
+  panel->setPosition(win.width * 0.5f, win.height * 0.5f - 20);
   addChild(panel, 0);
   MenuItemImage* resume =
       MenuItemImage::create("continue_1.png", "continue_2.png", [this](Ref* sender) { resumeBattle(sender); });
+  MenuItemImage* options =
+      MenuItemImage::create("options_1.png", "options_2.png", [this](Ref* sender) { openOptions(sender); });
   MenuItemImage* town = MenuItemImage::create("totown_1.png", "totown_2.png", [this](Ref* sender) { backToTown(sender); });
-  Menu* menu = Menu::create({resume, town});
-  menu->alignItemsVerticallyWithPadding(18);
-  menu->setPosition(win.width * 0.5f, win.height * 0.5f - 30);
+  Menu* menu = Menu::create({resume, options, town});
+  menu->alignItemsVerticallyWithPadding(14);
+  menu->setPosition(win.width * 0.5f, win.height * 0.5f - 52);
   addChild(menu, 1);
   return true;
 }
@@ -56,4 +60,10 @@ void PauseLayer::resumeBattle(Ref*) {
   removeFromParent();
 }
 
+void PauseLayer::openOptions(Ref*) { OptionsLayer::openOver(this); }
+
 void PauseLayer::backToTown(Ref*) { CGameOver::leaveBattleForTown(this); }
+
+void PauseLayer::goBack() {
+  if (!closeTopPage(this)) resumeBattle(nullptr);
+}

@@ -2,8 +2,9 @@
 #include "engine/scene/Scene.h"
 
 // The pause over a battle: the engine stops (the battle, its timers and cooldowns freeze), the
-// music and sounds pause, and a small panel offers to continue or to go back to the town. It
-// takes every touch, so nothing of the battle below can be pressed meanwhile.
+// music and sounds pause, and a small panel offers to continue, to open the options over it, or
+// to go back to the town. It takes every touch, so nothing of the battle below can be pressed
+// meanwhile.
 class PauseLayer : public engine::Layer {
  public:
   static constexpr int kTag = 7100;
@@ -17,7 +18,10 @@ class PauseLayer : public engine::Layer {
 
   // Continue: the battle runs on where it stopped.
   void resumeBattle(engine::Ref* sender);
+  void openOptions(engine::Ref* sender);
   void backToTown(engine::Ref* sender);
+  // Esc or the pad's B: closes the page open over the panel, or else resumes the battle.
+  void goBack();
   bool onTouchBegan(engine::Touch*) override { return true; }
 
  private:

@@ -12,6 +12,7 @@
 #include "screens/CSkillsLayer.h"
 #include "screens/GameMapLayer.h"
 #include "screens/JiangLiLayer.h"
+#include "screens/OptionsLayer.h"
 #include "screens/PageConvention.h"
 #include "screens/ShopTabLayer.h"
 
@@ -73,6 +74,7 @@ bool CNFTownScene::Init(int first, int second) {
   Size button = items[0]->getContentSize();
   menu_->setPosition(win.width - 3 * button.width, button.height / 2);
   addChild(menu_, 0, kMenuTag);
+  addChild(OptionsLayer::createCornerButton([this] { openOptions(); }), 0);
 
   GameData::shareGameData();
   AudioEngine::getInstance()->playBackgroundMusic(rules::kTownTune, false);
@@ -81,6 +83,8 @@ bool CNFTownScene::Init(int first, int second) {
 }
 
 Node* CNFTownScene::getPage() const { return getChildByTag(kPageTag); }
+
+Node* CNFTownScene::openOptions() { return OptionsLayer::openOver(this); }
 
 Node* CNFTownScene::openPage(int index) {
   if (index < 0 || index >= kButtons || getPage()) return nullptr;

@@ -3,7 +3,8 @@
 #include "engine/scene/Scene.h"
 
 // The town hub between battles: the town picture and, in the bottom-right corner, the row of
-// six buttons that each open one page over the hub (one page at a time, see PageConvention.h).
+// six buttons that each open one page over the hub (one page at a time, see PageConvention.h);
+// in the top-right corner the options button, which opens the options the same way.
 class CNFTownScene : public engine::Layer {
  public:
   static constexpr int kMenuTag = 888;
@@ -16,6 +17,7 @@ class CNFTownScene : public engine::Layer {
   // Opens the page of the row's button `index` (0 is the leftmost) and returns it; nothing
   // happens while a page is open, or when the button's page cannot be built.
   engine::Node* openPage(int index);
+  engine::Node* openOptions();
   engine::Node* getPage() const;
   engine::Menu* getMenu() const { return menu_; }
 

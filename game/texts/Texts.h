@@ -34,7 +34,24 @@ namespace texts {
   X(kCannotWrite, fonts::kNotice, "无法写入文件")                           \
   X(kDiskFull, fonts::kNotice, "磁盘空间不足")                              \
   X(kSaveFolderLocked, fonts::kNotice, "存档目录无法写入")                  \
-  X(kUnreadableMap, fonts::kNotice, "关卡地图已损坏，无法开始战斗")
+  X(kUnreadableMap, fonts::kNotice, "关卡地图已损坏，无法开始战斗")           \
+  X(kUnreadableSettings, fonts::kNotice, "设置文件已损坏，已恢复默认设置")    \
+  X(kPressAKey, fonts::kPlain, "请按键")                                    \
+  X(kRebindHint, fonts::kPlain, "点选一项，再按下新的按键")                 \
+  X(kWaitingHint, fonts::kPlain, "请按下新的按键，Esc 取消")                \
+  X(kKeyLeft, fonts::kPlain, "←")                                           \
+  X(kKeyRight, fonts::kPlain, "→")                                          \
+  X(kKeyUp, fonts::kPlain, "↑")                                             \
+  X(kKeyDown, fonts::kPlain, "↓")                                           \
+  X(kKeySpace, fonts::kPlain, "空格")                                       \
+  X(kKeyReturn, fonts::kPlain, "回车")                                      \
+  X(kKeyBackspace, fonts::kPlain, "退格")                                   \
+  X(kKeyLeftShift, fonts::kPlain, "左Shift")                                \
+  X(kKeyRightShift, fonts::kPlain, "右Shift")                               \
+  X(kKeyLeftCtrl, fonts::kPlain, "左Ctrl")                                  \
+  X(kKeyRightCtrl, fonts::kPlain, "右Ctrl")                                 \
+  X(kKeyLeftAlt, fonts::kPlain, "左Alt")                                    \
+  X(kKeyRightAlt, fonts::kPlain, "右Alt")
 
 #define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
 HERO_TEXTS(HERO_TEXT_CONSTANT)

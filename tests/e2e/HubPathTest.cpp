@@ -38,7 +38,7 @@ TEST(HubPath, TitleTownStageZeroBackToTownAndCityZero) {
       "40 tap 480 207\n"        // the information panel's play
       "130 key Escape down\n"   // pause the battle
       "131 key Escape up\n"
-      "140 tap 480 249\n"       // the pause's way back to town
+      "140 tap 480 190\n"       // the pause's way back to town
       "160 tap 910 50\n"        // the hub's sixth button: the world map
       "170 tap 100 426\n"       // city 0 at the map's top left
       "180 tap 480 200\n"       // the popup's fight

@@ -21,7 +21,7 @@ constexpr Point kPageClose{915, 595}, kShopClose{920, 570}, kRewardsClose{910, 5
 // From the town: stage 0 from the stage select, fought through; then the pause's way home.
 void stageZeroAndHome(TouchScript& script) {
   script.tap(kStagesButton, 10).tap({122, 436}, 10).tap({480, 207}, 40).sweepStageZero();
-  script.wait(30).key("Escape", 15).tap({480, 249}, 60);
+  script.wait(30).key("Escape", 15).tap({480, 190}, 60);
 }
 
 std::string path() {

@@ -36,7 +36,7 @@ sleep 1.5
 xdotool key --window "$window" Escape
 wait_for '"music-pause"' "the pause"
 sleep 0.3
-click 480 249
+click 480 190
 wait_for '"name":"town"' "the town again" 2
 sleep 0.5
 click 910 50

@@ -10,6 +10,8 @@
 #include "game/app/PictureMatch.h"
 #include "game/controls/HudFixture.h"
 #include "screens/CNFTownScene.h"
+#include "screens/OptionsLayer.h"
+#include "screens/PageConvention.h"
 
 using engine::Vec2;
 
@@ -25,7 +27,7 @@ class PauseLayerTest : public HudFixture {
   }
   PauseLayer* overlay() { return PauseLayer::find(scene); }
   engine::Director* director() { return engine::Director::getInstance(); }
-  // The overlay's buttons, top to bottom: continue, back to town.
+  // The overlay's buttons, top to bottom: continue, the options, back to town.
   Vec2 buttonCentre(int index) {
     auto menus = childrenOfKind<engine::Menu>(overlay());
     auto items = childrenOfKind<engine::MenuItem>(menus.at(0));
@@ -48,8 +50,9 @@ TEST_F(PauseLayerTest, EscapeFreezesTheBattleBehindThePanelAndEscapeGoesOn) {
   EXPECT_EQ(childrenShowing(overlay(), "pause_bg.png").size(), 1u);
   auto menus = childrenOfKind<engine::Menu>(overlay());
   ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(buttonPictures(menus[0], {"continue_1.png", "continue_2.png", "totown_1.png", "totown_2.png"}),
-            (std::vector<std::string>{"continue_1.png", "continue_2.png", "totown_1.png", "totown_2.png"}));
+  const std::vector<std::string> pictures = {"continue_1.png", "continue_2.png", "options_1.png",
+                                             "options_2.png",  "totown_1.png",   "totown_2.png"};
+  EXPECT_EQ(buttonPictures(menus[0], pictures), pictures);
   EXPECT_EQ(audioCalls(), (std::vector<std::string>{"pauseBackgroundMusic", "pauseAllEffects"}));
   step(120);
   EXPECT_EQ(skill->getCoolMask()->getPercentage(), mask);
@@ -81,7 +84,7 @@ TEST_F(PauseLayerTest, BackToTownLeavesTheBattle) {
   input()->controllerButton("start", true);
   ASSERT_NE(overlay(), nullptr);
   audio()->clear();
-  tap(buttonCentre(1));
+  tap(buttonCentre(2));
   EXPECT_FALSE(director()->isPaused());
   EXPECT_EQ(audioCalls().at(0), "resumeAllEffects");
   EXPECT_EQ(audioCalls().at(1), "stopBackgroundMusic");
@@ -89,6 +92,30 @@ TEST_F(PauseLayerTest, BackToTownLeavesTheBattle) {
   engine::Scene* town = director()->getRunningScene();
   ASSERT_NE(town, scene);
   EXPECT_EQ(childrenOfKind<CNFTownScene>(town).size(), 1u);
+}
+
+// The options open over the panel; Esc or B close them first, and only then go on with the battle.
+TEST_F(PauseLayerTest, TheOptionsOpenOverThePanelAndGoFirst) {
+  for (const char* back : {"Escape", "b"}) {
+    input()->keyPressed("Escape");
+    ASSERT_NE(overlay(), nullptr);
+    tap(buttonCentre(1));
+    auto* options = dynamic_cast<OptionsLayer*>(overlay()->getChildByTag(kPageTag));
+    ASSERT_NE(options, nullptr);
+    EXPECT_GT(options->getLocalZOrder(), 1) << "over the panel and its buttons";
+    tap(buttonCentre(0));  // continue lies under the options page
+    EXPECT_TRUE(director()->isPaused());
+
+    std::string key = back;
+    auto goBack = [&] { key == "b" ? input()->controllerButton("b", true) : input()->keyPressed("Escape"); };
+    goBack();
+    EXPECT_EQ(overlay()->getChildByTag(kPageTag), nullptr) << back;
+    EXPECT_TRUE(director()->isPaused()) << back;
+    goBack();
+    EXPECT_EQ(overlay(), nullptr) << back;
+    EXPECT_FALSE(director()->isPaused()) << back;
+    input()->controllerButton("b", false);
+  }
 }
 
 TEST_F(PauseLayerTest, AStickHeldByKeysLetsGoAtThePause) {

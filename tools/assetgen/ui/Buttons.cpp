@@ -17,6 +17,8 @@ const CaptionButton kCaptionButtons[] = {
     {"start", "开始游戏", 260, 84}, {"backs", "回城", 180, 64},    {"retry", "重试", 180, 64},
     {"fight", "出战", 180, 64},     {"continue", "继续", 180, 64}, {"totown", "回城", 180, 64},
     {"buy", "购买", 100, 40},  // under a price in the shop and the coin store
+    {"options", "设置", 180, 64},  // on the pause panel
+    {"optreset", "恢复默认", 180, 54},  // under the key map of the options
 };
 
 void captionPair(const Context& context, const std::string& normal, const std::string& pressed,

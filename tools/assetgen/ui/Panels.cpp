@@ -13,8 +13,9 @@ void panel(const Context& context, const std::string& name, int w, int h, PanelF
 }
 
 void pausePanel(const Context& context) {
-  paintPicture(context, "pause_bg.png", 420, 320, [](Canvas& c) {
-    framedPanel(c.cr(), 0, 0, 420, 320, PanelFace::DarkLacquer, 41);
+  // Three buttons under its title: continue, the options, back to town.
+  paintPicture(context, "pause_bg.png", 420, 400, [](Canvas& c) {
+    framedPanel(c.cr(), 0, 0, 420, 400, PanelFace::DarkLacquer, 41);
     titleBand(c.cr(), 110, 26, 200, 58, "暂停");
   });
 }
@@ -145,6 +146,7 @@ void drawPanels(const Context& context) {
   titlePlate(context, "shoptile.png", "商城");
   titlePlate(context, "skilltile.png", "技能");
   titlePlate(context, "jianglitile.png", "奖励");
+  titlePlate(context, "optionstile.png", "设置");
   captionPlaque(context);
   tabMark(context, "zhuangbei_2.png");
   tabMark(context, "chongzhi_2.png");

@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "options/KeyMap.h"
+
+// The options page, over the title, the town hub or the paused battle: music and effects volume
+// in steps, full screen or a window, the window's scale, and the key map. Every change is kept
+// and applied at once (options::). A key of the map changes by choosing it and pressing the new
+// key; a key that served another action swaps with it; Esc or the pad's B ends the wait without
+// a change, and otherwise closes the page (it is a marked page, see PageConvention.h).
+class OptionsLayer : public engine::Layer {
+ public:
+  static constexpr const char* kFile = "options.json";
+  static constexpr int kZOrder = 10;  // over the screen's own buttons and pages
+
+  static OptionsLayer* create();
+  // Opens the page over `screen` as its page (tag kPageTag), unless a page is open there; the
+  // page, or nullptr when it is not opened.
+  static OptionsLayer* openOver(engine::Node* screen);
+  // The options button of the title and the hub, a gear in the top-right corner, that calls `open`.
+  static engine::Menu* createCornerButton(std::function<void()> open);
+  // A page waits for a key: keys are the page's until it is pressed.
+  static bool isWaitingForKey();
+
+  std::optional<options::Action> waitingFor() const { return waiting_; }
+  engine::ui::Widget* getTree() const { return tree_; }
+
+ private:
+  friend class engine::Creation;
+  OptionsLayer() = default;
+  bool init() override;
+  void onExit() override;
+  // Connects the button `name` of the page to `action`, run when a touch ends on it.
+  void onTap(const std::string& name, std::function<void()> action);
+  void stepVolume(bool music, int steps);
+  void waitForKey(options::Action action);
+  void keyPressed(const std::string& key);
+  void back();
+  // Every widget from the options as they are now.
+  void refresh();
+  void showVolume(const std::string& name, int percent);
+  void showChosen(const std::string& button, bool chosen);
+
+  engine::ui::Widget* tree_ = nullptr;
+  float barWidth_ = 0;
+  std::optional<options::Action> waiting_;
+};
