@@ -176,8 +176,9 @@ void FrameLoop::pollWindowEvents() {
         dispatcher->keyPressed(SDL_GetKeyName(event.key.keysym.sym));
         break;
       case SDL_KEYUP: dispatcher->keyReleased(SDL_GetKeyName(event.key.keysym.sym)); break;
-      case SDL_CONTROLLERDEVICEADDED: controllers::openController(event.cdevice.which); break;
-      case SDL_CONTROLLERDEVICEREMOVED: controllers::closeController(event.cdevice.which); break;
+      case SDL_JOYDEVICEADDED:
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED: controllers::handleDeviceEvent(event); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: {
         const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));

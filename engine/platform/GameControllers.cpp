@@ -1,6 +1,5 @@
 #include "engine/platform/GameControllers.h"
 
-#include <SDL.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -14,6 +13,17 @@ namespace {
 bool isFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Once: a pad is reported as a joystick and again as a controller.
+void openController(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  if (SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
+  if (!SDL_GameControllerOpen(deviceIndex)) log("game controller %d cannot be opened: %s", deviceIndex, SDL_GetError());
+}
+
+void closeController(SDL_JoystickID instance) {
+  if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(instance)) SDL_GameControllerClose(pad);
 }
 
 }  // namespace
@@ -35,16 +45,18 @@ int loadMappings(const std::vector<std::string>& files) {
     int count = SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(own, static_cast<int>(std::strlen(own))), 1);
     if (count > 0) added += count;
   }
+  // A pad already there that a mapping has just made a controller is not reported again.
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) openController(index);
   return added;
 }
 
-void openController(int deviceIndex) {
-  if (!SDL_IsGameController(deviceIndex)) return;
-  if (!SDL_GameControllerOpen(deviceIndex)) log("game controller %d cannot be opened: %s", deviceIndex, SDL_GetError());
-}
-
-void closeController(int instanceId) {
-  if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId)) SDL_GameControllerClose(pad);
+bool handleDeviceEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_JOYDEVICEADDED:
+    case SDL_CONTROLLERDEVICEADDED: openController(event.jdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); return true;
+    default: return false;
+  }
 }
 
 }  // namespace engine::controllers

@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -8,12 +10,12 @@
 // so that the player's environment wins over a file and a file over SDL's own.
 namespace engine::controllers {
 
-// Adds the mappings of each file that exists, with one log line for each file read or refused;
-// returns how many mappings were added.
+// Adds the mappings of each file that exists, with one log line for each file read or refused,
+// and opens the pads they make controllers of; returns how many mappings were added.
 int loadMappings(const std::vector<std::string>& files);
-// A controller is opened when it connects (SDL also reports those connected at start) and
-// closed when it goes; SDL's device index and instance id as its events carry them.
-void openController(int deviceIndex);
-void closeController(int instanceId);
+// Opens a controller when it connects (SDL reports those connected at start too, as joysticks
+// and, when it knows their layout, as controllers) and closes it when it goes. False for an
+// event of another kind.
+bool handleDeviceEvent(const SDL_Event& event);
 
 }  // namespace engine::controllers

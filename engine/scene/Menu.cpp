@@ -87,7 +87,8 @@ bool Menu::init() {
   setPosition(win.width / 2, win.height / 2);
   auto* listener = EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(true);
-  listener->claims = [this](Vec2 point) { return enabled_ && !selectedItem_ && itemAt(point); };
+  // A new touch ends the one that holds an item first, so a held item does not stop it.
+  listener->claims = [this](Vec2 point) { return enabled_ && itemAt(point); };
   listener->onTouchBegan = [this](Touch* touch) { return touchBegan(touch); };
   listener->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
   listener->onTouchEnded = [this](Touch* touch) { touchEnded(touch, false); };

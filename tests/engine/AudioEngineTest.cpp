@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL_mixer.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -152,6 +155,54 @@ TEST_F(Audio, MixerPlaysMp3OnceOrLoopingAndEffectsWithPitch) {
   audio.playBackgroundMusic("nope.mp3", true);
   EXPECT_FALSE(audio.isBackgroundMusicPlaying());
   audio.stopAllEffects();
+}
+
+// Volumes are held to 0 … 1 (not a number is full), kept by the engine, handed to the sound and traced.
+TEST_F(Audio, VolumesReachTheSoundHeldToTheirRange) {
+  std::string tracePath = "/tmp/hero-audio-volume-" + std::to_string(::getpid()) + ".jsonl";
+  ASSERT_TRUE(trace::open(tracePath));
+  trace::setFrame(3);
+  auto owned = std::make_unique<RecordingAudio>();
+  RecordingAudio* audio = owned.get();
+  AudioEngine::install(std::move(owned));
+  AudioEngine* engine = AudioEngine::getInstance();
+  EXPECT_EQ(engine->getMusicVolume(), 1);
+  EXPECT_EQ(engine->getEffectsVolume(), 1);
+  struct Case {
+    float asked, held;
+  };
+  const Case cases[] = {{0.4f, 0.4f}, {0, 0}, {-0.5f, 0}, {3, 1}, {std::nanf(""), 1}};
+  for (const Case& c : cases) {
+    audio->clear();
+    engine->setMusicVolume(c.asked);
+    engine->setEffectsVolume(c.asked / 2);
+    EXPECT_FLOAT_EQ(engine->getMusicVolume(), c.held) << c.asked;
+    ASSERT_EQ(audio->calls().size(), 2u);
+    EXPECT_EQ(audio->calls()[0].method, "setMusicVolume");
+    EXPECT_FLOAT_EQ(audio->calls()[0].gain, c.held) << c.asked;
+    EXPECT_EQ(audio->calls()[1].method, "setEffectsVolume");
+    EXPECT_FLOAT_EQ(audio->calls()[1].gain, engine->getEffectsVolume());
+  }
+  trace::close();
+  std::vector<std::string> traced = lines(FileUtils::getInstance()->getStringFromFile(tracePath));
+  ASSERT_EQ(traced.size(), 10u);
+  EXPECT_EQ(traced[0], R"({"event":"volume","frame":3,"music":0.4})");
+  EXPECT_EQ(traced[1], R"({"effects":0.2,"event":"volume","frame":3})");
+  std::remove(tracePath.c_str());
+}
+
+// The mixer's own volumes follow: the music's, and the one over every effect channel.
+TEST_F(Audio, MixerTakesTheVolumes) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlMixerAudio audio;
+  ASSERT_TRUE(audio.isOpen());
+  audio.setMusicVolume(0.5f);
+  audio.setEffectsVolume(0.25f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+  audio.playBackgroundMusic("tone.mp3", true);  // a new piece keeps it
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  audio.stopBackgroundMusic();
 }
 
 TEST_F(Audio, MixerWithoutADeviceStaysSilent) {

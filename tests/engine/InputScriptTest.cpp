@@ -15,6 +15,9 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
                            "40 up 170 135\n"
                            "40 tap 900 60\n"
                            "41 key Right down\n"
+                           "42 pad dpleft down\n"
+                           "43 pad a up\n"
+                           "44 axis lefty -0.75\n"
                            "50 shot out.png\n"
                            "55 wheel 300 200 0 -1.5\n"
                            "58 clock \"2024-03-09 10:00:59\"\n"
@@ -31,6 +34,14 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
   EXPECT_EQ(at41[0].kind, ScriptEvent::Kind::TouchUp);
   EXPECT_EQ(at41[1].kind, ScriptEvent::Kind::KeyDown);
   EXPECT_EQ(at41[1].text, "Right");
+  ScriptEvent pad = script.eventsAt(42)[0];
+  EXPECT_EQ(pad.kind, ScriptEvent::Kind::PadDown);
+  EXPECT_EQ(pad.text, "dpleft");
+  EXPECT_EQ(script.eventsAt(43)[0].kind, ScriptEvent::Kind::PadUp);
+  ScriptEvent axis = script.eventsAt(44)[0];
+  EXPECT_EQ(axis.kind, ScriptEvent::Kind::PadAxis);
+  EXPECT_EQ(axis.text, "lefty");
+  EXPECT_FLOAT_EQ(axis.value, -0.75f);
   EXPECT_EQ(script.eventsAt(50)[0].text, "out.png");
   ScriptEvent wheel = script.eventsAt(55)[0];
   EXPECT_EQ(wheel.kind, ScriptEvent::Kind::Wheel);
@@ -51,7 +62,9 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
                        "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\"",
                        "10 key Rigth down", "10 key Enterr up", "10 tap 480x 120", "10 tap 480 120junk", "10x quit",
                        "10 tap 1e40 3", "10 shot /nonexistent/folder/a.png", "10 shot /tmp",
-                       "99999999999999999999 quit"};
+                       "99999999999999999999 quit",
+                       "10 pad a", "10 pad a pressed", "10 pad jump down", "10 axis leftx", "10 axis leftx 1.5",
+                       "10 axis leftx left", "10 axis leftz 0.5"};
   for (const char* text : bad) {
     InputScript script;
     std::string error;

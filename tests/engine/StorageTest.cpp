@@ -172,13 +172,33 @@ TEST_F(Storage, UnflushedValuesAreWrittenByTheExitFlush) {
 }
 
 TEST_F(Storage, ABrokenSettingsFileIsKeptAsideAndReadAsEmpty) {
-  writeRaw(folder + "settings.json", "{\"money\": 12");
-  EXPECT_EQ(Settings::getInstance()->getIntegerForKey("money", 20000), 20000);
+  EXPECT_FALSE(Settings::getInstance()->startedFromUnreadableFile());  // none at all is no fault
+  for (const char* broken : {"[1, 2]", "{\"money\": 12"}) {
+    writeRaw(folder + "settings.json", broken);
+    Settings::reset();
+    EXPECT_EQ(Settings::getInstance()->getIntegerForKey("money", 20000), 20000) << broken;
+    EXPECT_TRUE(Settings::getInstance()->startedFromUnreadableFile()) << broken;
+  }
   EXPECT_EQ(readFile(folder + "settings.json"), "{\"money\": 12");  // untouched until the first flush
   Settings::getInstance()->setIntegerForKey("money", 7);
   EXPECT_TRUE(Settings::getInstance()->flush());
   EXPECT_EQ(readFile(folder + "settings.json.broken-1"), "{\"money\": 12");
   EXPECT_EQ(readFile(folder + "settings.json"), "{\"money\":7}\n");
+  Settings::reset();
+  EXPECT_FALSE(Settings::getInstance()->startedFromUnreadableFile());
+}
+
+TEST_F(Storage, StringsAreKeptBesideNumbersAndReadOnlyAsStrings) {
+  Settings* settings = Settings::getInstance();
+  settings->setStringForKey("opt.key.attack", "L");
+  settings->setIntegerForKey("level", 3);
+  settings->flush();
+  Settings::reset();
+  settings = Settings::getInstance();
+  EXPECT_EQ(settings->getStringForKey("opt.key.attack"), "L");
+  EXPECT_EQ(settings->getStringForKey("level", "none"), "none");
+  EXPECT_EQ(settings->getIntegerForKey("opt.key.attack", 7), 7);
+  EXPECT_EQ(settings->getStringForKey("absent", "J"), "J");
 }
 
 TEST_F(Storage, AnInterruptedWriteLeavesTheOldFile) {

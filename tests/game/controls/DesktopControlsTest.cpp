@@ -3,6 +3,7 @@
 #include "controls/Joystick.h"
 #include "controls/SkillButton.h"
 #include "engine/scene/Label.h"
+#include "options/Options.h"
 #include "game/controls/HudFixture.h"
 
 using engine::Vec2;
@@ -121,6 +122,35 @@ TEST_F(DesktopControlsTest, AttackPotionAndSkillKeysWorkLikeTaps) {
   EXPECT_EQ(sounds().size(), 2u);
   step(3 * 60);
   EXPECT_FALSE(first->isSkillCD());
+}
+
+// The player's key map, read at each press: a key bound elsewhere does its new action, a freed key
+// nothing, and an arrow bound to an action does that instead of steering.
+TEST_F(DesktopControlsTest, TheKeyMapSaysWhatEachKeyDoes) {
+  options::KeyMap map;
+  map.bind(options::Action::Attack, "L");
+  map.bind(options::Action::Up, "I");
+  map.bind(options::Action::Potion, "Down");
+  options::setKeyMap(map);
+  clearSounds();
+  press("J");
+  EXPECT_TRUE(sounds().empty()) << "J attacks no more";
+  press("L");
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"attack2.mp3"}));
+  press("Down");
+  EXPECT_EQ(hud->getPotionLabel()->getString(), "1");
+  EXPECT_FALSE(stick->isActive()) << "the arrow drinks instead of steering";
+  release("Down");
+  press("W");
+  EXPECT_FALSE(stick->isActive()) << "W steers no more";
+  press("I");
+  EXPECT_TRUE(stick->isActive());
+  EXPECT_GT(stick->getDirectionVector().y, 0.99f);
+  release("I");
+  press("Left");  // a free arrow still steers
+  EXPECT_LT(stick->getDirectionVector().x, -0.99f);
+  release("Left");
+  EXPECT_FALSE(stick->isActive());
 }
 
 TEST_F(DesktopControlsTest, GamePadDoesTheSame) {

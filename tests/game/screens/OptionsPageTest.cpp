@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MenuLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "game/screens/ScreenFixture.h"
+#include "options/Options.h"
+#include "screens/OptionsLayer.h"
+
+using engine::Vec2;
+using engine::ui::Button;
+using engine::ui::findChild;
+using options::Action;
+
+namespace {
+
+// The options opened from the town hub by its corner button, as a player opens them.
+class OptionsPageTest : public ScreenFixture {
+ protected:
+  OptionsLayer* openFromTheHub() {
+    openHub();
+    tap(Vec2(904, 584));  // the gear in the top-right corner
+    step();
+    return dynamic_cast<OptionsLayer*>(hub_->getPage());
+  }
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    page = openFromTheHub();
+    ASSERT_NE(page, nullptr);
+  }
+  Button* button(const std::string& name) { return findChild<Button>(page->getTree(), name); }
+  std::string text(const std::string& name) { return findChild<engine::ui::Text>(page->getTree(), name)->getString(); }
+  void press(const std::string& name) {
+    Button* target = button(name);
+    ASSERT_NE(target, nullptr) << name;
+    tapCentre(target);
+  }
+  std::string keyOn(const char* action) { return button(std::string("Button_key_") + action)->getTitleText(); }
+  // The volume calls the page made, as "music 0.9".
+  std::vector<std::string> volumeCalls() {
+    std::vector<std::string> calls;
+    for (const engine::AudioCall& call : audio()->calls()) {
+      if (call.method == "setMusicVolume") calls.push_back("music " + std::to_string(call.gain).substr(0, 3));
+      if (call.method == "setEffectsVolume") calls.push_back("effects " + std::to_string(call.gain).substr(0, 3));
+    }
+    return calls;
+  }
+
+  OptionsLayer* page = nullptr;
+};
+
+TEST_F(OptionsPageTest, ItOpensAsTheHubsPageAndShowsTheOptions) {
+  EXPECT_EQ(pageEvents(), (std::vector<std::string>{"OptionsLayer open"}));
+  EXPECT_EQ(hub_->openPage(2), nullptr) << "one page at a time";
+  EXPECT_EQ(text("Text_music_value"), "100%");
+  EXPECT_EQ(button("Button_window")->getNormalFile(), "optchoice_3.png");
+  EXPECT_EQ(button("Button_fullscreen")->getNormalFile(), "optchoice_1.png");
+  EXPECT_EQ(button("Button_scale100")->getNormalFile(), "optchoice_3.png");
+  EXPECT_EQ(keyOn("up"), "W");
+  EXPECT_EQ(keyOn("attack"), "J");
+  EXPECT_EQ(keyOn("skill4"), "4");
+  tapCentre(button("Button_close"));
+  EXPECT_EQ(hub_->getPage(), nullptr);
+}
+
+TEST_F(OptionsPageTest, VolumeStepsReachTheSoundAtOnce) {
+  audio()->clear();
+  press("Button_music_down");
+  press("Button_music_down");
+  press("Button_effects_up");  // at the top already
+  press("Button_effects_down");
+  EXPECT_EQ(volumeCalls(), (std::vector<std::string>{"music 0.9", "music 0.8", "effects 1.0", "effects 0.9"}));
+  EXPECT_EQ(text("Text_music_value"), "80%");
+  EXPECT_FLOAT_EQ(findChild<engine::ui::Layout>(page->getTree(), "Panel_music_fill")->getContentSize().width, 112);
+  EXPECT_EQ(options::musicVolume(), 80);
+  EXPECT_EQ(options::effectsVolume(), 90);
+  EXPECT_EQ(audioCalls().back(), "playEffect") << "an effect plays at the new volume";
+}
+
+TEST_F(OptionsPageTest, TheChosenWindowAndScaleAreKeptAndMarked) {
+  press("Button_fullscreen");
+  press("Button_scale200");
+  EXPECT_TRUE(options::fullscreen());
+  EXPECT_EQ(options::windowScale(), 200);
+  EXPECT_EQ(button("Button_fullscreen")->getNormalFile(), "optchoice_3.png");
+  EXPECT_EQ(button("Button_window")->getNormalFile(), "optchoice_1.png");
+  EXPECT_EQ(button("Button_scale200")->getNormalFile(), "optchoice_3.png");
+  EXPECT_EQ(button("Button_scale100")->getNormalFile(), "optchoice_1.png");
+}
+
+TEST_F(OptionsPageTest, AKeyIsRebound) {
+  press("Button_key_attack");
+  EXPECT_EQ(page->waitingFor(), Action::Attack);
+  EXPECT_TRUE(OptionsLayer::isWaitingForKey());
+  EXPECT_EQ(keyOn("attack"), "请按键");
+  EXPECT_EQ(button("Button_key_attack")->getNormalFile(), "optkey_3.png");
+  input()->keyPressed("L");
+  EXPECT_EQ(page->waitingFor(), std::nullopt);
+  EXPECT_FALSE(OptionsLayer::isWaitingForKey());
+  EXPECT_EQ(keyOn("attack"), "L");
+  EXPECT_EQ(options::keyMap().key(Action::Attack), "L");
+
+  // A key another action has swaps with it; an arrow shows as an arrow.
+  press("Button_key_potion");
+  input()->keyPressed("L");
+  EXPECT_EQ(keyOn("potion"), "L");
+  EXPECT_EQ(keyOn("attack"), "K");
+  press("Button_key_up");
+  input()->keyPressed("Up");
+  EXPECT_EQ(keyOn("up"), "↑");
+
+  press("Button_reset");
+  EXPECT_EQ(options::keyMap(), options::KeyMap());
+  EXPECT_EQ(keyOn("attack"), "J");
+  EXPECT_EQ(keyOn("up"), "W");
+}
+
+// Esc and B end the wait without a change, and only then close the page.
+TEST_F(OptionsPageTest, BackEndsTheWaitFirst) {
+  for (const char* back : {"Escape", "b"}) {
+    hub_->removeFromParent();  // one hub on the screen, hearing the back keys
+    page = openFromTheHub();
+    ASSERT_NE(page, nullptr) << back;
+    press("Button_key_skill2");
+    pressBack(back);
+    EXPECT_EQ(page->waitingFor(), std::nullopt) << back;
+    EXPECT_EQ(keyOn("skill2"), "2") << back;
+    EXPECT_EQ(hub_->getPage(), page) << back;
+    pressBack(back);
+    EXPECT_EQ(hub_->getPage(), nullptr) << back;
+  }
+  EXPECT_EQ(options::keyMap(), options::KeyMap());
+}
+
+// On the title the corner button opens the same page, and Esc closes it.
+TEST_F(OptionsPageTest, TheTitleOpensItToo) {
+  hub_->removeFromParent();
+  MenuLayer* title = MenuLayer::create();
+  scene->addChild(title);
+  step();
+  tap(Vec2(904, 584));
+  step();
+  ASSERT_NE(dynamic_cast<OptionsLayer*>(title->getChildByTag(kPageTag)), nullptr);
+  pressBack("Escape");
+  EXPECT_EQ(title->getChildByTag(kPageTag), nullptr);
+}
+
+}  // namespace
