@@ -6,12 +6,11 @@
 #include "engine/base/WeakRef.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "options/Options.h"
 #include "rules/Sounds.h"
 #include "screens/PageConvention.h"
-#include "screens/PageWidgets.h"
 #include "texts/Texts.h"
 
 using namespace engine;
@@ -28,13 +27,18 @@ constexpr const char* kKeyCapWaiting = "optkey_3.png";
 // The corner button's centre, from the top-right corner of the screen.
 const Vec2 kCornerButtonInset(-56, -56);
 
+namespace page = ui_files::options_page;
+static_assert(page::kScales == options::kWindowScales.size() && page::kKeys == options::kActions,
+              "a button for every scale and every action");
+
 // The page that waits for a key, if any.
 WeakRef<OptionsLayer>& waitingPage() {
   static WeakRef<OptionsLayer> page;
   return page;
 }
 
-std::string keyButtonName(const options::ActionRow& row) { return std::string("Button_key_") + row.name; }
+// Numbered slots count from 1.
+int numberOf(options::Action action) { return static_cast<int>(action) + 1; }
 
 }  // namespace
 
@@ -66,32 +70,33 @@ bool OptionsLayer::init() {
   if (!page) return false;
   tree_ = page.tree;
   addChild(page.root);
-  if (auto* bar = findChild<ImageView>(tree_, "Image_music_bar")) barWidth_ = bar->getContentSize().width;
+  if (auto* fill = ui_files::find<Layout>(tree_, page::kMusicFill)) barWidth_ = fill->getContentSize().width;
 
-  onTap("Button_close", [this] { removeFromParent(); });
-  onTap("Button_music_down", [this] { stepVolume(true, -1); });
-  onTap("Button_music_up", [this] { stepVolume(true, 1); });
-  onTap("Button_effects_down", [this] { stepVolume(false, -1); });
-  onTap("Button_effects_up", [this] { stepVolume(false, 1); });
-  onTap("Button_window", [this] {
+  onTap(page::kClose, [this] { removeFromParent(); });
+  onTap(page::kMusicDown, [this] { stepVolume(true, -1); });
+  onTap(page::kMusicUp, [this] { stepVolume(true, 1); });
+  onTap(page::kEffectsDown, [this] { stepVolume(false, -1); });
+  onTap(page::kEffectsUp, [this] { stepVolume(false, 1); });
+  onTap(page::kWindow, [this] {
     options::setFullscreen(false);
     refresh();
   });
-  onTap("Button_fullscreen", [this] {
+  onTap(page::kFullscreen, [this] {
     options::setFullscreen(true);
     refresh();
   });
-  for (int scale : options::kWindowScales) {
-    onTap("Button_scale" + std::to_string(scale), [this, scale] {
+  for (int n = 1; n <= page::kScales; ++n) {
+    int scale = options::kWindowScales[n - 1];
+    onTap(page::kScale, [this, scale] {
       options::setWindowScale(scale);
       refresh();
-    });
+    }, n);
   }
   for (const options::ActionRow& row : options::actionRows()) {
     options::Action action = row.action;
-    onTap(keyButtonName(row), [this, action] { waitForKey(action); });
+    onTap(page::kKey, [this, action] { waitForKey(action); }, numberOf(action));
   }
-  onTap("Button_reset", [this] {
+  onTap(page::kReset, [this] {
     waiting_.reset();
     options::setKeyMap(options::KeyMap());
     refresh();
@@ -110,10 +115,10 @@ void OptionsLayer::onExit() {
   Layer::onExit();
 }
 
-void OptionsLayer::onTap(const std::string& name, std::function<void()> action) {
-  auto* button = findChild<Button>(tree_, name);
+void OptionsLayer::onTap(page::Id slot, std::function<void()> action, int n) {
+  auto* button = ui_files::find<Button>(tree_, slot, n);
   if (!button) {
-    log("%s has no button \"%s\"", kFile, name.c_str());
+    log("%s has no button \"%s\"", kFile, ui_files::pathOf(ui_files::options_page::slotOf(slot), n).c_str());
     return;
   }
   button->addTouchEventListener([action](Widget*, TouchEventType type) {
@@ -158,31 +163,33 @@ void OptionsLayer::back() {
 }
 
 void OptionsLayer::refresh() {
-  showVolume("music", options::musicVolume());
-  showVolume("effects", options::effectsVolume());
+  showVolume(page::kMusicValue, page::kMusicFill, options::musicVolume());
+  showVolume(page::kEffectsValue, page::kEffectsFill, options::effectsVolume());
   bool fullscreen = options::fullscreen();
-  showChosen("Button_window", !fullscreen);
-  showChosen("Button_fullscreen", fullscreen);
-  for (int scale : options::kWindowScales) showChosen("Button_scale" + std::to_string(scale), scale == options::windowScale());
+  showChosen(ui_files::find<Button>(tree_, page::kWindow), !fullscreen);
+  showChosen(ui_files::find<Button>(tree_, page::kFullscreen), fullscreen);
+  for (int n = 1; n <= page::kScales; ++n) {
+    showChosen(ui_files::find<Button>(tree_, page::kScale, n), options::kWindowScales[n - 1] == options::windowScale());
+  }
   options::KeyMap map = options::keyMap();
   for (const options::ActionRow& row : options::actionRows()) {
-    auto* button = findChild<Button>(tree_, keyButtonName(row));
+    auto* button = ui_files::find<Button>(tree_, page::kKey, numberOf(row.action));
     if (!button) continue;
     bool waiting = waiting_ == row.action;
     button->setTitleText(waiting ? texts::kPressAKey : options::keyLabel(map.key(row.action)));
     button->loadTextureNormal(waiting ? kKeyCapWaiting : kKeyCap);
   }
-  page_widgets::setText(tree_, "Text_hint", waiting_ ? texts::kWaitingHint : texts::kRebindHint);
+  if (auto* hint = ui_files::find<Text>(tree_, page::kHint)) hint->setString(waiting_ ? texts::kWaitingHint : texts::kRebindHint);
 }
 
 // The value in percent, and the bar filled that far.
-void OptionsLayer::showVolume(const std::string& name, int percent) {
-  page_widgets::setText(tree_, "Text_" + name + "_value", std::to_string(percent) + "%");
-  if (auto* fill = findChild<Layout>(tree_, "Panel_" + name + "_fill")) {
-    fill->setContentSize(Size(barWidth_ * percent / 100, fill->getContentSize().height));
+void OptionsLayer::showVolume(page::Id value, page::Id fill, int percent) {
+  if (auto* text = ui_files::find<Text>(tree_, value)) text->setString(std::to_string(percent) + "%");
+  if (auto* bar = ui_files::find<Layout>(tree_, fill)) {
+    bar->setContentSize(Size(barWidth_ * percent / 100, bar->getContentSize().height));
   }
 }
 
-void OptionsLayer::showChosen(const std::string& name, bool chosen) {
-  if (auto* button = findChild<Button>(tree_, name)) button->loadTextureNormal(chosen ? kChosen : kChoice);
+void OptionsLayer::showChosen(Button* button, bool chosen) {
+  if (button) button->loadTextureNormal(chosen ? kChosen : kChoice);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "options/KeyMap.h"
+#include "screens/UiFiles.h"
 
 // The options page, over the title, the town hub or the paused battle: music and effects volume
 // in steps, full screen or a window, the window's scale, and the key map. Every change is kept
@@ -34,18 +35,19 @@ class OptionsLayer : public engine::Layer {
   OptionsLayer() = default;
   bool init() override;
   void onExit() override;
-  // Connects the button `name` of the page to `action`, run when a touch ends on it.
-  void onTap(const std::string& name, std::function<void()> action);
+  // Connects the button at `slot` (number `n` of a numbered one) to `action`, run when a touch
+  // ends on it.
+  void onTap(ui_files::options_page::Id slot, std::function<void()> action, int n = 0);
   void stepVolume(bool music, int steps);
   void waitForKey(options::Action action);
   void keyPressed(const std::string& key);
   void back();
   // Every widget from the options as they are now.
   void refresh();
-  void showVolume(const std::string& name, int percent);
-  void showChosen(const std::string& button, bool chosen);
+  void showVolume(ui_files::options_page::Id value, ui_files::options_page::Id fill, int percent);
+  void showChosen(engine::ui::Button* button, bool chosen);
 
   engine::ui::Widget* tree_ = nullptr;
-  float barWidth_ = 0;
+  float barWidth_ = 0;  // the fill at full volume
   std::optional<options::Action> waiting_;
 };

@@ -199,9 +199,40 @@ inline constexpr Slot kSlots[kIds] = {
 constexpr const Slot& slotOf(Id id) { return kSlots[id]; }
 }  // namespace world_map
 
+// ---- the options ------------------------------------------------------------------------
+
+namespace options_page {
+inline constexpr char kFile[] = "options.json";
+inline constexpr int kScales = 3;   // the window scales, in the order of options::kWindowScales
+inline constexpr int kKeys = 10;    // the key map's actions, in the order of options::Action
+enum Id {
+  kClose, kMusicDown, kMusicUp, kMusicValue, kMusicFill, kEffectsDown, kEffectsUp, kEffectsValue, kEffectsFill,
+  kWindow, kFullscreen, kScale, kKey, kHint, kReset, kIds
+};
+inline constexpr Slot kSlots[kIds] = {
+    {kClose, "Button_close", Kind::Button},
+    {kMusicDown, "Button_music_down", Kind::Button},
+    {kMusicUp, "Button_music_up", Kind::Button},
+    {kMusicValue, "Text_music_value", Kind::Text},
+    {kMusicFill, "Panel_music_fill", Kind::Layout},
+    {kEffectsDown, "Button_effects_down", Kind::Button},
+    {kEffectsUp, "Button_effects_up", Kind::Button},
+    {kEffectsValue, "Text_effects_value", Kind::Text},
+    {kEffectsFill, "Panel_effects_fill", Kind::Layout},
+    {kWindow, "Button_window", Kind::Button},
+    {kFullscreen, "Button_fullscreen", Kind::Button},
+    {kScale, "Button_scale#", Kind::Button, 1, kScales},
+    {kKey, "Button_key#", Kind::Button, 1, kKeys},
+    {kHint, "Text_hint", Kind::Text},
+    {kReset, "Button_reset", Kind::Button},
+};
+constexpr const Slot& slotOf(Id id) { return kSlots[id]; }
+}  // namespace options_page
+
 static_assert(inOrder(stage_frame::kSlots) && inOrder(stage_page::kSlots) && inOrder(stage_info::kSlots) &&
                   inOrder(role_page::kSlots) && inOrder(bag_page::kSlots) && inOrder(skills_page::kSlots) &&
-                  inOrder(skill_list::kSlots) && inOrder(skill_level::kSlots) && inOrder(world_map::kSlots),
+                  inOrder(skill_list::kSlots) && inOrder(skill_level::kSlots) && inOrder(world_map::kSlots) &&
+                  inOrder(options_page::kSlots),
               "every slot stands at the place its id names");
 
 inline constexpr File kFiles[] = {
@@ -214,6 +245,7 @@ inline constexpr File kFiles[] = {
     {skill_list::kFile, "the skills page", skill_list::kSlots, skill_list::kIds},
     {skill_level::kFile, "the skills page", skill_level::kSlots, skill_level::kIds},
     {world_map::kFile, "the world map", world_map::kSlots, world_map::kIds},
+    {options_page::kFile, "the options", options_page::kSlots, options_page::kIds},
 };
 
 // ---- look-ups ----------------------------------------------------------------------------

@@ -82,12 +82,14 @@ TEST(OptionsPlay, ABrokenSettingsFileStartsTheGameWithDefaultsAndSaysSoOnce) {
   EXPECT_EQ(notices[0]["text"], kUnreadableNotice);
   EXPECT_EQ(volumesAtStart(run, "music"), std::vector<double>{1.0});
   EXPECT_EQ(linesWith(run.output, "settings.json"), 1) << run.output;
-  EXPECT_EQ(run.readData("settings.json.broken-1"), "{\"opt.music\": 40, \"money\": ");
+  EXPECT_EQ(run.readData("settings.json"), "{\"opt.music\": 40, \"money\": ") << "left as it is: nothing was saved";
 
-  // Once the town has written the settings, the next start says nothing.
+  // The town saves the profile, and the broken file goes aside; the next start says nothing.
   TouchScript start(5);
   start.tap(kStart, 10);
-  ASSERT_EQ(HeroRun::start("--no-draw --script " + start.file(), folder).status, 0);
+  HeroRun town = HeroRun::start("--no-draw --script " + start.file(), folder);
+  ASSERT_EQ(town.status, 0) << town.output;
+  EXPECT_EQ(town.readData("settings.json.broken-1"), "{\"opt.music\": 40, \"money\": ");
   HeroRun again = HeroRun::start("--no-draw --frames 30", folder);
   EXPECT_TRUE(again.events("notice").empty()) << again.output;
   EXPECT_EQ(linesWith(again.output, "settings.json"), 0) << again.output;

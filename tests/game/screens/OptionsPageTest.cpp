@@ -39,7 +39,10 @@ class OptionsPageTest : public ScreenFixture {
     ASSERT_NE(target, nullptr) << name;
     tapCentre(target);
   }
-  std::string keyOn(const char* action) { return button(std::string("Button_key_") + action)->getTitleText(); }
+  Button* keyCap(Action action) {
+    return ui_files::find<Button>(page->getTree(), ui_files::options_page::kKey, static_cast<int>(action) + 1);
+  }
+  std::string keyOn(Action action) { return keyCap(action)->getTitleText(); }
   // The volume calls the page made, as "music 0.9".
   std::vector<std::string> volumeCalls() {
     std::vector<std::string> calls;
@@ -59,10 +62,10 @@ TEST_F(OptionsPageTest, ItOpensAsTheHubsPageAndShowsTheOptions) {
   EXPECT_EQ(text("Text_music_value"), "100%");
   EXPECT_EQ(button("Button_window")->getNormalFile(), "optchoice_3.png");
   EXPECT_EQ(button("Button_fullscreen")->getNormalFile(), "optchoice_1.png");
-  EXPECT_EQ(button("Button_scale100")->getNormalFile(), "optchoice_3.png");
-  EXPECT_EQ(keyOn("up"), "W");
-  EXPECT_EQ(keyOn("attack"), "J");
-  EXPECT_EQ(keyOn("skill4"), "4");
+  EXPECT_EQ(button("Button_scale1")->getNormalFile(), "optchoice_3.png");
+  EXPECT_EQ(keyOn(Action::Up), "W");
+  EXPECT_EQ(keyOn(Action::Attack), "J");
+  EXPECT_EQ(keyOn(Action::Skill4), "4");
   tapCentre(button("Button_close"));
   EXPECT_EQ(hub_->getPage(), nullptr);
 }
@@ -83,40 +86,40 @@ TEST_F(OptionsPageTest, VolumeStepsReachTheSoundAtOnce) {
 
 TEST_F(OptionsPageTest, TheChosenWindowAndScaleAreKeptAndMarked) {
   press("Button_fullscreen");
-  press("Button_scale200");
+  press("Button_scale3");
   EXPECT_TRUE(options::fullscreen());
   EXPECT_EQ(options::windowScale(), 200);
   EXPECT_EQ(button("Button_fullscreen")->getNormalFile(), "optchoice_3.png");
   EXPECT_EQ(button("Button_window")->getNormalFile(), "optchoice_1.png");
-  EXPECT_EQ(button("Button_scale200")->getNormalFile(), "optchoice_3.png");
-  EXPECT_EQ(button("Button_scale100")->getNormalFile(), "optchoice_1.png");
+  EXPECT_EQ(button("Button_scale3")->getNormalFile(), "optchoice_3.png");
+  EXPECT_EQ(button("Button_scale1")->getNormalFile(), "optchoice_1.png");
 }
 
 TEST_F(OptionsPageTest, AKeyIsRebound) {
-  press("Button_key_attack");
+  tapCentre(keyCap(Action::Attack));
   EXPECT_EQ(page->waitingFor(), Action::Attack);
   EXPECT_TRUE(OptionsLayer::isWaitingForKey());
-  EXPECT_EQ(keyOn("attack"), "请按键");
-  EXPECT_EQ(button("Button_key_attack")->getNormalFile(), "optkey_3.png");
+  EXPECT_EQ(keyOn(Action::Attack), "请按键");
+  EXPECT_EQ(keyCap(Action::Attack)->getNormalFile(), "optkey_3.png");
   input()->keyPressed("L");
   EXPECT_EQ(page->waitingFor(), std::nullopt);
   EXPECT_FALSE(OptionsLayer::isWaitingForKey());
-  EXPECT_EQ(keyOn("attack"), "L");
+  EXPECT_EQ(keyOn(Action::Attack), "L");
   EXPECT_EQ(options::keyMap().key(Action::Attack), "L");
 
   // A key another action has swaps with it; an arrow shows as an arrow.
-  press("Button_key_potion");
+  tapCentre(keyCap(Action::Potion));
   input()->keyPressed("L");
-  EXPECT_EQ(keyOn("potion"), "L");
-  EXPECT_EQ(keyOn("attack"), "K");
-  press("Button_key_up");
+  EXPECT_EQ(keyOn(Action::Potion), "L");
+  EXPECT_EQ(keyOn(Action::Attack), "K");
+  tapCentre(keyCap(Action::Up));
   input()->keyPressed("Up");
-  EXPECT_EQ(keyOn("up"), "↑");
+  EXPECT_EQ(keyOn(Action::Up), "↑");
 
   press("Button_reset");
   EXPECT_EQ(options::keyMap(), options::KeyMap());
-  EXPECT_EQ(keyOn("attack"), "J");
-  EXPECT_EQ(keyOn("up"), "W");
+  EXPECT_EQ(keyOn(Action::Attack), "J");
+  EXPECT_EQ(keyOn(Action::Up), "W");
 }
 
 // Esc and B end the wait without a change, and only then close the page.
@@ -125,10 +128,10 @@ TEST_F(OptionsPageTest, BackEndsTheWaitFirst) {
     hub_->removeFromParent();  // one hub on the screen, hearing the back keys
     page = openFromTheHub();
     ASSERT_NE(page, nullptr) << back;
-    press("Button_key_skill2");
+    tapCentre(keyCap(Action::Skill2));
     pressBack(back);
     EXPECT_EQ(page->waitingFor(), std::nullopt) << back;
-    EXPECT_EQ(keyOn("skill2"), "2") << back;
+    EXPECT_EQ(keyOn(Action::Skill2), "2") << back;
     EXPECT_EQ(hub_->getPage(), page) << back;
     pressBack(back);
     EXPECT_EQ(hub_->getPage(), nullptr) << back;
