@@ -139,6 +139,7 @@ bool scrollOneView(ScrollView* view, FocusDirection direction) {
 const Color4B kGlow(255, 214, 110, 255);
 const Color4B kRim(240, 186, 70, 255);
 const Color4B kCorner(255, 244, 186, 255);
+const Color4B kEdge(90, 30, 14, 220);  // a dark line along the rim, so it reads on light ground too
 
 void fill(Renderer* renderer, float x, float y, float w, float h, Color4B color) {
   AffineTransform at = AffineTransform::identity();
@@ -172,13 +173,14 @@ void corners(Renderer* renderer, const Rect& box, float gap, float width, float 
 }
 
 void drawOutline(Renderer* renderer, const Rect& box) {
-  // A soft glow fading outwards, a gold rim on it, and lit corners.
+  // A soft glow fading outwards, a gold rim on it edged in dark, and lit corners.
   const uint8_t glow[] = {70, 42, 20};
   for (int ring = 0; ring < 3; ++ring) {
     Color4B color = kGlow;
     color.a = glow[ring];
     frame(renderer, box, 5 + 3 * ring, 3, color);
   }
+  frame(renderer, box, 5, 1.5f, kEdge);
   frame(renderer, box, 2, 3, kRim);
   corners(renderer, box, 2, 5, 16, kCorner);
 }
@@ -198,6 +200,11 @@ bool isPressKey(const std::string& key) { return key == "Return" || key == "Keyp
 // has come back under the second.
 constexpr float kTiltToMove = 0.6f, kTiltAtRest = 0.3f;
 constexpr size_t kHistory = 8;
+
+WeakRef<Node>& preferred() {
+  static WeakRef<Node> target;
+  return target;
+}
 
 }  // namespace
 
@@ -219,6 +226,8 @@ int nextFocus(const std::vector<Rect>& boxes, int from, FocusDirection direction
   }
   return best;
 }
+
+void preferFocus(Node* target) { preferred() = target; }
 
 std::vector<FocusTarget> focusTargets(Node* root) {
   std::vector<FocusTarget> targets;
@@ -280,6 +289,7 @@ int FocusNavigator::current(const std::vector<FocusTarget>& targets) const {
   for (auto before = history_.rbegin(); before != history_.rend(); ++before) {
     if (int at = indexOf(targets, before->get()); at >= 0) return at;
   }
+  if (int at = indexOf(targets, preferred().get()); at >= 0) return at;
   Size screen = Services::getInstance()->designSize();
   Vec2 middle(screen.width / 2, screen.height / 2);
   int nearest = -1;

@@ -30,6 +30,11 @@ struct FocusTarget {
 // The targets under `root` in drawing order.
 std::vector<FocusTarget> focusTargets(Node* root);
 
+// Where the focus goes when a screen or a page comes up, instead of the target nearest the
+// middle: its first control, or its likeliest choice. It counts while `target` lives and can be
+// reached; the last one named wins.
+void preferFocus(Node* target);
+
 // A focus that the keyboard's arrows, a game pad's d-pad or its left stick move between the
 // focus targets of the screen, and that Enter or the pad's A presses with a touch at its centre,
 // down while the key is held and up when it is let go: the path a finger takes, so what swallows
@@ -39,7 +44,7 @@ std::vector<FocusTarget> focusTargets(Node* root);
 // The focus shows, as a glowing gold outline, from the first arrow or press (which only shows it)
 // until a touch comes from elsewhere. When its button is gone or out of reach (a page opened over
 // it, or closed), it goes back to the last button it stood on that can be reached again, or else
-// to the one nearest the screen's centre. A move with nothing that way scrolls the scroll view the
+// to the preferred one (preferFocus), or else to the one nearest the screen's centre. A move with nothing that way scrolls the scroll view the
 // focus stands in by one view, or turns its page, and goes on from there.
 //
 // It is drawn over the screen, not in it: the director draws it as its overlay.

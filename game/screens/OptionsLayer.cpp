@@ -6,6 +6,7 @@
 #include "engine/base/WeakRef.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "options/Options.h"
@@ -106,6 +107,7 @@ bool OptionsLayer::init() {
   keyboard->onKeyPressed = [this](const std::string& key) { keyPressed(key); };
   Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, this);
   markPage(this, "OptionsLayer", [this] { back(); });
+  ui::preferFocus(ui_files::find<Button>(tree_, page::kMusicDown));  // the first of the page's rows
   refresh();
   return true;
 }

@@ -258,6 +258,12 @@ TEST_F(Focus, ItComesBackWhereItStoodWhenAPageCloses) {
   over->removeFromParent();
   step();
   EXPECT_EQ(focused(), "b");
+
+  // A page may name where the focus goes first.
+  over = page();
+  button(over, "ok", 480, 300);
+  preferFocus(button(over, "first row", 200, 500));
+  EXPECT_EQ(focused(), "first row");
 }
 
 TEST_F(Focus, AMoveWithNothingThatWayScrollsOneView) {
