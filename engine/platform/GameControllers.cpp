@@ -52,8 +52,8 @@ int loadMappings(const std::vector<std::string>& files) {
 
 bool handleDeviceEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_JOYDEVICEADDED:
-    case SDL_CONTROLLERDEVICEADDED: openController(event.jdevice.which); return true;
+    case SDL_JOYDEVICEADDED: openController(event.jdevice.which); return true;
+    case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); return true;
     default: return false;
   }
