@@ -119,6 +119,29 @@ ScrollView* scrollViewAround(Node* node, FocusDirection direction) {
   return nullptr;
 }
 
+bool holds(const Node* view, const Node* node) {
+  for (const Node* parent = node->getParent(); parent; parent = parent->getParent()) {
+    if (parent == view) return true;
+  }
+  return false;
+}
+
+// Where a scroll view stands, to put it back.
+struct ViewPlace {
+  Vec2 container;
+  int page = 0;
+};
+
+ViewPlace placeOf(ScrollView* view) {
+  auto* pages = dynamic_cast<PageView*>(view);
+  return {view->getInnerContainerPosition(), pages ? pages->getCurrentPageIndex() : 0};
+}
+
+void putBack(ScrollView* view, const ViewPlace& place) {
+  if (auto* pages = dynamic_cast<PageView*>(view)) pages->setCurrentPageIndex(place.page);
+  else view->jumpTo(place.container);
+}
+
 // Moves the view one view along `direction`; false when it is at its end already.
 bool scrollOneView(ScrollView* view, FocusDirection direction) {
   if (auto* pages = dynamic_cast<PageView*>(view)) {
@@ -325,21 +348,30 @@ void FocusNavigator::move(FocusDirection direction) {
     return;
   }
   int next = nextFocus(boxesOf(all), from, direction);
-  Node* to = next >= 0 ? all[next].node : scrollOn(all, from, direction);
-  focusOn(to ? to : all[from].node);
+  // Out of a scroll view only once it has nothing more that way.
+  ScrollView* view = scrollViewAround(all[from].node, direction);
+  if (view && (next < 0 || !holds(view, all[next].node))) {
+    if (Node* scrolled = scrollOn(view, all[from].node, direction)) {
+      focusOn(scrolled);
+      return;
+    }
+  }
+  focusOn(next >= 0 ? all[next].node : all[from].node);
 }
 
-Node* FocusNavigator::scrollOn(const std::vector<FocusTarget>& targets, int from, FocusDirection direction) {
-  Node* node = targets[from].node;
-  ScrollView* view = scrollViewAround(node, direction);
-  if (!view || !scrollOneView(view, direction)) return nullptr;
+Node* FocusNavigator::scrollOn(ScrollView* view, Node* from, FocusDirection direction) {
+  ViewPlace before = placeOf(view);
+  if (!scrollOneView(view, direction)) return nullptr;
   // From where the old target has moved to, among what the view shows now.
-  std::vector<FocusTarget> shown = this->targets();
-  shown.erase(std::remove_if(shown.begin(), shown.end(), [node](const FocusTarget& t) { return t.node == node; }),
+  std::vector<FocusTarget> shown = targets();
+  shown.erase(std::remove_if(shown.begin(), shown.end(),
+                             [view, from](const FocusTarget& t) { return t.node == from || !holds(view, t.node); }),
               shown.end());
-  shown.push_back({node, worldBox(node)});
+  shown.push_back({from, worldBox(from)});
   int next = nextFocus(boxesOf(shown), static_cast<int>(shown.size()) - 1, direction);
-  return next >= 0 ? shown[next].node : nullptr;
+  if (next >= 0) return shown[next].node;
+  putBack(view, before);  // nothing to stand on there
+  return nullptr;
 }
 
 void FocusNavigator::pressDown() {

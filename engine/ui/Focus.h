@@ -12,6 +12,8 @@ class EventListener;
 
 namespace engine::ui {
 
+class ScrollView;
+
 enum class FocusDirection { Left, Right, Up, Down };
 
 // The box among `boxes` that a focus on boxes[from] moves to in `direction`, or -1 when none
@@ -44,8 +46,10 @@ void preferFocus(Node* target);
 // The focus shows, as a glowing gold outline, from the first arrow or press (which only shows it)
 // until a touch comes from elsewhere. When its button is gone or out of reach (a page opened over
 // it, or closed), it goes back to the last button it stood on that can be reached again, or else
-// to the preferred one (preferFocus), or else to the one nearest the screen's centre. A move with nothing that way scrolls the scroll view the
-// focus stands in by one view, or turns its page, and goes on from there.
+// to the preferred one (preferFocus), or else to the one nearest the screen's centre. In a scroll
+// view, a move that would leave the view, or that finds nothing, scrolls it one view that way, or
+// turns its page, and goes on there; the focus leaves the view only where it shows nothing more
+// that way.
 //
 // It is drawn over the screen, not in it: the director draws it as its overlay.
 class FocusNavigator : public Node {
@@ -75,9 +79,9 @@ class FocusNavigator : public Node {
   // The index in `targets` of where the focus stands now, -1 when there is no target.
   int current(const std::vector<FocusTarget>& targets) const;
   void focusOn(Node* node);
-  // Scrolls the view around targets[from] one view `direction`-wards; the target the focus goes
-  // on to in the view's new place, or nullptr when it could not scroll.
-  Node* scrollOn(const std::vector<FocusTarget>& targets, int from, FocusDirection direction);
+  // Scrolls `view`, which holds `from`, one view `direction`-wards and returns the target in it
+  // the focus goes on to; nullptr, with the view as it was, when there is none.
+  Node* scrollOn(ScrollView* view, Node* from, FocusDirection direction);
   void stickTilted(Vec2 tilt);
   void touchFromElsewhere();
 

@@ -266,26 +266,38 @@ TEST_F(Focus, ItComesBackWhereItStoodWhenAPageCloses) {
   EXPECT_EQ(focused(), "first row");
 }
 
-TEST_F(Focus, AMoveWithNothingThatWayScrollsOneView) {
+TEST_F(Focus, AMoveOutOfAScrollViewScrollsItOnFirst) {
   ScrollView* view = scrollView(Vec2(100, 100), Size(400, 200));
   button(view, "first", 300, 100);
   button(view, "second", 700, 100);
   button(view, "third", 1100, 100);
+  button(scene, "beside", 700, 200);  // right of the view, in the same row
   key("Right");
   ASSERT_EQ(focused(), "first");
   key("Right");
-  EXPECT_EQ(focused(), "second");
+  EXPECT_EQ(focused(), "second") << "the view scrolled rather than the focus leaving it";
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(-400, 0));
   key("Right");
   EXPECT_EQ(focused(), "third");
   key("Right");
-  EXPECT_EQ(focused(), "third") << "at the end";
+  EXPECT_EQ(focused(), "beside") << "at its end the focus leaves it";
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(-800, 0));
+  key("Left");
+  EXPECT_EQ(focused(), "third");
   key("Left");
   EXPECT_EQ(focused(), "second");
 
-  // A page view turns its page.
+  // Where the next view holds nothing to stand on, it stays as it was.
+  view->jumpTo(Vec2());
+  for (Node* child : view->getInnerContainer()->getChildren()) child->setVisible(child->getName() == "first");
+  key("Left");
+  ASSERT_EQ(focused(), "first");
+  key("Right");
+  EXPECT_EQ(focused(), "beside");
+  EXPECT_EQ(view->getInnerContainerPosition(), Vec2());
   view->removeFromParent();
+
+  // A page view turns its page.
   PageView* pages = PageView::create();
   pages->setContentSize(Size(400, 200));
   pages->setPosition(100, 100);
@@ -297,6 +309,7 @@ TEST_F(Focus, AMoveWithNothingThatWayScrollsOneView) {
     button(one, name, 200, 100);
     pages->addPage(one);
   }
+  scene->getChildByName("beside")->removeFromParent();
   EXPECT_EQ(focused(), "page 1") << "its buttons gone, it stands on what is there";
   key("Right");
   EXPECT_EQ(pages->getCurrentPageIndex(), 1);
