@@ -224,9 +224,15 @@ bool isPressKey(const std::string& key) { return key == "Return" || key == "Keyp
 constexpr float kTiltToMove = 0.6f, kTiltAtRest = 0.3f;
 constexpr size_t kHistory = 8;
 
-WeakRef<Node>& preferred() {
-  static WeakRef<Node> target;
-  return target;
+// The target a screen asked the focus onto, and how many times one was asked for.
+struct Preferred {
+  WeakRef<Node> target;
+  unsigned asked = 0;
+};
+
+Preferred& preferred() {
+  static Preferred wish;
+  return wish;
 }
 
 }  // namespace
@@ -250,7 +256,10 @@ int nextFocus(const std::vector<Rect>& boxes, int from, FocusDirection direction
   return best;
 }
 
-void preferFocus(Node* target) { preferred() = target; }
+void preferFocus(Node* target) {
+  preferred().target = target;
+  ++preferred().asked;
+}
 
 std::vector<FocusTarget> focusTargets(Node* root) {
   std::vector<FocusTarget> targets;
@@ -308,11 +317,13 @@ FocusNavigator::~FocusNavigator() {
 std::vector<FocusTarget> FocusNavigator::targets() const { return focusTargets(screen_ ? screen_() : nullptr); }
 
 int FocusNavigator::current(const std::vector<FocusTarget>& targets) const {
+  if (preferred().asked != preferenceTaken_) {
+    if (int at = indexOf(targets, preferred().target.get()); at >= 0) return at;
+  }
   if (int at = indexOf(targets, focus_.get()); at >= 0) return at;
   for (auto before = history_.rbegin(); before != history_.rend(); ++before) {
     if (int at = indexOf(targets, before->get()); at >= 0) return at;
   }
-  if (int at = indexOf(targets, preferred().get()); at >= 0) return at;
   Size screen = Services::getInstance()->designSize();
   Vec2 middle(screen.width / 2, screen.height / 2);
   int nearest = -1;
@@ -328,6 +339,7 @@ int FocusNavigator::current(const std::vector<FocusTarget>& targets) const {
 }
 
 void FocusNavigator::focusOn(Node* node) {
+  preferenceTaken_ = preferred().asked;  // whatever the focus stands on now was chosen after it
   if (!node || node == focus_.get()) return;
   history_.erase(std::remove_if(history_.begin(), history_.end(),
                                 [node](const WeakRef<Node>& old) { return !old || old.get() == node; }),

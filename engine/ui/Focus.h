@@ -32,9 +32,9 @@ struct FocusTarget {
 // The targets under `root` in drawing order.
 std::vector<FocusTarget> focusTargets(Node* root);
 
-// Where the focus goes when a screen or a page comes up, instead of the target nearest the
-// middle: its first control, or its likeliest choice. It counts while `target` lives and can be
-// reached; the last one named wins.
+// Where the focus goes when a screen, a page or a popup comes up: its first control, or its
+// likeliest choice. The focus moves there (or is shown there first) once, even from a button that
+// can still be reached, as long as `target` lives and can be reached; the last one named wins.
 void preferFocus(Node* target);
 
 // A focus that the keyboard's arrows, a game pad's d-pad or its left stick move between the
@@ -46,7 +46,7 @@ void preferFocus(Node* target);
 // The focus shows, as a glowing gold outline, from the first arrow or press (which only shows it)
 // until a touch comes from elsewhere. When its button is gone or out of reach (a page opened over
 // it, or closed), it goes back to the last button it stood on that can be reached again, or else
-// to the preferred one (preferFocus), or else to the one nearest the screen's centre. In a scroll
+// to the one nearest the screen's centre; a screen may send it elsewhere (preferFocus). In a scroll
 // view, a move that would leave the view, or that finds nothing, scrolls it one view that way, or
 // turns its page, and goes on there; the focus leaves the view only where it shows nothing more
 // that way.
@@ -89,6 +89,7 @@ class FocusNavigator : public Node {
   std::function<bool()> active_;
   WeakRef<Node> focus_;
   std::vector<WeakRef<Node>> history_;  // where it stood before, the latest last
+  unsigned preferenceTaken_ = 0;        // the last preferFocus the focus has gone to or past
   bool shown_ = false;
   bool pressing_ = false;  // its own touch is being delivered
   bool holding_ = false;   // its own touch is down

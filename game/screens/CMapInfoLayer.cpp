@@ -7,6 +7,7 @@
 #include "engine/resource/Caches.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/ui/Focus.h"
 #include "engine/scene/Sprite.h"
 #include "rules/Stages.h"
 #include "screens/FadingNotice.h"
@@ -64,6 +65,7 @@ bool CMapInfoLayer::init() {
   Menu* fightMenu = Menu::create({fight});
   fightMenu->setPosition(centre + Vec2(0, -120));
   addChild(fightMenu, 2);
+  ui::preferFocus(fight);  // the popup lets the map be pressed around it: the focus comes onto it
   MenuItemImage* quit = MenuItemImage::create("quit_1.png", "quit_2.png", [this](Ref* sender) { back(sender); });
   Menu* quitMenu = Menu::create({quit});
   quitMenu->setPosition(centre + Vec2(frameSize.width / 2 - 30, frameSize.height / 2 - 30));

@@ -259,11 +259,18 @@ TEST_F(Focus, ItComesBackWhereItStoodWhenAPageCloses) {
   step();
   EXPECT_EQ(focused(), "b");
 
-  // A page may name where the focus goes first.
+  // A page may name where the focus goes first, and a popup that lets touches through around it
+  // takes the focus from what can still be reached.
   over = page();
   button(over, "ok", 480, 300);
   preferFocus(button(over, "first row", 200, 500));
   EXPECT_EQ(focused(), "first row");
+  key("Down");
+  EXPECT_EQ(focused(), "ok");
+  preferFocus(button(over, "popup", 800, 300));
+  EXPECT_EQ(focused(), "popup");
+  key("Left");
+  EXPECT_EQ(focused(), "ok") << "the wish is granted once";
 }
 
 TEST_F(Focus, AMoveOutOfAScrollViewScrollsItOnFirst) {
