@@ -39,12 +39,12 @@ bool MenuLayer::init() {
   Menu* menu = Menu::create({start});
   menu->setPosition(win.width * 0.5f, start->getContentSize().height * 0.5f + 80);
   addChild(menu, 1);
-  addChild(OptionsLayer::createCornerButton([this] { openOptions(nullptr); }), 1);
+  addChild(OptionsLayer::createCornerButton([this] { openOptions(); }), 1);
   listenForBackKeys(this);
   return true;
 }
 
-void MenuLayer::openOptions(Ref*) { OptionsLayer::openOver(this); }
+void MenuLayer::openOptions() { OptionsLayer::openOver(this); }
 
 void MenuLayer::play(Ref*) {
   if (Scene* town = CNFTownScene::CreateTownScene(1, 1)) Director::getInstance()->replaceScene(town);

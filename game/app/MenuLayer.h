@@ -11,5 +11,5 @@ class MenuLayer : public engine::Layer {
   static MenuLayer* create();
   bool init() override;
   void play(engine::Ref* sender);
-  void openOptions(engine::Ref* sender);
+  void openOptions();
 };
