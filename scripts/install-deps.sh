@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build needs that are not installed yet; safe to run again.
-# Usage: scripts/install-deps.sh [play|test|ci|package]
+# Usage: scripts/install-deps.sh [play|test|ci|package|balance]
 set -eu
 kind=${1:-play}
 
@@ -10,12 +10,14 @@ packages="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2
 case "$kind" in
   play) ;;
   test) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
-    desktop-file-utils appstream" ;;
+    desktop-file-utils appstream python3-matplotlib" ;;
   ci) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev
-    desktop-file-utils appstream" ;;
+    desktop-file-utils appstream python3-matplotlib" ;;
   # CPack's .deb: dpkg-shlibdeps (dpkg-dev) computes the library dependencies, file finds the binaries.
   package) packages="$packages dpkg-dev file" ;;
-  *) echo "usage: $0 [play|test|ci|package]" >&2; exit 2 ;;
+  # The balance report's plots (tools/balance/plot.py).
+  balance) packages="$packages python3-matplotlib" ;;
+  *) echo "usage: $0 [play|test|ci|package|balance]" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -1,7 +1,6 @@
 // Writes the whole asset tree: every picture, sprite sheet, tiled map and sound the game names,
 // drawn and synthesised here, plus the hand-written files of assets/ copied into their folders.
 #include <dirent.h>
-#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Cpus.h"
 #include "game/rules/AssetFolders.h"
 #include "tools/assetgen/Context.h"
 
@@ -48,13 +48,6 @@ int usage() {
   return 2;
 }
 
-// The CPUs this process may run on (a CI runner or taskset may allow fewer than the machine has).
-unsigned usableCpus() {
-  cpu_set_t allowed;
-  if (::sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // Whether `name` is one of the comma-separated names in `list`.
 bool listed(const std::string& list, const std::string& name) {
   size_t start = 0;
@@ -72,7 +65,7 @@ bool listed(const std::string& list, const std::string& name) {
 int main(int argc, char** argv) {
   assetgen::Context context;
   std::string only, skip;
-  unsigned jobs = usableCpus();
+  unsigned jobs = engine::usableCpus();
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();

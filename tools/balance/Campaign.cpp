@@ -38,10 +38,25 @@ int bestSkillPercent() {
   return best;
 }
 
-void report(const BattleRecord& record) {
+int skillLevels() {
+  int sum = 0;
+  for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) sum += skill.level;
+  return sum;
+}
+
+// The profile's holdings, to tell what a battle brought in.
+struct Purse {
+  long gold = 0, ingots = 0;
+  int items = 0;
+  static Purse now() {
+    return {profile()->getmoney(), profile()->getcoin(), static_cast<int>(profile()->getBagZhuangs().size())};
+  }
+};
+
+void report(uint32_t seed, const BattleRecord& record) {
   const BattleOutcome& o = record.outcome;
-  std::fprintf(stderr, "%s %3d: %s  try %d  lv %d->%d  %5.1f s  hp %3d%%  low %3d%%  potions %d  kills %d/%d\n",
-               rules::isCityLevel(record.level) ? "city " : "stage", record.level % kFirstCityLevel,
+  std::fprintf(stderr, "seed %u %s %3d: %s  try %d  lv %d->%d  %5.1f s  hp %3d%%  low %3d%%  potions %d  kills %d/%d\n",
+               seed, rules::isCityLevel(record.level) ? "city " : "stage", record.level % kFirstCityLevel,
                record.won ? "won " : o.timedOut ? "TIME" : "LOST", record.tries, record.levelIn, record.levelOut,
                o.clearFrame / 60.0, o.maxHp ? 100 * o.hpLeft / o.maxHp : 0, static_cast<int>(100 * o.lowestHp),
                o.potionsUsed, o.kills, o.spawned);
@@ -66,10 +81,16 @@ std::vector<BattleRecord> runCampaign(const CampaignOptions& options) {
       if (attempt == 0) {
         record.heroIn = profile()->getHero();
         record.bestSkillPercent = bestSkillPercent();
+        record.skillLevels = skillLevels();
       }
       GameApp::chooseLevel(level);
       engine::seedRandom(seedFor(options.seed, level, attempt));
+      Purse before = Purse::now();
       record.outcome = playBattle(level, options.frameLimit, level == options.watch);
+      Purse after = Purse::now();
+      record.goldGained += after.gold - before.gold;
+      record.ingotsGained += after.ingots - before.ingots;
+      record.itemsGained += after.items - before.items;
       record.tries = attempt + 1;
       record.won = record.outcome.won;
       threat = threatOf(record.outcome.kinds, record.outcome.largestGroup);
@@ -77,7 +98,7 @@ std::vector<BattleRecord> runCampaign(const CampaignOptions& options) {
     record.levelOut = profile()->getlevel();
     record.moneyOut = profile()->getmoney();
     record.coinOut = profile()->getcoin();
-    if (!options.quiet) report(record);
+    if (!options.quiet) report(options.seed, record);
     records.push_back(record);
     if (!record.won && !options.keepGoing) break;
   }

@@ -25,7 +25,12 @@ struct BattleRecord {
   int levelIn = 0, levelOut = 0;
   HeroType heroIn;
   int bestSkillPercent = 0;  // the strongest skill on the bar, attack percent at its level
+  int skillLevels = 0;       // the levels of every learned skill, added up
   int moneyOut = 0, coinOut = 0;
+  // What the battle's attempts brought in: gold and ingots (the clear's pay and the drops) and
+  // items picked up.
+  long goldGained = 0, ingotsGained = 0;
+  int itemsGained = 0;
   std::vector<int> purchases;  // shop purchases before the battle's attempts (888: money pack)
   BattleOutcome outcome;
 };
