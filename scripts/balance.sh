@@ -27,5 +27,8 @@ mkdir -p "$out"
 echo "Playing the campaign with $seeds seeds..."
 "$build/tools/balance/balance_sim" --assets "$build/assets" --seeds "$seeds" --keep-going --quiet \
   --csv "$out" --out "$out/seed-1.md"
-"$root/tools/balance/plot.py" "$out/battles.csv" "$out" --details seed-1.md
+# The bosses' names in the font the game ships when the tree has it; plot.py looks for the
+# installed WenQuanYi otherwise.
+font=$(find "$build/assets" -iname 'wqy*' -type f 2>/dev/null | head -n 1)
+"$root/tools/balance/plot.py" "$out/battles.csv" "$out" --details seed-1.md ${font:+--font "$font"}
 echo "balance report: $out/index.md"

@@ -99,7 +99,11 @@ def chinese_font(wanted):
         f for f in font_manager.findSystemFonts() if "wqy" in os.path.basename(f).lower()]
     for path in candidates:
         if path and os.path.isfile(path):
-            font_manager.fontManager.addfont(path)
+            try:
+                font_manager.fontManager.addfont(path)
+            except (OSError, RuntimeError, ValueError) as error:
+                print(f"plot.py: cannot read the font {path}: {error}", file=sys.stderr)
+                continue
             return font_manager.FontProperties(fname=path)
     return None
 
@@ -115,6 +119,7 @@ class Chart:
         self.figure, axes = plt.subplots(panels, 1, sharex=True, squeeze=False, dpi=110,
                                          figsize=(14, 2.2 + 3.0 * panels))
         self.panels = [row[0] for row in axes]
+        self.ringed = False  # whether a curve rings the bosses' battles
 
     def band(self, column, label, colour, scale=1.0, panel=0, trend=False):
         """The median over the seeds as a line, their lowest and highest as a shaded band, the
@@ -126,6 +131,7 @@ class Chart:
         axes.fill_between(self.x, low, high, color=colour, alpha=0.22, linewidth=0)
         axes.plot(self.x, middle, color=colour, linewidth=1.8, label=f"{label}\n(median; shaded: range\nover the seeds)")
         bosses = [(x, y) for x, y, b in zip(self.x, middle, self.battles) if b.boss]
+        self.ringed = True
         axes.plot([x for x, _ in bosses], [y for _, y in bosses], "o", color=colour, markersize=4,
                   markeredgecolor="#802020", markeredgewidth=1.2)
         if trend:
@@ -146,7 +152,7 @@ class Chart:
         bosses = [b for b in self.battles if b.boss]
         top = axes.get_ylim()[1]
         axes.plot([b.order for b in bosses], [top] * len(bosses), "v", color="#b03030", markersize=5,
-                  clip_on=False, label="boss battle\n(ringed on the curves)")
+                  clip_on=False, label="boss battle" + ("\n(ringed on the curves)" if self.ringed else ""))
         if named:
             for battle in bosses:  # written top to bottom, as Chinese reads upright
                 axes.annotate("\n".join(battle.boss), (battle.order, top), xytext=(0, 6), textcoords="offset points",
