@@ -35,6 +35,7 @@ except ImportError:
 CHINESE_FONT_FILES = ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"]
 LISTED = 5  # hardest and easiest battles named in index.md
 TREND_SPAN = 9  # battles in the running mean of the noisy curves
+PLURAL = {"stage": "stages", "city": "cities"}
 NUMBERS = ["seed", "order", "number", "tries", "level_in", "level_out", "enemy_level", "hp_lost_share", "clear_s", "gold_held",
            "gold_gained", "ingots_held"]
 
@@ -246,6 +247,22 @@ def battle_table(battles):
     return "\n".join(lines)
 
 
+def band_table(battles):
+    """The battles by eights (stages 0–7, 8–15, …, then the cities), each battle by its median."""
+    bands = defaultdict(list)
+    for b in battles:
+        bands[(b.kind, b.number // 8)].append(b)
+    lines = ["| battles | hero level in → out | hit points lost: median battle (easiest – hardest) | "
+             "clear time, mean (s) | extra tries (all seeds) |", "|---|---|---|---|---|"]
+    for (kind, _), group in bands.items():
+        lost = sorted(b.median("hp_lost_share", 100) for b in group)
+        tries = sum(int(row["tries"]) - 1 for b in group for row in b.rows)
+        lines.append(f"| {PLURAL.get(kind, kind)} {group[0].number}–{group[-1].number} | {group[0].median('level_in'):.0f} → "
+                     f"{group[-1].median('level_out'):.0f} | {statistics.median(lost):.0f} % ({lost[0]:.0f} – "
+                     f"{lost[-1]:.0f} %) | {statistics.mean(b.median('clear_s') for b in group):.0f} | {tries} |")
+    return "\n".join(lines)
+
+
 def write_index(battles, made, outdir, seeds, details):
     ranked = sorted(battles, key=Battle.strain)
     lost = [b for b in battles if b.losses()]
@@ -262,6 +279,7 @@ def write_index(battles, made, outdir, seeds, details):
              "before it, averaged over the seeds.", "",
              battle_table(list(reversed(ranked[-LISTED:]))), "",
              "## Easiest battles", "", battle_table(ranked[:LISTED]), ""]
+    text += ["## By band", "", band_table(battles), ""]
     text += ["## Lost for good", "",
              battle_table(lost) if lost else "None: every seed won every battle within its retries.", ""]
     for name, caption in made:
