@@ -57,6 +57,14 @@ Menu* OptionsLayer::createCornerButton(std::function<void()> open) {
   Menu* corner = Menu::create({gear});
   Size win = Director::getInstance()->getWinSize();
   corner->setPosition(Vec2(win.width, win.height) + kCornerButtonInset);
+  // A page's dimmed margin would show the gear beside the page's own close button: the gear
+  // steps aside while its screen shows a page.
+  corner->schedule(
+      [corner](float) {
+        Node* screen = corner->getParent();
+        corner->setVisible(!screen || !screen->getChildByTag(kPageTag));
+      },
+      "hide-under-pages");
   return corner;
 }
 

@@ -22,7 +22,8 @@ class OptionsLayer : public engine::Layer {
   // Opens the page over `screen` as its page (tag kPageTag), unless a page is open there; the
   // page, or nullptr when it is not opened.
   static OptionsLayer* openOver(engine::Node* screen);
-  // The options button of the title and the hub, a gear in the top-right corner, that calls `open`.
+  // The options button of the title and the hub, a gear in the top-right corner, that calls `open`;
+  // hidden while its screen shows a page.
   static engine::Menu* createCornerButton(std::function<void()> open);
   // A page waits for a key: keys are the page's until it is pressed.
   static bool isWaitingForKey();

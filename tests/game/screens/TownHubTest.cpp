@@ -80,6 +80,25 @@ TEST_F(TownHubTest, AfterAPageClosesAnyButtonOpensItsPageAgain) {
                                                     "GameMapLayer closed", "CNormalFb open", "CNormalFb closed"}));
 }
 
+TEST_F(TownHubTest, TheOptionsGearStepsAsideWhileAPageIsOpen) {
+  openHub();
+  engine::Menu* gear = nullptr;
+  for (engine::Menu* menu : childrenOfKind<engine::Menu>(hub_)) {
+    if (menu != hub_->getMenu()) gear = menu;
+  }
+  ASSERT_NE(gear, nullptr);
+  step();
+  EXPECT_TRUE(gear->isVisible());
+  for (bool options : {false, true}) {
+    ASSERT_NE(options ? hub_->openOptions() : hub_->openPage(kWorldMap), nullptr);
+    step();
+    EXPECT_FALSE(gear->isVisible()) << "beside the page's own close button";
+    EXPECT_TRUE(closeTopPage(hub_));
+    step();
+    EXPECT_TRUE(gear->isVisible());
+  }
+}
+
 TEST_F(TownHubTest, APageThatCannotBeBuiltLeavesTheHubAsItWas) {
   openHub();
   // Without the folder of the UI descriptions the stage select has no frame to show.
