@@ -14,30 +14,25 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: hero [options]\n"
-    "  --level N            start straight in battle N (0-63 stage, 100-130 city)\n"
-    "  --headless           no window: off-screen drawing, silent audio\n"
-    "  --no-draw            with --headless: nothing drawn, the same run and trace, faster\n"
-    "  --frames N           stop after N frames\n"
-    "  --script FILE        scripted input\n"
-    "  --screenshot FILE    PNG of the last frame, 960 x 640\n"
-    "  --trace FILE         event log, one JSON object a line\n"
-    "  --data-dir DIR       writable folder for settings and save files\n"
-    "  --assets DIR         asset root (default: found beside the binary)\n"
-    "  --seed N             seeds both random sources\n"
-    "  --fullscreen\n"
-    "  --window WxH         (both for this run; the options page sets the saved window)\n"
-    "  --ui FILE            draw one UI description file alone (a path, or a name in the asset\n"
-    "                       tree); with --screenshot: headless, after 2 frames unless --frames\n"
-    "  --clock \"YYYY-MM-DD HH:MM:SS\"  the game's local time starts there and runs with the frames\n"
-    "  --check              validate the asset tree (maps, tables, UI files, glyphs): one line a\n"
-    "                       problem, a summary, exit status 0 when clean and 1 otherwise\n";
+// What the command line chose: the engine's run and the game's own start.
+struct CommandLine {
+  engine::RunOptions run;
+  long level = -1;
+  std::string uiFile;
+  bool check = false;
+};
 
-int fail(const std::string& message) {
-  std::fprintf(stderr, "hero: %s\n%s", message.c_str(), kUsage);
-  return 2;
-}
+// Takes an option's value into the command line. False when the value will not do, with
+// `error` set, or left empty for the option's own complaint ("--frames needs a number").
+using ReadValue = bool (*)(const char* text, CommandLine& line, std::string& error);
+
+struct Option {
+  const char* name;
+  const char* value;  // what follows the name in the usage; nullptr for a flag
+  const char* needs;  // the complaint when the value is missing or will not do
+  const char* help;   // the usage's text, lines after the first indented by the writer
+  ReadValue read;
+};
 
 bool readNumber(const char* text, long min, long max, long& out) {
   char* end = nullptr;
@@ -50,7 +45,7 @@ bool readNumber(const char* text, long min, long max, long& out) {
 
 // A size like 1440x960, nothing before or after it.
 bool readWindowSize(const char* text, int& width, int& height) {
-  const char* cross = text ? std::strchr(text, 'x') : nullptr;
+  const char* cross = std::strchr(text, 'x');
   if (!cross) return false;
   long w = 0, h = 0;
   std::string first(text, cross);
@@ -60,81 +55,165 @@ bool readWindowSize(const char* text, int& width, int& height) {
   return true;
 }
 
+// A file the run will write: refused at once when it cannot be.
+bool writable(const char* option, const char* text, std::string& error) {
+  std::string why;
+  if (engine::FileUtils::canCreateFile(text, why)) return true;
+  error = std::string(option) + " cannot be written: " + why;
+  return false;
+}
+
+template <bool engine::RunOptions::*flag>
+bool setFlag(const char*, CommandLine& line, std::string&) {
+  line.run.*flag = true;
+  return true;
+}
+
+template <std::string engine::RunOptions::*field>
+bool setText(const char* text, CommandLine& line, std::string&) {
+  line.run.*field = text;
+  return true;
+}
+
+const Option kOptions[] = {
+    {"--level", "N", "a number", "start straight in battle N (0-63 stage, 100-130 city)",
+     [](const char* text, CommandLine& line, std::string& error) {
+       if (!readNumber(text, 0, rules::kLastCityLevel, line.level)) return false;
+       if (!rules::isBattleLevel(static_cast<int>(line.level))) error = "--level takes 0 to 63 or 100 to 130";
+       return error.empty();
+     }},
+    {"--headless", nullptr, nullptr, "no window: off-screen drawing, silent audio",
+     setFlag<&engine::RunOptions::headless>},
+    {"--no-draw", nullptr, nullptr, "with --headless: nothing drawn, the same run and trace, faster",
+     setFlag<&engine::RunOptions::noDraw>},
+    {"--frames", "N", "a number", "stop after N frames",
+     [](const char* text, CommandLine& line, std::string&) { return readNumber(text, 0, 1L << 40, line.run.frames); }},
+    {"--script", "FILE", "a file", "scripted input",
+     [](const char* text, CommandLine& line, std::string& error) { return line.run.script.load(text, error); }},
+    {"--screenshot", "FILE", "a file", "PNG of the last frame, 960 x 640",
+     [](const char* text, CommandLine& line, std::string& error) {
+       line.run.screenshotPath = text;
+       return writable("--screenshot", text, error);
+     }},
+    {"--trace", "FILE", "a file", "event log, one JSON object a line",
+     [](const char* text, CommandLine& line, std::string& error) {
+       line.run.tracePath = text;
+       return writable("--trace", text, error);
+     }},
+    {"--data-dir", "DIR", "a folder", "writable folder for settings and save files",
+     setText<&engine::RunOptions::dataDir>},
+    {"--assets", "DIR", "a folder", "asset root (default: found beside the binary)",
+     setText<&engine::RunOptions::assetsDir>},
+    {"--seed", "N", "a number", "seeds both random sources",
+     [](const char* text, CommandLine& line, std::string&) {
+       long seed = 0;
+       if (!readNumber(text, 0, 4294967295L, seed)) return false;
+       line.run.seed = static_cast<uint32_t>(seed);
+       line.run.seeded = true;
+       return true;
+     }},
+    {"--fullscreen", nullptr, nullptr, "full screen for this run (the options page saves the choice)",
+     [](const char*, CommandLine& line, std::string&) {
+       line.run.fullscreen = true;
+       line.run.windowChosen = true;
+       return true;
+     }},
+    {"--window", "WxH", "a size like 1440x960",
+     "the window's size for this run (the options page saves one)",
+     [](const char* text, CommandLine& line, std::string&) {
+       if (!readWindowSize(text, line.run.windowWidth, line.run.windowHeight)) return false;
+       line.run.windowChosen = true;
+       return true;
+     }},
+    {"--ui", "FILE", "a file",
+     "draw one UI description file alone (a path, or a name in the asset\n"
+     "tree); with --screenshot: headless, after 2 frames unless --frames",
+     [](const char* text, CommandLine& line, std::string&) {
+       line.uiFile = text;
+       return true;
+     }},
+    {"--clock", "\"YYYY-MM-DD HH:MM:SS\"", "a time like \"2024-03-09 10:00:00\"",
+     "the game's local time starts there and runs with the frames",
+     [](const char* text, CommandLine& line, std::string&) {
+       std::tm start{};
+       if (!engine::local_time::parse(text, start)) return false;
+       line.run.clock = start;
+       return true;
+     }},
+    {"--check", nullptr, nullptr,
+     "validate the asset tree (maps, tables, UI files, glyphs): one line a\n"
+     "problem, a summary, exit status 0 when clean and 1 otherwise",
+     [](const char*, CommandLine& line, std::string&) {
+       line.check = true;
+       return true;
+     }},
+};
+
+const Option* findOption(const std::string& name) {
+  for (const Option& option : kOptions) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+std::string usage() {
+  constexpr size_t kHelpColumn = 23;
+  std::string text = "usage: hero [options]\n";
+  for (const Option& option : kOptions) {
+    std::string left = std::string("  ") + option.name + (option.value ? std::string(" ") + option.value : "");
+    left += std::string(left.size() + 2 > kHelpColumn ? 2 : kHelpColumn - left.size(), ' ');
+    for (const char* help = option.help; *help;) {
+      const char* end = std::strchr(help, '\n');
+      size_t length = end ? static_cast<size_t>(end - help) : std::strlen(help);
+      text += left + std::string(help, length) + "\n";
+      left = std::string(kHelpColumn, ' ');
+      help += length + (end ? 1 : 0);
+    }
+  }
+  return text;
+}
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "hero: %s\n%s", message.c_str(), usage().c_str());
+  return 2;
+}
+
+// What no single option can tell: options that do not go together, and what they imply.
+std::string checkTogether(CommandLine& line) {
+  engine::RunOptions& run = line.run;
+  if (!line.uiFile.empty() && line.level >= 0) return "--ui and --level do not go together";
+  if (!line.uiFile.empty() && !run.screenshotPath.empty()) {
+    run.headless = true;
+    if (run.frames < 0) run.frames = 2;
+  }
+  if (run.noDraw && (!run.headless || !run.screenshotPath.empty()))
+    return "--no-draw goes with --headless and without --screenshot";
+  if (run.dataDir.empty() && engine::FileUtils::defaultWritablePath().empty())
+    return "no folder for settings and save files: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR";
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::RunOptions options;
-  options.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
-  long level = -1;
-  std::string uiFile;
-  bool check = false;
+  CommandLine line;
+  line.run.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    long number = 0;
-    if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--no-draw") {
-      options.noDraw = true;
-    } else if (arg == "--fullscreen") {
-      options.fullscreen = true;
-      options.windowChosen = true;
-    } else if (arg == "--frames" || arg == "--seed" || arg == "--level") {
-      const char* text = value();
-      long max = arg == "--seed" ? 4294967295L : arg == "--level" ? rules::kLastCityLevel : 1L << 40;
-      if (!text || !readNumber(text, 0, max, number)) return fail(arg + " needs a number");
-      if (arg == "--frames") options.frames = number;
-      if (arg == "--seed") options.seed = static_cast<uint32_t>(number), options.seeded = true;
-      if (arg == "--level") {
-        if (!rules::isBattleLevel(static_cast<int>(number))) return fail("--level takes 0 to 63 or 100 to 130");
-        level = number;
-      }
-    } else if (arg == "--window") {
-      int w = 0, h = 0;
-      if (!readWindowSize(value(), w, h)) return fail("--window needs a size like 1440x960");
-      options.windowWidth = w;
-      options.windowHeight = h;
-      options.windowChosen = true;
-    } else if (arg == "--script" || arg == "--screenshot" || arg == "--trace" || arg == "--data-dir" ||
-               arg == "--assets" || arg == "--ui") {
-      const char* text = value();
-      if (!text || !*text) return fail(arg + " needs a file or folder");
-      std::string error;
-      if (arg == "--script" && !options.script.load(text, error)) return fail(error);
-      if ((arg == "--screenshot" || arg == "--trace") && !engine::FileUtils::canCreateFile(text, error)) {
-        return fail(arg + " cannot be written: " + error);
-      }
-      if (arg == "--screenshot") options.screenshotPath = text;
-      if (arg == "--trace") options.tracePath = text;
-      if (arg == "--data-dir") options.dataDir = text;
-      if (arg == "--assets") options.assetsDir = text;
-      if (arg == "--ui") uiFile = text;
-    } else if (arg == "--clock") {
-      const char* text = value();
-      std::tm start{};
-      if (!text || !engine::local_time::parse(text, start)) return fail("--clock needs a time like \"2024-03-09 10:00:00\"");
-      options.clock = start;
-    } else if (arg == "--check") {
-      check = true;
-    } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+    std::string name = argv[i];
+    if (name == "--help" || name == "-h") {
+      std::fputs(usage().c_str(), stdout);
       return 0;
-    } else {
-      return fail("unknown option " + arg);
     }
+    const Option* option = findOption(name);
+    if (!option) return fail("unknown option " + name);
+    const char* text = option->value ? (i + 1 < argc ? argv[++i] : nullptr) : nullptr;
+    std::string error;
+    if (option->value && (!text || !*text)) return fail(name + " needs " + option->needs);
+    if (!option->read(text, line, error)) return fail(error.empty() ? name + " needs " + option->needs : error);
   }
   // No window and no audio: the tree is read and judged, nothing runs.
-  if (check) return asset_check::run(engine::Application::assetRootFor(options), stdout);
-  if (!uiFile.empty() && level >= 0) return fail("--ui and --level do not go together");
-  if (!uiFile.empty() && !options.screenshotPath.empty()) {
-    options.headless = true;
-    if (options.frames < 0) options.frames = 2;
-  }
-  if (options.noDraw && (!options.headless || !options.screenshotPath.empty()))
-    return fail("--no-draw goes with --headless and without --screenshot");
-  if (options.dataDir.empty() && engine::FileUtils::defaultWritablePath().empty()) {
-    return fail("no folder for settings and save files: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR");
-  }
-  GameApp app(static_cast<int>(level), uiFile);
-  return app.run(options);
+  if (line.check) return asset_check::run(engine::Application::assetRootFor(line.run), stdout);
+  if (std::string error = checkTogether(line); !error.empty()) return fail(error);
+  GameApp app(static_cast<int>(line.level), line.uiFile);
+  return app.run(line.run);
 }
