@@ -89,6 +89,8 @@ void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
       case ScriptEvent::Kind::PadDown: dispatcher->controllerButton(event.text, true); break;
       case ScriptEvent::Kind::PadUp: dispatcher->controllerButton(event.text, false); break;
       case ScriptEvent::Kind::PadAxis: dispatcher->controllerAxis(event.text, event.value); break;
+      case ScriptEvent::Kind::FocusLost: app_.applicationFocusChanged(false); break;
+      case ScriptEvent::Kind::FocusGained: app_.applicationFocusChanged(true); break;
       case ScriptEvent::Kind::Wheel: dispatcher->wheelScrolled(event.point, event.notches); break;
       case ScriptEvent::Kind::Shot: shots.push_back(event.text); break;
       case ScriptEvent::Kind::Clock: app_.applicationClockSet(event.time); break;

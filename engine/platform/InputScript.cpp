@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <iomanip>
 #include <sstream>
 
@@ -13,10 +14,40 @@ namespace engine {
 
 namespace {
 
+using Kind = ScriptEvent::Kind;
+
+// The line up to the first '#' that is not inside double quotes.
+std::string withoutComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (quoted && line[i] == '\\') {
+      ++i;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == '#' && !quoted) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
 bool readPoint(std::istringstream& in, Vec2& point) {
   float x, y;
   if (!(in >> x >> y)) return false;
   point = Vec2(x, y);
+  return true;
+}
+
+// A word, or a phrase in double quotes.
+bool readName(std::istringstream& in, std::string& name) {
+  return static_cast<bool>(in >> std::quoted(name)) && !name.empty();
+}
+
+// "down" or "up" (or the verb's own pair of words): which one it was in `first`.
+bool readState(std::istringstream& in, const char* firstWord, const char* secondWord, bool& first) {
+  std::string state;
+  if (!(in >> state) || (state != firstWord && state != secondWord)) return false;
+  first = state == firstWord;
   return true;
 }
 
@@ -25,7 +56,97 @@ bool nothingLeft(std::istringstream& in) {
   return !(in >> rest);
 }
 
+// Reads a verb's arguments into `event`. False when they cannot be read; `why` then says what is
+// wrong when there is more to say than that.
+bool readArguments(const std::string& verb, std::istringstream& in, ScriptEvent& event, std::string& why) {
+  bool first = false;
+  if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
+    event.kind = verb == "move" ? Kind::TouchMove : verb == "up" ? Kind::TouchUp : Kind::TouchDown;
+    return readPoint(in, event.point);
+  }
+  if (verb == "key") {
+    if (!readName(in, event.text) || !readState(in, "down", "up", first)) return false;
+    event.kind = first ? Kind::KeyDown : Kind::KeyUp;
+    if (SDL_GetKeyFromName(event.text.c_str()) == SDLK_UNKNOWN) why = "no key is named \"" + event.text + "\"";
+    return why.empty();
+  }
+  if (verb == "pad") {
+    if (!readName(in, event.text) || !readState(in, "down", "up", first)) return false;
+    event.kind = first ? Kind::PadDown : Kind::PadUp;
+    if (SDL_GameControllerGetButtonFromString(event.text.c_str()) == SDL_CONTROLLER_BUTTON_INVALID)
+      why = "no controller button is named \"" + event.text + "\"";
+    return why.empty();
+  }
+  if (verb == "axis") {
+    event.kind = Kind::PadAxis;
+    if (!readName(in, event.text) || !(in >> event.value) || event.value < -1 || event.value > 1) return false;
+    if (SDL_GameControllerGetAxisFromString(event.text.c_str()) == SDL_CONTROLLER_AXIS_INVALID)
+      why = "no controller axis is named \"" + event.text + "\"";
+    return why.empty();
+  }
+  if (verb == "wheel") {
+    event.kind = Kind::Wheel;
+    return readPoint(in, event.point) && readPoint(in, event.notches);
+  }
+  if (verb == "focus") {
+    if (!readState(in, "lost", "gained", first)) return false;
+    event.kind = first ? Kind::FocusLost : Kind::FocusGained;
+    return true;
+  }
+  if (verb == "shot") {
+    event.kind = Kind::Shot;
+    if (!readName(in, event.text)) return false;
+    if (!FileUtils::canCreateFile(event.text, why)) why = "cannot write the picture: " + why;
+    return why.empty();
+  }
+  if (verb == "clock") {
+    event.kind = Kind::Clock;
+    std::string when;
+    return static_cast<bool>(in >> std::quoted(when)) && local_time::parse(when, event.time);
+  }
+  event.kind = Kind::Quit;
+  return verb == "quit";
+}
+
+std::string number(float value) {
+  char digits[32];
+  auto written = std::to_chars(digits, digits + sizeof(digits), value);
+  return std::string(digits, written.ptr);
+}
+
+std::string point(Vec2 p) { return number(p.x) + " " + number(p.y); }
+
+// A name as readName reads it back.
+std::string name(const std::string& text) {
+  if (!text.empty() && text.find_first_of(" \t\"#\\") == std::string::npos) return text;
+  std::ostringstream quoted;
+  quoted << std::quoted(text);
+  return quoted.str();
+}
+
+std::string arguments(const ScriptEvent& event) {
+  switch (event.kind) {
+    case Kind::TouchDown: return "down " + point(event.point);
+    case Kind::TouchMove: return "move " + point(event.point);
+    case Kind::TouchUp: return "up " + point(event.point);
+    case Kind::KeyDown: return "key " + name(event.text) + " down";
+    case Kind::KeyUp: return "key " + name(event.text) + " up";
+    case Kind::PadDown: return "pad " + name(event.text) + " down";
+    case Kind::PadUp: return "pad " + name(event.text) + " up";
+    case Kind::PadAxis: return "axis " + name(event.text) + " " + number(event.value);
+    case Kind::Wheel: return "wheel " + point(event.point) + " " + point(event.notches);
+    case Kind::FocusLost: return "focus lost";
+    case Kind::FocusGained: return "focus gained";
+    case Kind::Shot: return "shot " + name(event.text);
+    case Kind::Clock: return "clock \"" + local_time::format(event.time) + "\"";
+    case Kind::Quit: return "quit";
+  }
+  return "quit";
+}
+
 }  // namespace
+
+std::string scriptLine(const ScriptEvent& event) { return std::to_string(event.frame) + " " + arguments(event); }
 
 bool InputScript::refuse(int line, const std::string& why, std::string& error) {
   error = "script line " + std::to_string(line) + ": " + why;
@@ -38,68 +159,22 @@ bool InputScript::parse(const std::string& text, std::string& error) {
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    line = line.substr(0, line.find('#'));
+    line = withoutComment(line);
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::istringstream in(line);
-    std::string verb;
+    std::string verb, why;
     ScriptEvent event;
-    if (!(in >> event.frame)) {
-      if (nothingLeft(in) && line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      return refuse(number, "expected a frame number", error);
-    }
-    in >> verb;
-    bool ok = event.frame >= 0;
-    if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
-      ok = ok && readPoint(in, event.point);
-      event.kind = verb == "move" ? ScriptEvent::Kind::TouchMove
-                   : verb == "up" ? ScriptEvent::Kind::TouchUp
-                                  : ScriptEvent::Kind::TouchDown;
-      if (ok && verb == "tap") {
-        ScriptEvent up = event;
-        up.frame = event.frame + 1;
-        up.kind = ScriptEvent::Kind::TouchUp;
-        events_.push_back(event);
-        event = up;
-      }
-    } else if (verb == "key" || verb == "pad") {
-      std::string state;
-      ok = ok && static_cast<bool>(in >> event.text >> state) && (state == "down" || state == "up");
-      bool down = state == "down";
-      if (verb == "key") {
-        event.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
-        if (ok && SDL_GetKeyFromName(event.text.c_str()) == SDLK_UNKNOWN) {
-          return refuse(number, "no key is named \"" + event.text + "\"", error);
-        }
-      } else {
-        event.kind = down ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
-        if (ok && SDL_GameControllerGetButtonFromString(event.text.c_str()) == SDL_CONTROLLER_BUTTON_INVALID) {
-          return refuse(number, "no controller button is named \"" + event.text + "\"", error);
-        }
-      }
-    } else if (verb == "axis") {
-      ok = ok && static_cast<bool>(in >> event.text >> event.value) && event.value >= -1 && event.value <= 1;
-      event.kind = ScriptEvent::Kind::PadAxis;
-      if (ok && SDL_GameControllerGetAxisFromString(event.text.c_str()) == SDL_CONTROLLER_AXIS_INVALID) {
-        return refuse(number, "no controller axis is named \"" + event.text + "\"", error);
-      }
-    } else if (verb == "wheel") {
-      ok = ok && readPoint(in, event.point) && readPoint(in, event.notches);
-      event.kind = ScriptEvent::Kind::Wheel;
-    } else if (verb == "shot") {
-      ok = ok && static_cast<bool>(in >> event.text);
-      event.kind = ScriptEvent::Kind::Shot;
-      std::string why;
-      if (ok && !FileUtils::canCreateFile(event.text, why)) return refuse(number, "cannot write the picture: " + why, error);
-    } else if (verb == "clock") {
-      std::string when;
-      ok = ok && static_cast<bool>(in >> std::quoted(when)) && local_time::parse(when, event.time);
-      event.kind = ScriptEvent::Kind::Clock;
-    } else if (verb == "quit") {
-      event.kind = ScriptEvent::Kind::Quit;
-    } else {
-      ok = false;
-    }
-    if (!ok || !nothingLeft(in)) return refuse(number, "cannot read \"" + line + "\"", error);
+    if (!(in >> event.frame)) return refuse(number, "expected a frame number", error);
+    bool ok = static_cast<bool>(in >> verb) && event.frame >= 0 && readArguments(verb, in, event, why) &&
+              nothingLeft(in);
+    if (!why.empty()) return refuse(number, why, error);
+    if (!ok) return refuse(number, "cannot read \"" + line + "\"", error);
     events_.push_back(event);
+    if (verb == "tap") {  // and the finger lifted a frame later
+      event.frame += 1;
+      event.kind = Kind::TouchUp;
+      events_.push_back(event);
+    }
   }
   std::stable_sort(events_.begin(), events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });

@@ -7,16 +7,20 @@
 
 namespace engine {
 
-// Scripted input for unattended runs, one event a line: "FRAME VERB ARGS", '#' starts a
-// comment. Verbs: down X Y, move X Y, up X Y, tap X Y (down at FRAME, up at FRAME + 1),
-// key NAME down|up (NAME as SDL names keys), pad BUTTON down|up and axis AXIS VALUE (a game
-// controller's button or axis as SDL names them, "a", "dpleft", "leftx", ...; VALUE from -1 to
-// 1), wheel X Y DX DY (the wheel turned by DX, DY notches with the pointer at X Y), shot FILE (a
-// file that can be written), clock "YYYY-MM-DD HH:MM:SS" (the local time the game reads from then
-// on), quit. X and Y are design points, origin bottom-left. Anything else, trailing words
-// included, is refused.
+// Scripted input for unattended runs, one event a line: "FRAME VERB ARGS", '#' outside quotes
+// starts a comment. Verbs: down X Y, move X Y, up X Y, tap X Y (down at FRAME, up at FRAME + 1),
+// key NAME down|up (NAME as SDL names keys, in double quotes when it holds a space: "Left Shift"),
+// pad BUTTON down|up and axis AXIS VALUE (a game controller's button or axis by SDL's controller
+// names, "a", "dpleft", "leftx", ...; VALUE from -1 to 1), wheel X Y DX DY (the wheel turned by
+// DX, DY notches with the pointer at X Y), focus lost|gained (the window's keyboard focus), shot
+// FILE (a file that can be written), clock "YYYY-MM-DD HH:MM:SS" (the local time the game reads
+// from then on), quit. X and Y are design points, origin bottom-left. Anything else, trailing
+// words included, is refused.
 struct ScriptEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PadDown, PadUp, PadAxis, Wheel, Shot, Clock, Quit };
+  enum class Kind {
+    TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PadDown, PadUp, PadAxis, Wheel, FocusLost, FocusGained,
+    Shot, Clock, Quit
+  };
   long frame = 0;
   Kind kind = Kind::Quit;
   Vec2 point;
@@ -25,6 +29,10 @@ struct ScriptEvent {
   float value = 0;   // axis
   std::tm time{};    // clock
 };
+
+// The event as a script line (no line feed) that reads back as the same event: numbers in the
+// fewest digits that give the same float, names quoted when they must be.
+std::string scriptLine(const ScriptEvent& event);
 
 class InputScript {
  public:

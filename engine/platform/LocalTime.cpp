@@ -48,6 +48,12 @@ bool parse(const std::string& text, std::tm& out) {
   return true;
 }
 
+std::string format(const std::tm& time) {
+  char text[32];
+  size_t length = std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &time);
+  return std::string(text, length);
+}
+
 // The fields are run through the UTC calendar, which has no daylight saving to skip or repeat
 // an hour; the result is read back as local wall-clock fields.
 std::tm later(std::tm time, long long seconds) {

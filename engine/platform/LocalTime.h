@@ -15,6 +15,8 @@ std::time_t toSeconds(std::tm time);
 // Reads "YYYY-MM-DD HH:MM:SS" (a date that exists, a 24-hour time) into a broken-down time
 // with the day of the week and of the year filled in; false for anything else.
 bool parse(const std::string& text, std::tm& out);
+// "YYYY-MM-DD HH:MM:SS", as parse reads it.
+std::string format(const std::tm& time);
 // The calendar time `seconds` after `time`, counted as on the wall clock (daylight saving
 // ignored), with every field in range.
 std::tm later(std::tm time, long long seconds);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/InputScript.h"
+#include "engine/platform/LocalTime.h"
 
 using engine::InputScript;
 using engine::ScriptEvent;
@@ -21,6 +22,9 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
                            "50 shot out.png\n"
                            "55 wheel 300 200 0 -1.5\n"
                            "58 clock \"2024-03-09 10:00:59\"\n"
+                           "59 key \"Left Shift\" down\n"
+                           "59 key \"#\" up  # the hash key, and a comment\n"
+                           "59 focus lost\n"
                            "60 quit\n",
                            error))
       << error;
@@ -52,8 +56,65 @@ TEST(InputScript, ReadsEveryVerbAndSplitsTaps) {
   EXPECT_EQ(clock.time.tm_year, 124);
   EXPECT_EQ(clock.time.tm_hour, 10);
   EXPECT_EQ(clock.time.tm_sec, 59);
+  auto at59 = script.eventsAt(59);
+  ASSERT_EQ(at59.size(), 3u);
+  EXPECT_EQ(at59[0].text, "Left Shift");
+  EXPECT_EQ(at59[1].kind, ScriptEvent::Kind::KeyUp);
+  EXPECT_EQ(at59[1].text, "#");
+  EXPECT_EQ(at59[2].kind, ScriptEvent::Kind::FocusLost);
   EXPECT_EQ(script.eventsAt(60)[0].kind, ScriptEvent::Kind::Quit);
   EXPECT_TRUE(script.eventsAt(12).empty());
+}
+
+// A recording writes the events it saw as script lines; each must read back as the same event,
+// to the last bit of every number.
+TEST(InputScript, EveryEventWrittenAsALineReadsBackTheSame) {
+  auto event = [](ScriptEvent::Kind kind, std::string text = "", engine::Vec2 point = {}, float value = 0) {
+    ScriptEvent e;
+    e.frame = 1234567;
+    e.kind = kind;
+    e.text = text;
+    e.point = point;
+    e.value = value;
+    return e;
+  };
+  using Kind = ScriptEvent::Kind;
+  std::vector<ScriptEvent> events = {
+      event(Kind::TouchDown, "", {0.1f, 959.99994f}),
+      event(Kind::TouchMove, "", {1.0f / 3, -0.0f}),
+      event(Kind::TouchUp, "", {1e-7f, 640}),
+      event(Kind::KeyDown, "Right"),
+      event(Kind::KeyUp, "Left Shift"),
+      event(Kind::KeyDown, "#"),
+      event(Kind::KeyDown, "\\"),
+      event(Kind::KeyUp, "\""),
+      event(Kind::PadDown, "a"),
+      event(Kind::PadUp, "rightshoulder"),
+      event(Kind::PadAxis, "leftx", {}, -1),
+      event(Kind::PadAxis, "righttrigger", {}, 12345.0f / 32767),
+      event(Kind::FocusLost),
+      event(Kind::FocusGained),
+      event(Kind::Wheel, "", {300.5f, 200}),
+      event(Kind::Quit),
+  };
+  events[14].notches = engine::Vec2(0, -2.0f / 3);
+  ScriptEvent clock = event(Kind::Clock);
+  ASSERT_TRUE(engine::local_time::parse("2024-12-31 23:59:58", clock.time));
+  events.push_back(clock);
+  for (const ScriptEvent& original : events) {
+    std::string line = engine::scriptLine(original);
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse(line + "\n", error)) << line << ": " << error;
+    auto back = script.eventsAt(original.frame);
+    ASSERT_EQ(back.size(), 1u) << line;
+    EXPECT_EQ(back[0].kind, original.kind) << line;
+    EXPECT_EQ(back[0].text, original.text) << line;
+    EXPECT_EQ(back[0].point, original.point) << line;
+    EXPECT_EQ(back[0].notches, original.notches) << line;
+    EXPECT_EQ(back[0].value, original.value) << line;
+    EXPECT_EQ(engine::local_time::format(back[0].time), engine::local_time::format(original.time)) << line;
+  }
 }
 
 TEST(InputScript, RejectsBadLinesNamingTheLine) {
@@ -63,8 +124,9 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
                        "10 key Rigth down", "10 key Enterr up", "10 tap 480x 120", "10 tap 480 120junk", "10x quit",
                        "10 tap 1e40 3", "10 shot /nonexistent/folder/a.png", "10 shot /tmp",
                        "99999999999999999999 quit",
-                       "10 pad a", "10 pad a pressed", "10 pad jump down", "10 axis leftx", "10 axis leftx 1.5",
-                       "10 axis leftx left", "10 axis leftz 0.5"};
+                       "10 pad a", "10 pad a pressed", "10 pad jump down", "10 pad trigger down",
+                       "10 axis leftx", "10 axis leftx 1.5", "10 axis leftx left", "10 axis leftz 0.5",
+                       "10 focus away", "10 key \"Left Shift down", "10 key \"\" down"};
   for (const char* text : bad) {
     InputScript script;
     std::string error;
