@@ -16,6 +16,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/TreeHash.h"
 #include "engine/storage/WriteLog.h"
 
 using namespace engine;
@@ -349,4 +350,48 @@ TEST_F(Storage, AssetNamesCannotLeaveTheAssetTree) {
     EXPECT_EQ(files->fullPathForFilename(hostile), "") << hostile;
   }
   EXPECT_EQ(files->fullPathForFilename("ui/a.png"), folder + "ui/a.png");
+}
+
+// The fingerprint follows every file's path and bytes, and nothing else: not where the tree lies,
+// nor whether it is reached through links.
+TEST_F(Storage, TheTreeHashSeesEveryPathAndByteAndOnlyThose) {
+  auto tree = [&](const std::string& name, const std::function<void(const std::string&)>& change) {
+    std::string root = folder + name + "/";
+    ::mkdir(root.c_str(), 0755);
+    ::mkdir((root + "map").c_str(), 0755);
+    writeRaw(root + "map/a.tmx", "ab");
+    writeRaw(root + "map/b.tmx", "c");
+    writeRaw(root + "title.png", std::string("\x89PNG\0\1", 6));
+    change(root);
+    return treeHash(root);
+  };
+  std::string original = tree("original", [](const std::string&) {});
+  EXPECT_EQ(original.size(), 16u);
+  EXPECT_EQ(original.find_first_not_of("0123456789abcdef"), std::string::npos) << original;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> change;
+    bool same;
+  };
+  const Case cases[] = {
+      {"a copy elsewhere", [](const std::string&) {}, true},
+      {"one byte changed", [](const std::string& r) { writeRaw(r + "title.png", std::string("\x89PNG\0\2", 6)); }, false},
+      {"a byte moved to the next file",
+       [](const std::string& r) { writeRaw(r + "map/a.tmx", "a"), writeRaw(r + "map/b.tmx", "bc"); }, false},
+      {"a file renamed", [](const std::string& r) { ::rename((r + "map/b.tmx").c_str(), (r + "map/c.tmx").c_str()); }, false},
+      {"a file moved to another folder",
+       [](const std::string& r) { ::rename((r + "map/b.tmx").c_str(), (r + "b.tmx").c_str()); }, false},
+      {"an empty file added", [](const std::string& r) { writeRaw(r + "map/empty.tmx", ""); }, false},
+      {"an empty folder added", [](const std::string& r) { ::mkdir((r + "music").c_str(), 0755); }, true},
+      {"a folder reached through a link",
+       [&](const std::string& r) {
+         std::system(("rm -r " + r + "map").c_str());
+         ::symlink((folder + "original/map").c_str(), (r + "map").c_str());
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    std::string changed = tree(std::string("case-") + std::to_string(&c - cases), c.change);
+    EXPECT_EQ(changed == original, c.same) << c.what;
+  }
 }
