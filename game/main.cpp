@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "app/GameApp.h"
 #include "check/AssetCheck.h"
 #include "engine/app/Application.h"
+#include "engine/app/Replay.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/FileUtils.h"
 #include "rules/Stages.h"
@@ -20,6 +23,8 @@ struct CommandLine {
   long level = -1;
   std::string uiFile;
   bool check = false;
+  std::optional<engine::Replay> replay;
+  std::set<std::string> given;  // the options named
 };
 
 // Takes an option's value into the command line. False when the value will not do, with
@@ -147,6 +152,27 @@ const Option kOptions[] = {
        line.check = true;
        return true;
      }},
+    {"--record", "FILE", "a file",
+     "write the run's input by frame to FILE, with its seed, clock and level,\n"
+     "the game's version and the asset tree's hash, to play it back",
+     [](const char* text, CommandLine& line, std::string& error) {
+       line.run.recordPath = text;
+       return writable("--record", text, error);
+     }},
+    {"--replay", "FILE", "a file",
+     "play a recording back: its seed, clock, level and input; refused when\n"
+     "made by another version of the game or on another asset tree",
+     [](const char* text, CommandLine& line, std::string& error) { return line.replay.emplace().load(text, error); }},
+    {"--force", nullptr, nullptr, "with --replay: play it even so", setFlag<&engine::RunOptions::forceReplay>},
+    {"--expect", "TRACE", "a file",
+     "compare the run's trace with TRACE at exit: says identical, or the first\n"
+     "frame where they differ (and exits 1)",
+     [](const char* text, CommandLine& line, std::string& error) {
+       std::string trace;
+       if (!engine::readTrace(text, trace, error)) return false;
+       line.run.expectedTrace = trace;
+       return true;
+     }},
 };
 
 const Option* findOption(const std::string& name) {
@@ -178,9 +204,35 @@ int fail(const std::string& message) {
   return 2;
 }
 
+// A replay sets what its run started from; the level is the game's own choice in its header.
+std::string takeReplay(CommandLine& line) {
+  for (const char* option : {"--seed", "--clock", "--level", "--script", "--record", "--ui"}) {
+    if (line.given.count(option)) return std::string("--replay sets the run's start and input: leave out ") + option;
+  }
+  engine::RunOptions& run = line.run;
+  const engine::ReplayHeader& header = line.replay->header;
+  run.seed = header.seed;
+  run.seeded = true;
+  run.clock = header.clock;
+  run.script = line.replay->script;
+  run.replay = header;
+  for (const auto& [name, value] : header.choices) {
+    std::string error;
+    if (name != "level") return "the replay's header names " + name + ", which this game does not know";
+    if (!findOption("--level")->read(value.c_str(), line, error)) return "the replay's level " + value + " is no battle";
+  }
+  return "";
+}
+
 // What no single option can tell: options that do not go together, and what they imply.
 std::string checkTogether(CommandLine& line) {
   engine::RunOptions& run = line.run;
+  if (line.replay) {
+    if (std::string error = takeReplay(line); !error.empty()) return error;
+  }
+  if (run.forceReplay && !line.replay) return "--force goes with --replay";
+  if (!run.recordPath.empty() && !line.uiFile.empty()) return "--record and --ui do not go together";
+  if (line.level >= 0) run.startChoices = {{"level", std::to_string(line.level)}};
   if (!line.uiFile.empty() && line.level >= 0) return "--ui and --level do not go together";
   if (!line.uiFile.empty() && !run.screenshotPath.empty()) {
     run.headless = true;
@@ -198,6 +250,8 @@ std::string checkTogether(CommandLine& line) {
 int main(int argc, char** argv) {
   CommandLine line;
   line.run.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
+  line.run.version = HERO_VERSION;                      // the project's, set by the build
+  line.run.profileFiles = GameApp::profileFiles();
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i];
     if (name == "--help" || name == "-h") {
@@ -208,6 +262,7 @@ int main(int argc, char** argv) {
     if (!option) return fail("unknown option " + name);
     const char* text = option->value ? (i + 1 < argc ? argv[++i] : nullptr) : nullptr;
     std::string error;
+    line.given.insert(name);
     if (option->value && (!text || !*text)) return fail(name + " needs " + option->needs);
     if (!option->read(text, line, error)) return fail(error.empty() ? name + " needs " + option->needs : error);
   }

@@ -5,13 +5,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/app/Director.h"
+#include "engine/app/Replay.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
@@ -19,11 +25,14 @@
 #include "engine/core/Renderer.h"
 #include "engine/platform/DesktopViews.h"
 #include "engine/platform/GameControllers.h"
+#include "engine/platform/LocalTime.h"
 #include "engine/platform/RenderDevice.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/storage/AssetRoot.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/TreeHash.h"
 #include "engine/storage/WriteLog.h"
 
 namespace engine {
@@ -53,16 +62,83 @@ Vec2 pointerLocation(const WindowView& view) {
 // As the system reports them, so a "natural scrolling" setting keeps its meaning.
 Vec2 wheelNotches(const SDL_MouseWheelEvent& wheel) { return Vec2(wheel.preciseX, wheel.preciseY); }
 
-// Everything between launch and exit that talks to SDL: events in, frames out.
+ScriptEvent inputOf(ScriptEvent::Kind kind, Vec2 point = {}, std::string text = "") {
+  ScriptEvent input;
+  input.kind = kind;
+  input.point = point;
+  input.text = std::move(text);
+  return input;
+}
+
+// SDL's axis values run from -32768 to 32767; the game's from -1 to 1, as a script writes them.
+float axisValue(Sint16 value) { return std::max(-1.0f, value / 32767.0f); }
+
+// The game's input in a window event, as a script line would give it; false for anything else.
+bool inputFrom(const SDL_Event& event, const WindowView& view, ScriptEvent& input) {
+  using Kind = ScriptEvent::Kind;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      input = inputOf(event.type == SDL_MOUSEBUTTONDOWN ? Kind::TouchDown : Kind::TouchUp,
+                      view.designPointFromWindow(event.button.x, event.button.y));
+      return true;
+    case SDL_MOUSEMOTION:
+      if (!(event.motion.state & SDL_BUTTON_LMASK)) return false;
+      input = inputOf(Kind::TouchMove, view.designPointFromWindow(event.motion.x, event.motion.y));
+      return true;
+    case SDL_MOUSEWHEEL:
+      input = inputOf(Kind::Wheel, pointerLocation(view));
+      input.notches = wheelNotches(event.wheel);
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      std::string name = SDL_GetKeyName(event.key.keysym.sym);
+      if (event.key.repeat || name.empty()) return false;
+      input = inputOf(event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, {}, name);
+      return true;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+      if (!name) return false;
+      input = inputOf(event.type == SDL_CONTROLLERBUTTONDOWN ? Kind::PadDown : Kind::PadUp, {}, name);
+      return true;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis));
+      if (!name) return false;
+      input = inputOf(Kind::PadAxis, {}, name);
+      input.value = axisValue(event.caxis.value);
+      return true;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST && event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED)
+        return false;
+      input = inputOf(event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ? Kind::FocusLost : Kind::FocusGained);
+      return true;
+    default: return false;
+  }
+}
+
+bool isFullscreenKey(const SDL_Event& event) {
+  return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
+}
+
+// Everything between launch and exit that talks to SDL: events in, frames out. Input from the
+// window and from the script takes one way in, where a recorder sees it.
 class FrameLoop {
  public:
-  FrameLoop(Application& app, const RunOptions& options) : app_(app), options_(options) {}
+  FrameLoop(Application& app, const RunOptions& options, InputRecorder* recorder)
+      : app_(app), options_(options), recorder_(recorder) {}
   int run();
 
  private:
   void pollWindowEvents();
   void handleWindowEvent(const SDL_WindowEvent& event);
   void deliverScript(long frame, std::vector<std::string>& shots);
+  // Hands one input event to the game, at the frame about to be stepped.
+  void deliver(ScriptEvent input);
   void step();
   // False when a picture could not be written.
   bool drawAndSave(const std::vector<std::string>& shots);
@@ -72,30 +148,40 @@ class FrameLoop {
 
   Application& app_;
   const RunOptions& options_;
+  InputRecorder* recorder_;  // null when nothing is recorded
   bool quit_ = false;
   bool minimised_ = false;
   bool shotFailed_ = false;
 };
 
+void FrameLoop::deliver(ScriptEvent input) {
+  Director* director = Director::getInstance();
+  input.frame = director->getFrameCount();
+  if (recorder_) recorder_->add(input);
+  EventDispatcher* dispatcher = director->getEventDispatcher();
+  switch (input.kind) {
+    case ScriptEvent::Kind::TouchDown: dispatcher->touchBegan(input.point); break;
+    case ScriptEvent::Kind::TouchMove: dispatcher->touchMoved(input.point); break;
+    case ScriptEvent::Kind::TouchUp: dispatcher->touchEnded(input.point); break;
+    case ScriptEvent::Kind::KeyDown: dispatcher->keyPressed(input.text); break;
+    case ScriptEvent::Kind::KeyUp: dispatcher->keyReleased(input.text); break;
+    case ScriptEvent::Kind::PadDown: dispatcher->controllerButton(input.text, true); break;
+    case ScriptEvent::Kind::PadUp: dispatcher->controllerButton(input.text, false); break;
+    case ScriptEvent::Kind::PadAxis: dispatcher->controllerAxis(input.text, input.value); break;
+    case ScriptEvent::Kind::Wheel: dispatcher->wheelScrolled(input.point, input.notches); break;
+    case ScriptEvent::Kind::FocusLost: app_.applicationFocusChanged(false); break;
+    case ScriptEvent::Kind::FocusGained: app_.applicationFocusChanged(true); break;
+    case ScriptEvent::Kind::Clock: app_.applicationClockSet(input.time); break;
+    case ScriptEvent::Kind::Shot:
+    case ScriptEvent::Kind::Quit: break;  // the frame loop's own, not the game's
+  }
+}
+
 void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
-  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
   for (const ScriptEvent& event : options_.script.eventsAt(frame)) {
-    switch (event.kind) {
-      case ScriptEvent::Kind::TouchDown: dispatcher->touchBegan(event.point); break;
-      case ScriptEvent::Kind::TouchMove: dispatcher->touchMoved(event.point); break;
-      case ScriptEvent::Kind::TouchUp: dispatcher->touchEnded(event.point); break;
-      case ScriptEvent::Kind::KeyDown: dispatcher->keyPressed(event.text); break;
-      case ScriptEvent::Kind::KeyUp: dispatcher->keyReleased(event.text); break;
-      case ScriptEvent::Kind::PadDown: dispatcher->controllerButton(event.text, true); break;
-      case ScriptEvent::Kind::PadUp: dispatcher->controllerButton(event.text, false); break;
-      case ScriptEvent::Kind::PadAxis: dispatcher->controllerAxis(event.text, event.value); break;
-      case ScriptEvent::Kind::FocusLost: app_.applicationFocusChanged(false); break;
-      case ScriptEvent::Kind::FocusGained: app_.applicationFocusChanged(true); break;
-      case ScriptEvent::Kind::Wheel: dispatcher->wheelScrolled(event.point, event.notches); break;
-      case ScriptEvent::Kind::Shot: shots.push_back(event.text); break;
-      case ScriptEvent::Kind::Clock: app_.applicationClockSet(event.time); break;
-      case ScriptEvent::Kind::Quit: quit_ = true; break;
-    }
+    if (event.kind == ScriptEvent::Kind::Shot) shots.push_back(event.text);
+    else if (event.kind == ScriptEvent::Kind::Quit) quit_ = true;
+    else deliver(event);
   }
 }
 
@@ -138,61 +224,29 @@ void FrameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
       if (minimised_) app_.applicationWillEnterForeground();
       minimised_ = false;
       break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: app_.applicationFocusChanged(false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: app_.applicationFocusChanged(true); break;
     default: break;
   }
 }
 
 void FrameLoop::pollWindowEvents() {
-  Director* director = Director::getInstance();
-  EventDispatcher* dispatcher = director->getEventDispatcher();
-  auto* view = dynamic_cast<WindowView*>(director->getRenderView());
+  auto* view = dynamic_cast<WindowView*>(Director::getInstance()->getRenderView());
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT: quit_ = true; break;
-      case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && view)
-          dispatcher->touchBegan(view->designPointFromWindow(event.button.x, event.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        if ((event.motion.state & SDL_BUTTON_LMASK) && view)
-          dispatcher->touchMoved(view->designPointFromWindow(event.motion.x, event.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && view)
-          dispatcher->touchEnded(view->designPointFromWindow(event.button.x, event.button.y));
-        break;
-      case SDL_MOUSEWHEEL:
-        if (view) dispatcher->wheelScrolled(pointerLocation(*view), wheelNotches(event.wheel));
-        break;
-      case SDL_KEYDOWN:
-        if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_F11 && view) {
-          view->toggleFullscreen();
-          app_.applicationFullscreenToggled(view->isFullscreen());
-          break;
-        }
-        dispatcher->keyPressed(SDL_GetKeyName(event.key.keysym.sym));
-        break;
-      case SDL_KEYUP: dispatcher->keyReleased(SDL_GetKeyName(event.key.keysym.sym)); break;
-      case SDL_JOYDEVICEADDED:
-      case SDL_CONTROLLERDEVICEADDED:
-      case SDL_CONTROLLERDEVICEREMOVED: controllers::handleDeviceEvent(event); break;
-      case SDL_CONTROLLERBUTTONDOWN:
-      case SDL_CONTROLLERBUTTONUP: {
-        const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
-        if (name) dispatcher->controllerButton(name, event.type == SDL_CONTROLLERBUTTONDOWN);
-        break;
+    ScriptEvent input;
+    if (event.type == SDL_QUIT) {
+      quit_ = true;
+    } else if (event.type == SDL_JOYDEVICEADDED || event.type == SDL_CONTROLLERDEVICEADDED ||
+               event.type == SDL_CONTROLLERDEVICEREMOVED) {
+      controllers::handleDeviceEvent(event);
+    } else if (isFullscreenKey(event)) {
+      if (view && event.type == SDL_KEYDOWN && !event.key.repeat) {
+        view->toggleFullscreen();
+        app_.applicationFullscreenToggled(view->isFullscreen());
       }
-      case SDL_CONTROLLERAXISMOTION: {
-        const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis));
-        if (name) dispatcher->controllerAxis(name, event.caxis.value / 32767.0f);
-        break;
-      }
-      default: break;
+    } else if (view && inputFrom(event, *view, input)) {
+      if (!options_.replay) deliver(input);  // a replay plays its own input only
+    } else if (event.type == SDL_WINDOWEVENT) {
+      handleWindowEvent(event.window);
     }
   }
 }
@@ -243,6 +297,116 @@ int reportUnsavedFiles() {
   return failing.empty() ? 0 : 1;
 }
 
+// The seed and the clock the run starts from. A recorded run writes both down, so it chooses
+// them when the command line did not: the machine's time then runs with the frames, as a set
+// clock does, and the replay reads the same times.
+void settleStart(RunOptions& options) {
+  if (!options.seeded) options.seed = static_cast<uint32_t>(std::time(nullptr));
+  options.seeded = true;
+  if (!options.recordPath.empty() && !options.clock) options.clock = local_time::now();
+}
+
+// What the recorded run started from; the profile files were read before it launched.
+ReplayHeader recordingHeader(const RunOptions& options, const std::string& assetTree, ReplayHeader header) {
+  header.version = options.version;
+  header.assetTree = assetTree;
+  header.seed = options.seed;
+  header.clock = options.clock;
+  header.choices = options.startChoices;
+  return header;
+}
+
+// Non-zero when the recording could not be written.
+int writeRecording(const std::string& path, const std::string& text) {
+  int error = 0;
+  if (writeFileAtomically(path, text, &error)) return 0;
+  std::fprintf(stderr, "hero: the recording %s could not be written (%s)\n", path.c_str(), std::strerror(error));
+  return 1;
+}
+
+// A name for mkstemp or mkdtemp in the temporary folder.
+std::string temporaryPattern(const char* prefix) {
+  const char* folder = std::getenv("TMPDIR");
+  return std::string(folder && *folder ? folder : "/tmp") + "/" + prefix + "-XXXXXX";
+}
+
+// Where the run's own trace goes when it is to be compared but was not asked for: a file of its
+// own in the temporary folder, removed after the comparison.
+std::string scratchTracePath() {
+  std::string path = temporaryPattern("hero-trace");
+  int fd = ::mkstemp(&path[0]);
+  if (fd < 0) return "";
+  ::close(fd);
+  return path;
+}
+
+// A replay's data folder when none was named, so the player's own saves are never touched.
+std::string scratchDataFolder() {
+  std::string path = temporaryPattern("hero-replay");
+  return ::mkdtemp(&path[0]) ? path : "";
+}
+
+// The profile files as the writable folder holds them now: those there, with their bytes.
+std::vector<std::pair<std::string, std::string>> readProfile(const std::vector<std::string>& names) {
+  FileUtils* files = FileUtils::getInstance();
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const std::string& name : names) {
+    std::string bytes;
+    if (files->readFile(files->getWritableFilePath(name), bytes, limits::kMaxSaveFileBytes) == ReadStatus::Read)
+      found.emplace_back(name, bytes);
+  }
+  return found;
+}
+
+// Writes a profile file, or takes it away when `bytes` is null: 0, or the errno that stopped it.
+int putProfileFile(const std::string& path, const std::string* bytes) {
+  int error = 0;
+  if (path.empty()) return ENOENT;  // no writable folder
+  if (bytes) return writeFileAtomically(path, *bytes, &error) ? 0 : error;
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// Gives the writable folder the profile the replay's run started from: the files it had are
+// written, the others taken away. "" when done, otherwise what stood in the way.
+std::string restoreProfile(const ReplayHeader& header, const std::vector<std::string>& names) {
+  for (const auto& file : header.files) {
+    if (std::find(names.begin(), names.end(), file.first) == names.end())
+      return "the replay holds a file " + file.first + ", which is none of the game's";
+  }
+  for (const std::string& name : names) {
+    auto recorded = std::find_if(header.files.begin(), header.files.end(), [&](const auto& f) { return f.first == name; });
+    int error = putProfileFile(FileUtils::getInstance()->getWritableFilePath(name),
+                               recorded != header.files.end() ? &recorded->second : nullptr);
+    if (error) return "the replay's " + name + " cannot be put in the data folder (" + std::strerror(error) + ")";
+  }
+  return "";
+}
+
+// Whether the replay may be played: made by this version on this asset tree (or forced), and its
+// profile in place. What stands in the way is said in one line.
+bool prepareReplay(const RunOptions& options, const std::string& assetTree) {
+  std::string mismatch = replayMismatch(*options.replay, options.version, assetTree);
+  if (!mismatch.empty()) {
+    std::fprintf(stderr, "hero: %s%s\n", mismatch.c_str(), options.forceReplay ? "; played all the same (--force)" : "");
+    if (!options.forceReplay) return false;
+  }
+  std::string refused = restoreProfile(*options.replay, options.profileFiles);
+  if (!refused.empty()) std::fprintf(stderr, "hero: %s\n", refused.c_str());
+  return refused.empty();
+}
+
+// 0 when the run's trace at `path` is the expected one, 1 when it is not (said on standard output).
+int compareTrace(const std::string& expected, const std::string& path) {
+  std::string actual;
+  if (FileUtils::getInstance()->readFile(path, actual, limits::kMaxTraceBytes) != ReadStatus::Read) {
+    std::fprintf(stderr, "hero: the run's trace %s cannot be read back to compare\n", path.c_str());
+    return 1;
+  }
+  std::string difference = firstTraceDifference(expected, actual);
+  std::printf("%s\n", difference.empty() ? "identical" : difference.c_str());
+  return difference.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 Application::Application() {
@@ -287,26 +451,55 @@ int Application::run(const RunOptions& options) {
   }
   FileUtils* files = FileUtils::getInstance();
   files->setAssetRoot(assetRootFor(options));
-  if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+  std::string scratch = options.replay && options.dataDir.empty() ? scratchDataFolder() : "";
+  if (!options.dataDir.empty() || !scratch.empty()) files->setWritablePath(scratch.empty() ? options.dataDir : scratch);
   // Beside the assets, and in the player's own folder, where a file can be dropped without rights.
   if (!options.headless) {
     controllers::loadMappings({files->getAssetRoot() + kControllerMappings, files->getWritablePath() + kControllerMappings});
   }
-  seedRandom(options.seeded ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
-  int status = 1;
-  bool traced = options.tracePath.empty() || trace::open(options.tracePath);
-  if (traced && applicationDidFinishLaunching()) {
-    if (options_.clock) applicationClockSet(*options_.clock);
-    status = FrameLoop(*this, options_).run();
+  int status = play();
+  if (!scratch.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
   }
+  AudioEngine::install(nullptr);
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}
+
+int Application::play() {
+  bool recording = !options_.recordPath.empty();
+  std::string assetTree = recording || options_.replay ? treeHash(FileUtils::getInstance()->getAssetRoot()) : "";
+  if (options_.replay && !prepareReplay(options_, assetTree)) return 2;
+  ReplayHeader start;  // of the recording, its profile read before the game touches it
+  if (recording) start.files = readProfile(options_.profileFiles);
+  settleStart(options_);
+  seedRandom(options_.seed);
+  std::string tracePath = options_.tracePath.empty() && options_.expectedTrace ? scratchTracePath() : options_.tracePath;
+  int status = 1;
+  bool traced = tracePath.empty() || trace::open(tracePath);
+  bool launched = traced && applicationDidFinishLaunching();
+  InputRecorder recorder;
+  if (launched) {
+    if (options_.clock) applicationClockSet(*options_.clock);
+    status = FrameLoop(*this, options_, recording ? &recorder : nullptr).run();
+  }
+  long lastFrame = Director::getInstance()->getFrameCount() - 1;
 
   Settings::getInstance()->flushIfDirty();
   if (int unsaved = reportUnsavedFiles()) status = status ? status : unsaved;
   Director::destroy();
-  AudioEngine::install(nullptr);
   if (!trace::close() && status == 0) status = 1;
-  IMG_Quit();
-  SDL_Quit();
+  if (launched && recording) {
+    int unwritten = writeRecording(options_.recordPath, recorder.text(recordingHeader(options_, assetTree, start), lastFrame));
+    status = status ? status : unwritten;
+  }
+  if (launched && options_.expectedTrace) {
+    int differs = compareTrace(*options_.expectedTrace, tracePath);
+    status = status ? status : differs;
+  }
+  if (tracePath != options_.tracePath) ::unlink(tracePath.c_str());
   return status;
 }
 

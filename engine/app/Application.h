@@ -3,7 +3,10 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/app/Replay.h"
 #include "engine/platform/InputScript.h"
 
 namespace engine {
@@ -31,6 +34,24 @@ struct RunOptions {
   int windowWidth = 960, windowHeight = 640;
   bool windowChosen = false;     // --fullscreen or --window: the command line sets the window
   std::optional<std::tm> clock;  // the local time the run starts at (none: the machine's)
+
+  std::string version;           // the application's, written into recordings, checked in replays
+  // Write the run's input and start (seed, clock, version, asset tree, choices) here at exit. A
+  // recorded run always has a seed and a clock: without them the run chooses and writes them down.
+  std::string recordPath;
+  std::vector<std::pair<std::string, std::string>> startChoices;  // the application's, for the recording
+  // The files of the writable folder a run starts from (the profile): a recording holds them, a
+  // replay puts them back in its data folder (the one named, or else a temporary one, so the
+  // player's own files are never touched) and takes away those its run did not have.
+  std::vector<std::string> profileFiles;
+  // A replay is being played: the script holds its input, the live window's is not taken. Its
+  // header must match this version and asset tree, or the run ends at once (status 2), unless
+  // forced.
+  std::optional<ReplayHeader> replay;
+  bool forceReplay = false;
+  // Compare the run's trace with this one at exit (one line on standard output: identical, or
+  // where they first differ, status 1).
+  std::optional<std::string> expectedTrace;
 };
 
 // The application delegate: the engine creates the platform, then calls these. run() owns the
@@ -64,6 +85,9 @@ class Application {
   const RunOptions& options() const { return options_; }
 
  private:
+  // From the asset tree found to the exit status: the replay's check, the trace, the launch, the
+  // frame loop, and what is written or compared at the end.
+  int play();
   RunOptions options_;
 };
 

@@ -10,6 +10,8 @@ namespace engine::limits {
 
 // Text files of the asset tree (maps, tilesets, sheets, tables, UI descriptions) and scripts.
 constexpr size_t kMaxDocumentBytes = size_t(16) << 20;
+// Event logs read back to compare a run with.
+constexpr size_t kMaxTraceBytes = size_t(64) << 20;
 // Files the game itself writes (settings, save files): small, and rewritten whole at each change.
 constexpr size_t kMaxSaveFileBytes = size_t(1) << 20;
 // Picture files (PNG, JPEG, texture containers).

@@ -183,12 +183,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
 
 bool InputScript::load(const std::string& path, std::string& error) {
   std::string text;
-  if (FileUtils::getInstance()->readFile(path, text, limits::kMaxDocumentBytes) != ReadStatus::Read) {
-    error = "cannot read the script " + path + " (missing, not a regular file, or over " +
-            std::to_string(limits::kMaxDocumentBytes) + " bytes)";
-    return false;
-  }
-  return parse(text, error);
+  return FileUtils::getInstance()->readNamedFile(path, "script", limits::kMaxDocumentBytes, text, error) &&
+         parse(text, error);
 }
 
 std::vector<ScriptEvent> InputScript::eventsAt(long frame) const {

@@ -170,6 +170,14 @@ ReadStatus FileUtils::readFile(const std::string& fullPath, std::string& out, si
   return status;
 }
 
+bool FileUtils::readNamedFile(const std::string& path, const char* what, size_t maxBytes, std::string& out,
+                              std::string& error) const {
+  if (readFile(path, out, maxBytes) == ReadStatus::Read) return true;
+  error = std::string("cannot read the ") + what + " " + path + " (missing, not a regular file, or over " +
+          std::to_string(maxBytes) + " bytes)";
+  return false;
+}
+
 std::string FileUtils::getStringFromFile(const std::string& fullPath, size_t maxBytes) const {
   std::string text;
   readFile(fullPath, text, maxBytes);

@@ -37,6 +37,10 @@ class FileUtils {
   // Reads a whole regular file of at most `maxBytes`, without ever blocking on a pipe or a
   // device. Unreadable is logged once, naming the file and the cause; Missing is not logged.
   ReadStatus readFile(const std::string& fullPath, std::string& out, size_t maxBytes) const;
+  // A whole file a person named (a script, a replay, a trace): false with `error` saying
+  // "cannot read the WHAT PATH (missing, not a regular file, or over N bytes)".
+  bool readNamedFile(const std::string& path, const char* what, size_t maxBytes, std::string& out,
+                     std::string& error) const;
   // The text of a file; "" when it is missing or unreadable.
   std::string getStringFromFile(const std::string& fullPath, size_t maxBytes = limits::kMaxDocumentBytes) const;
   std::vector<uint8_t> getDataFromFile(const std::string& fullPath, size_t maxBytes = limits::kMaxImageFileBytes) const;

@@ -24,7 +24,7 @@ void Settings::reset() { instance().reset(); }
 
 Settings::Settings() { load(); }
 
-std::string Settings::filePath() const { return FileUtils::getInstance()->getWritableFilePath("settings.json"); }
+std::string Settings::filePath() const { return FileUtils::getInstance()->getWritableFilePath(kFileName); }
 
 void Settings::load() {
   values_ = json::Value::object();

@@ -12,6 +12,7 @@ namespace engine {
 // the first flush, which keeps it aside as "settings.json.broken-N".
 class Settings {
  public:
+  static constexpr const char* kFileName = "settings.json";
   static Settings* getInstance();
   // Drops the in-memory store so that the next use reads the file again (tests, folder change).
   static void reset();

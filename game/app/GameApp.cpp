@@ -104,6 +104,12 @@ bool GameApp::hasGameAssets() {
   return false;
 }
 
+std::vector<std::string> GameApp::profileFiles() {
+  std::vector<std::string> files = {Settings::kFileName};
+  for (const std::string& file : GameData::saveFiles()) files.push_back(file);
+  return files;
+}
+
 void GameApp::chooseLevel(int level) {
   // The game-over panel's retry replays a city while the mark is above this.
   constexpr int kCampaignMark = 1;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "texts/Texts.h"
@@ -36,6 +37,8 @@ class GameApp : public engine::Application {
   // whose map cannot be read does not start: the player stays on the scene he is on, told so by
   // a notice, and the profile's choice of level is as it was; false then.
   static bool startBattle(int level, float fadeSeconds);
+  // The files of the writable folder the game starts from: the settings and the save files.
+  static std::vector<std::string> profileFiles();
   static constexpr const char* kUnreadableMapNotice = texts::kUnreadableMap;
   // What the title says when the settings file could not be read.
   static constexpr const char* kUnreadableSettingsNotice = texts::kUnreadableSettings;

@@ -16,6 +16,8 @@ class GameData final {
   // Tests only: drops the profile so that the next shareGameData() builds it again from the
   // settings store and the save files (after the test has pointed them at a new folder).
   static void destroyForTests();
+  // The names of the save files in the writable folder.
+  static std::vector<std::string> saveFiles();
 
   virtual int getxp() const { return xp; }
   virtual void setxp(int n) { xp = n; }

@@ -25,6 +25,8 @@ engine::json::Value itemEntry(int index, int level, int type, int user) {
 
 }  // namespace
 
+std::vector<std::string> GameData::saveFiles() { return {kSkillsFile, kItemsFile, kHeroFile}; }
+
 GameData::SaveText GameData::readSaveFile(const char* fileName, engine::json::Value& document) {
   std::string path = savePath(fileName), text;
   engine::ReadStatus status = engine::FileUtils::getInstance()->readFile(path, text, engine::limits::kMaxSaveFileBytes);
