@@ -152,6 +152,7 @@ class FrameLoop {
   bool quit_ = false;
   bool minimised_ = false;
   bool shotFailed_ = false;
+  bool toldNoShots_ = false;
 };
 
 void FrameLoop::deliver(ScriptEvent input) {
@@ -195,7 +196,14 @@ void FrameLoop::step() {
 }
 
 bool FrameLoop::drawAndSave(const std::vector<std::string>& shots) {
-  if (options_.noDraw) return true;  // nothing is drawn, so there is no picture to keep
+  if (options_.noDraw) {  // nothing is drawn, so there is no picture to keep
+    if (!shots.empty() && !toldNoShots_) {
+      log("frame %ld: the script's shots write no pictures with --no-draw (%s and any later)",
+          Director::getInstance()->getFrameCount() - 1, shots.front().c_str());
+      toldNoShots_ = true;
+    }
+    return true;
+  }
   Director* director = Director::getInstance();
   if (!shots.empty()) director->getRenderer()->device()->requestCapture();
   director->drawFrame();

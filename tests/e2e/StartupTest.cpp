@@ -53,3 +53,18 @@ TEST(Startup, ExactlyTheRequestedNumberOfFrames) {
   EXPECT_EQ(ten.events("scene").size(), 2u);   // frames 0 to 9: the release came
   EXPECT_EQ(nine.events("scene").size(), 1u);  // frames 0 to 8: it did not
 }
+
+// Nothing is drawn, so a script's shots cannot be kept: the run says so once and goes on.
+TEST(Startup, ShotsWithoutDrawingAreToldOnceAndWriteNothing) {
+  std::string folder = HeroRun::freshFolder();
+  std::string script = folder + "/shots.txt";
+  std::ofstream(script) << "3 shot " << folder << "/a.png\n6 shot " << folder << "/b.png\n8 quit\n";
+  HeroRun run = HeroRun::start("--no-draw --script " + script);
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::string told = "frame 3: the script's shots write no pictures with --no-draw (" + folder + "/a.png and any later)";
+  size_t at = run.output.find(told);
+  EXPECT_NE(at, std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("shots write no pictures", at + told.size()), std::string::npos) << run.output;
+  EXPECT_FALSE(std::ifstream(folder + "/a.png").good());
+  EXPECT_FALSE(std::ifstream(folder + "/b.png").good());
+}
