@@ -97,19 +97,16 @@ TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
   EXPECT_TRUE(moneyWritten);
 }
 
-// Drawn or not, the same seed and script give the same battle, event for event.
-TEST(Battle, SameSeedAndScriptGiveTheSameBattleDrawnOrNot) {
+// Drawn or not, the same seed and input give the same battle, event for event: a drawn run is
+// recorded and its replay without drawing must say it is identical.
+TEST(Battle, SameSeedAndInputGiveTheSameBattleDrawnOrNot) {
   Stage stage = readStage(3);
-  std::string script = writeFile(HeroRun::freshFolder(), "fight.txt", FightScript(stage).build());
-  auto battle = [&](const std::string& drawing) {
-    HeroRun run = HeroRun::start("--level 3 --seed 5 --frames 1500 --script " + script + drawing, veteranFolder());
-    EXPECT_EQ(run.status, 0) << run.output;
-    return run.trace;
-  };
-  std::vector<nlohmann::json> first = battle("");
-  std::vector<nlohmann::json> second = battle(" --no-draw");
-  EXPECT_EQ(first, second);
-  size_t kills = 0;
-  for (const auto& event : first) kills += event.value("event", "") == "kill";
-  EXPECT_GT(kills, 0u);
+  std::string folder = veteranFolder();
+  std::string script = writeFile(folder, "fight.txt", FightScript(stage).build());
+  HeroRun drawn = HeroRun::start("--level 3 --seed 5 --frames 1500 --script " + script + " --record " + folder + "/drawn.replay", folder);
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  EXPECT_GT(drawn.events("kill").size(), 0u);
+  HeroRun undrawn = HeroRun::start("--no-draw --replay " + folder + "/drawn.replay --expect " + folder + "/trace.jsonl");
+  EXPECT_EQ(undrawn.status, 0) << undrawn.output.substr(0, 2000);
+  EXPECT_NE(undrawn.output.find("identical\n"), std::string::npos) << undrawn.output.substr(0, 2000);
 }

@@ -19,20 +19,6 @@ std::string writeFile(const std::string& path, const std::string& text) {
   return path;
 }
 
-// The generated tree seen through links, with map0.tmx replaced by `mapText`.
-std::string treeWithBrokenStageZero(const std::string& mapText) {
-  std::string root = HeroRun::freshFolder() + "/assets";
-  ::mkdir(root.c_str(), 0755);
-  std::string tree = HERO_ASSET_DIR;
-  for (const char* folder : {"bg", "effect", "ui", "music", "enemy"}) {
-    ::symlink((tree + "/" + folder).c_str(), (root + "/" + folder).c_str());
-  }
-  std::string command = "mkdir " + root + "/map && ln -s " + tree + "/map/* " + root + "/map/ && rm " + root + "/map/map0.tmx";
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  writeFile(root + "/map/map0.tmx", mapText);
-  return root;
-}
-
 // A shell launcher that gives the run a data folder on a small file system of its own, in a
 // private mount namespace: `prepare` runs there first (fill it up, make it read-only).
 std::string ownFileSystem(const std::string& folder, const std::string& prepare) {
@@ -80,7 +66,7 @@ TEST(FileFaults, TheCommandLineRefusesWhatItCannotHonour) {
 TEST(FileFaults, ABattleOnAMapThatCannotBeReadDoesNotStart) {
   for (const char* text : {"", "<map orientation=\"orthogonal\"", "<map orientation=\"orthogonal\" width=\"2147483647\" "
                                                                   "height=\"1\" tilewidth=\"64\" tileheight=\"64\"/>"}) {
-    std::string root = treeWithBrokenStageZero(text);
+    std::string root = assetTreeWith("map", "map0.tmx", text);
     HeroRun run = HeroRun::start("--assets " + root + " --level 0 --frames 30");
     EXPECT_NE(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("battle 0 cannot start: its map map0.tmx cannot be read"), std::string::npos)

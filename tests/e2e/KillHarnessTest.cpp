@@ -18,7 +18,6 @@
 #include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,13 +31,6 @@ using Clock = std::chrono::steady_clock;
 using nlohmann::json;
 
 const char* const kFiles[] = {"settings.json", "myskills.json", "myzhuangbei.json", "myhero.json"};
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The events of a trace that may end in a line cut by the kill.
 std::vector<json> readTrace(const std::string& path) {
@@ -97,7 +89,7 @@ std::vector<std::string> temporaries(const std::string& folder) {
 
 size_t writesBegun(const std::string& tracePath) {
   size_t count = 0;
-  std::string text = readWhole(tracePath);
+  std::string text = readWholeFile(tracePath);
   for (const std::string event : {"\"event\":\"setting\"", "\"event\":\"save\""}) {
     for (size_t at = 0; (at = text.find(event, at)) != std::string::npos; at += event.size()) ++count;
   }
@@ -117,7 +109,7 @@ class KillHarness : public ::testing::Test {
     ::mkdir(first.c_str(), 0700);
     std::ofstream(first + "/settings.json") << "{\"level\":60}";
     ASSERT_EQ(HeroRun::start("--level 0 --frames 1", first).status, 0);
-    for (const char* file : kFiles) initial[file] = readWhole(first + "/" + file);
+    for (const char* file : kFiles) initial[file] = readWholeFile(first + "/" + file);
     // The whole won stage once, uninterrupted: how long it takes and how many writes it makes.
     std::string whole = prepared("whole");
     auto started = Clock::now();
@@ -202,14 +194,14 @@ TEST_F(KillHarness, EveryFileStaysWholeWhereverTheGameIsKilled) {
     };
     std::map<std::string, std::string> afterKill;
     for (const char* file : kFiles) {
-      afterKill[file] = readWhole(folder + "/" + file);
+      afterKill[file] = readWholeFile(folder + "/" + file);
       EXPECT_EQ(allowed[file].count(afterKill[file]), 1u) << file << " is torn or unknown:\n" << afterKill[file];
     }
     // The next start sweeps the dead writer's temporary files and changes nothing else.
     HeroRun next = HeroRun::start("--frames 1", folder);
     EXPECT_EQ(next.status, 0) << next.output;
     EXPECT_EQ(temporaries(folder), std::vector<std::string>{});
-    for (const char* file : kFiles) EXPECT_EQ(readWhole(folder + "/" + file), afterKill[file]) << file;
+    for (const char* file : kFiles) EXPECT_EQ(readWholeFile(folder + "/" + file), afterKill[file]) << file;
   }
   std::printf("%d kills, %d of them during a write (a temporary file was left), %zu writes in the stage\n", kills,
               midWrite, writes);

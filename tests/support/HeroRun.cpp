@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -57,8 +58,24 @@ std::vector<nlohmann::json> HeroRun::events(const std::string& name) const {
   return found;
 }
 
-std::string HeroRun::readData(const std::string& file) const {
-  std::ifstream in(dataDir + "/" + file, std::ios::binary);
+std::string HeroRun::readData(const std::string& file) const { return readWholeFile(dataDir + "/" + file); }
+
+std::string assetTreeWith(const std::string& folder, const std::string& file, const std::string& text) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(HeroRun::freshFolder()) / "assets", tree = HERO_ASSET_DIR;
+  fs::create_directories(root / folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(tree)) {
+    if (entry.path().filename() != folder) fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(tree / folder)) {
+    if (entry.path().filename() != file) fs::create_symlink(entry.path(), root / folder / entry.path().filename());
+  }
+  std::ofstream(root / folder / file, std::ios::binary) << text;
+  return root.string();
+}
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

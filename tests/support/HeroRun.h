@@ -21,3 +21,9 @@ struct HeroRun {
   std::vector<nlohmann::json> events(const std::string& name) const;
   std::string readData(const std::string& file) const;
 };
+
+// The generated asset tree seen through links in a fresh folder, but for `folder/file`, which
+// holds `text`. Returns the new tree's root.
+std::string assetTreeWith(const std::string& folder, const std::string& file, const std::string& text);
+
+std::string readWholeFile(const std::string& path);

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real window under a virtual X display, played with real mouse and key events from
 # outside the process: a drag on the stick makes the hero run, a click on attack swings, Esc
-# pauses and Esc goes on. The game's trace tells what happened.
+# pauses and Esc goes on. The game's trace tells what happened. The run is recorded, and its
+# replay without a window must give the same trace.
 # Usage: controls_window_test.sh HERO_BINARY ASSET_DIR [SHOT_DIR]
 # Exit 77 (skipped) when Xvfb or xdotool is not installed.
 set -u
@@ -22,7 +23,7 @@ fi
 # The display and audio libraries a window loads keep allocations past exit that are not ours;
 # memory is checked by the headless runs.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --level 0 --seed 4 --frames 720 --window 960x640 --assets "$assets" --data-dir "$work" \
-  --trace "$trace" --script "$script" >"$work/hero.log" 2>&1 &
+  --trace "$trace" --script "$script" --record "$work/window.replay" >"$work/hero.log" 2>&1 &
 hero_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hero$' | head -1)
@@ -65,4 +66,9 @@ resumed=$(frame_of '"event":"music-resume"')
 [ -n "$resumed" ] || fail "the second Esc did not resume the battle"
 [ "$resumed" -gt "$paused" ] && [ "$paused" -gt "$swing" ] || fail "pause $paused, resume $resumed, swing $swing out of order"
 grep -q '"missing-asset"' "$trace" && fail "pictures or sounds are missing"
-echo "ok: run at frame $run, swing at $swing, paused at $paused, resumed at $resumed"
+grep -q ' down 135 135$' "$work/window.replay" || fail "the recording lacks the finger on the stick: $(head -30 "$work/window.replay")"
+replayed=$("$hero" --headless --no-draw --assets "$assets" --data-dir "$work/replayed" --trace "$work/replayed.jsonl" \
+  --replay "$work/window.replay" --expect "$trace" 2>&1)
+[ "$replayed" = identical ] || fail "the replay of the window's run differs: $replayed"
+echo "ok: run at frame $run, swing at $swing, paused at $paused, resumed at $resumed;" \
+  "replayed identically from $(grep -cv '^#' "$work/window.replay") recorded lines"
