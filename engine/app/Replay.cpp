@@ -177,7 +177,8 @@ bool Replay::parse(const std::string& text, std::string& error) {
   header = ReplayHeader{};
   std::istringstream lines(text);
   std::string line;
-  if (!std::getline(lines, line) || !readFormat(line, error)) return false;
+  std::getline(lines, line);
+  if (!readFormat(line, error)) return false;
   std::set<std::string> named;
   while (std::getline(lines, line) && line.rfind('#', 0) == 0) {
     std::string name, value;

@@ -38,9 +38,10 @@ bool readPoint(std::istringstream& in, Vec2& point) {
   return true;
 }
 
-// A word, or a phrase in double quotes.
+// A word, or a phrase in double quotes; no control characters in either.
 bool readName(std::istringstream& in, std::string& name) {
-  return static_cast<bool>(in >> std::quoted(name)) && !name.empty();
+  if (!(in >> std::quoted(name)) || name.empty()) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 // "down" or "up" (or the verb's own pair of words): which one it was in `first`.

@@ -126,7 +126,8 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
                        "99999999999999999999 quit",
                        "10 pad a", "10 pad a pressed", "10 pad jump down", "10 pad trigger down",
                        "10 axis leftx", "10 axis leftx 1.5", "10 axis leftx left", "10 axis leftz 0.5",
-                       "10 focus away", "10 key \"Left Shift down", "10 key \"\" down"};
+                       "10 focus away", "10 key \"Left Shift down", "10 key \"\" down",
+                       "10 key \"Left\rShift\" down", "10 shot \"a\x01.png\""};
   for (const char* text : bad) {
     InputScript script;
     std::string error;
