@@ -240,7 +240,7 @@ std::string checkTogether(CommandLine& line) {
   }
   if (run.noDraw && (!run.headless || !run.screenshotPath.empty()))
     return "--no-draw goes with --headless and without --screenshot";
-  if (run.dataDir.empty() && engine::FileUtils::defaultWritablePath().empty())
+  if (run.dataDir.empty() && !line.replay && engine::FileUtils::defaultWritablePath().empty())
     return "no folder for settings and save files: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR";
   return "";
 }

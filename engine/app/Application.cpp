@@ -93,8 +93,9 @@ bool inputFrom(const SDL_Event& event, const WindowView& view, ScriptEvent& inpu
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // A key without a name a script can give back is not the game's either.
       std::string name = SDL_GetKeyName(event.key.keysym.sym);
-      if (event.key.repeat || name.empty()) return false;
+      if (event.key.repeat || SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN) return false;
       input = inputOf(event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, {}, name);
       return true;
     }
@@ -459,13 +460,19 @@ int Application::run(const RunOptions& options) {
   }
   FileUtils* files = FileUtils::getInstance();
   files->setAssetRoot(assetRootFor(options));
-  std::string scratch = options.replay && options.dataDir.empty() ? scratchDataFolder() : "";
-  if (!options.dataDir.empty() || !scratch.empty()) files->setWritablePath(scratch.empty() ? options.dataDir : scratch);
-  // Beside the assets, and in the player's own folder, where a file can be dropped without rights.
-  if (!options.headless) {
-    controllers::loadMappings({files->getAssetRoot() + kControllerMappings, files->getWritablePath() + kControllerMappings});
+  std::string dataDir = options.dataDir, scratch;
+  if (options.replay && dataDir.empty()) dataDir = scratch = scratchDataFolder();
+  int status = 1;
+  if (options.replay && dataDir.empty()) {
+    std::fprintf(stderr, "hero: no temporary folder for the replay's profile (%s); use --data-dir DIR\n", std::strerror(errno));
+  } else {
+    if (!dataDir.empty()) files->setWritablePath(dataDir);
+    // Beside the assets, and in the player's own folder, where a file can be dropped without rights.
+    if (!options.headless) {
+      controllers::loadMappings({files->getAssetRoot() + kControllerMappings, files->getWritablePath() + kControllerMappings});
+    }
+    status = play();
   }
-  int status = play();
   if (!scratch.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);

@@ -4,7 +4,9 @@
 // recorded here from a script run of this build, not kept in the tree: any change to the assets
 // would make a kept one stale.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/storage/TreeHash.h"
@@ -81,6 +83,17 @@ TEST(Replay, AStageWonFromAScriptReplaysIdenticallyOnTheProfileItStartedFrom) {
   EXPECT_NE(played.output.find("identical\n"), std::string::npos) << played.output.substr(0, 2000);
   for (const char* file : {"settings.json", "myzhuangbei.json", "myskills.json"})
     EXPECT_EQ(played.readData(file), recording.run.readData(file)) << file;
+
+  // Without a data folder named, the player's own ($XDG_DATA_HOME/hero) stays as it was.
+  std::string dataHome = HeroRun::freshFolder(), output = dataHome + "/output.txt";
+  ::mkdir((dataHome + "/hero").c_str(), 0700);
+  std::string player = writeFile(dataHome + "/hero", "settings.json", "{\"level\":7}");
+  std::string command = "XDG_DATA_HOME=" + dataHome + " " + HERO_BINARY + " --headless --no-draw --assets " +
+                        HERO_ASSET_DIR + " --replay " + recording.file + " --expect " + recording.trace + " >" + output +
+                        " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << readWholeFile(output);
+  EXPECT_NE(readWholeFile(output).find("identical\n"), std::string::npos) << readWholeFile(output);
+  EXPECT_EQ(readWholeFile(player), "{\"level\":7}");
 }
 
 TEST(Replay, ChangingOneInputLineShowsTheFrameWhereTheRunsPart) {

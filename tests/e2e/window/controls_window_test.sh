@@ -67,7 +67,8 @@ resumed=$(frame_of '"event":"music-resume"')
 [ "$resumed" -gt "$paused" ] && [ "$paused" -gt "$swing" ] || fail "pause $paused, resume $resumed, swing $swing out of order"
 grep -q '"missing-asset"' "$trace" && fail "pictures or sounds are missing"
 grep -q ' down 135 135$' "$work/window.replay" || fail "the recording lacks the finger on the stick: $(head -30 "$work/window.replay")"
-replayed=$("$hero" --headless --no-draw --assets "$assets" --data-dir "$work/replayed" --trace "$work/replayed.jsonl" \
+# Headless, as the other headless runs: without the display (whose libraries keep allocations).
+replayed=$(env -u DISPLAY "$hero" --headless --no-draw --assets "$assets" --data-dir "$work/replayed" --trace "$work/replayed.jsonl" \
   --replay "$work/window.replay" --expect "$trace" 2>&1)
 [ "$replayed" = identical ] || fail "the replay of the window's run differs: $replayed"
 echo "ok: run at frame $run, swing at $swing, paused at $paused, resumed at $resumed;" \
