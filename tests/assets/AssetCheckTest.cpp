@@ -131,7 +131,7 @@ TEST_F(AssetTree, EveryPictureTheUiDescriptionsNameExists) {
     if (!widget.is_object()) return;
     for (const char* key : {"image", "normal", "pressed", "disabled"}) {
       std::string picture = json::getString(widget, key);
-      if (!picture.empty()) EXPECT_TRUE(decodes(picture)) << file << " names " << picture;
+      if (!picture.empty()) { EXPECT_TRUE(decodes(picture)) << file << " names " << picture; }
     }
     auto children = widget.find("children");
     if (children == widget.end() || !children->is_array()) return;

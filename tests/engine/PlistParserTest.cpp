@@ -123,6 +123,6 @@ TEST(PlistParser, HostileNumbersAndFrameCountsAreRefused) {
   for (const Case& c : cases) {
     plist::SheetInfo sheet;
     EXPECT_EQ(plist::parseSpriteSheet(c.xml, sheet, c.what), c.accepted) << c.what;
-    if (!c.accepted) EXPECT_TRUE(sheet.frames.empty()) << c.what;
+    if (!c.accepted) { EXPECT_TRUE(sheet.frames.empty()) << c.what; }
   }
 }

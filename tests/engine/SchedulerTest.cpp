@@ -83,7 +83,7 @@ TEST(Scheduler, CallbacksMayUnscheduleThemselvesAndScheduleOthers) {
 TEST(Scheduler, PerFrameUpdatesRunBeforeTimersByPriority) {
   Scheduler scheduler;
   std::vector<std::string> order;
-  int t1, t2, t3;
+  int t1 = 0, t2 = 0, t3 = 0;
   scheduler.schedule([&](float) { order.push_back("timer"); }, &t1, 0, Scheduler::kRepeatForever, 0, false, "k");
   scheduler.scheduleUpdate([&](float) { order.push_back("late"); }, &t2, 5, false);
   scheduler.scheduleUpdate([&](float) { order.push_back("early"); }, &t3, -5, false);

@@ -279,7 +279,7 @@ TEST_F(Storage, ReadersRefuseWhatIsNotASmallRegularFile) {
     c.make();
     std::string text = "stale";
     EXPECT_EQ(FileUtils::getInstance()->readFile(path, text, 64), c.expected);
-    if (c.expected != ReadStatus::Read) EXPECT_EQ(text, "");
+    if (c.expected != ReadStatus::Read) { EXPECT_EQ(text, ""); }
   }
 }
 

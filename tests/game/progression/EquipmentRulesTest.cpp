@@ -31,7 +31,7 @@ TEST_F(EquipmentRulesTest, RaisingCostsByLevelAndStarsUpToTwiceThePlayerLevel) {
     if (slotOfKind(c.type) >= 0) wear(c.type, c.itemLevel);
     EXPECT_EQ(progression::raiseWorn(slot), c.result);
     EXPECT_EQ(profile()->getmoney(), c.goldAfter);
-    if (slotOfKind(c.type) >= 0) EXPECT_EQ(profile()->getHero().equip[slot].level, c.levelAfter);
+    if (slotOfKind(c.type) >= 0) { EXPECT_EQ(profile()->getHero().equip[slot].level, c.levelAfter); }
   }
 }
 

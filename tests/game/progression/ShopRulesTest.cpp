@@ -48,7 +48,7 @@ TEST_F(ShopRulesTest, ABoughtItemTakesAnIndexNoOwnedItemUses) {
   ZhuangBeiType bought;
   ASSERT_EQ(progression::buyItem(601, &bought), Purchase::Bought);
   for (const ZhuangBeiType& item : profile()->getZhuangbei()) {
-    if (item.type != 601) EXPECT_NE(item.index, bought.index) << item.type;
+    if (item.type != 601) { EXPECT_NE(item.index, bought.index) << item.type; }
   }
 }
 

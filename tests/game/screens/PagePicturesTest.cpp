@@ -63,7 +63,7 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
   void expectPicturesPresent(const Node* node) {
     if (!node->isVisible()) return;
     std::vector<std::string> files;
-    if (auto* sprite = dynamic_cast<const Sprite*>(node)) EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
+    if (auto* sprite = dynamic_cast<const Sprite*>(node)) { EXPECT_FALSE(sprite->getTexture()->isPlaceholder()); }
     if (auto* image = dynamic_cast<const ui::ImageView*>(node)) files = {image->getTextureFile()};
     if (auto* button = dynamic_cast<const ui::Button*>(node)) {
       files = {button->getNormalFile(), button->getPressedFile(), button->getDisabledFile()};
