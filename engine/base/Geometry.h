@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -46,6 +47,11 @@ struct Rect {
   // Touching edges count as intersecting.
   bool intersectsRect(const Rect& o) const {
     return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() || o.getMaxY() < getMinY());
+  }
+  // The smallest rectangle holding both.
+  Rect unionWithRect(const Rect& o) const {
+    float x = std::min(getMinX(), o.getMinX()), y = std::min(getMinY(), o.getMinY());
+    return Rect(x, y, std::max(getMaxX(), o.getMaxX()) - x, std::max(getMaxY(), o.getMaxY()) - y);
   }
   bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };

@@ -35,17 +35,24 @@ bool Bullet::initHitBox(bool isMultiAttack, float lifetime, int power, const Rec
   return true;
 }
 
+namespace {
+constexpr float kFlightTime = 0.5f;
+}
+
 bool Bullet::initProjectile(Vec2 from, Vec2 to, const std::string& picture, int projectileKind, int power) {
   multiAttack = false;
-  life = 0.3f;
+  life = kFlightTime;
   ap = power;
   kind = projectileKind;
   initWithFile(picture);
-  setMove(from, to, 0.5f);
+  setMove(from, to, kFlightTime);
   return true;
 }
 
 void Bullet::setMove(Vec2 from, Vec2 to, float duration) {
+  flightEnd = to;
+  flightSpeed = duration > 0 ? from.distance(to) / duration : 0;
+  lastTested = from;
   setRotation(CalDirection(from, to) - 90);
   runAction(Sequence::create({MoveTo::create(duration, to), CallFuncN::create([this](Node*) { destroy(this); })}));
 }
@@ -63,6 +70,18 @@ float Bullet::CalDirection(Vec2 from, Vec2 to) {
 
 void Bullet::update(float dt) {
   if (life >= 0) life -= dt;
+}
+
+Rect Bullet::sweepSinceLastTest(float interval) {
+  Rect now = getBoundingBox();
+  Vec2 at = getPosition();
+  Vec2 reach = at.distance(flightEnd) <= flightSpeed * interval ? flightEnd : at;
+  Rect swept = now;
+  for (Vec2 p : {lastTested, reach}) {
+    swept = swept.unionWithRect(Rect(now.origin.x + p.x - at.x, now.origin.y + p.y - at.y, now.size.width, now.size.height));
+  }
+  lastTested = at;
+  return swept;
 }
 
 void Bullet::destroy(Ref*) {

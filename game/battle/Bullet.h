@@ -15,7 +15,8 @@ class Bullet : public engine::Sprite {
   // callers' sake only.
   static Bullet* createHitBox(bool multiAttack, float life, float scale, int ap, const engine::Rect& hitRect,
                               DirectState direction);
-  // A projectile that flies from `from` to `to` in 0.5 s and then destroys itself.
+  // A projectile that flies from `from` to `to` in 0.5 s and then destroys itself. It lives as
+  // long as it flies.
   static Bullet* create(engine::Vec2 from, engine::Vec2 to, const std::string& picture, int kind, int ap);
 
   void setMove(engine::Vec2 from, engine::Vec2 to, float duration);
@@ -37,6 +38,11 @@ class Bullet : public engine::Sprite {
   // Takes the projectile off the stage and out of both projectile arrays; it is freed at the end
   // of the frame.
   void destroy(engine::Ref* sender);
+  // The ground a projectile tested every `interval` seconds has covered since its last test: the
+  // box of its picture swept from where it was then to where it is, and on to where it lands
+  // when the flight ends before the next test. So it hurts along its whole flight, however far
+  // it goes between tests.
+  engine::Rect sweepSinceLastTest(float interval);
 
  private:
   friend class engine::Creation;
@@ -52,6 +58,9 @@ class Bullet : public engine::Sprite {
   int kind = 0;
   int zOrder = 3000;
   bool active = true;
+  engine::Vec2 flightEnd;
+  float flightSpeed = 0;  // points a second
+  engine::Vec2 lastTested;
 };
 
 // Projectiles in flight, kept for the whole run so that one still flying when its battle ends

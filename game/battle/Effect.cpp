@@ -1,5 +1,6 @@
 #include "battle/Effect.h"
 
+#include "battle/DepthOrder.h"
 #include "battle/FrameAnimation.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -31,7 +32,8 @@ void Effect::explode(bool flip, Node* parent, Vec2, Vec2 at) {
   position = at;
   Sprite* sprite = Sprite::createWithSpriteFrameName(firstFrame);
   if (!sprite || !parent) return;
-  parent->addChild(sprite);
+  // Over the bodies, which stand in depth order: a blow's flash shows on whoever it meets.
+  parent->addChild(sprite, depth::kEffects);
   sprite->setFlippedX(flip);
   sprite->setPosition(at);
   // The sprite outlives this factory, so its end must not call back into it.

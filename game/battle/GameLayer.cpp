@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/Bullet.h"
+#include "battle/DepthOrder.h"
 #include "battle/FrameAnimation.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
@@ -60,14 +61,31 @@ bool GameLayer::init(int L, TMXTiledMap* map) {
   hero = Hero::initHero(1);
   hero->setPosition(180, 300);
   hero->runAction(RepeatForever::create(animateCached("idle")));
-  addChild(hero, 20);
+  addChild(hero, depth::kBodies);
   enemyTypes = Config::sharedConfig()->getEnemyType();
   initPosY(L);
   initObjects();
   AudioEngine::getInstance()->playBackgroundMusic(rules::battleTune(std::rand() % rules::kBattleTunes + 1), true);
   schedule([this](float dt) { gameLogic(dt); }, "gameLogic");
-  schedule([this](float dt) { spawnUpdate(dt); }, 0.1f, "spawnUpdate");
+  schedule([this](float dt) { spawnUpdate(dt); }, kArrowTestInterval, "spawnUpdate");
+  schedule([this](float) { depthOrder(); }, "depthOrder");
+  depthOrder();
   return true;
+}
+
+void GameLayer::onExit() {
+  dropProjectiles();
+  Layer::onExit();
+}
+
+void GameLayer::depthOrder() {
+  // Only a change reorders: a reorder also moves a body behind others of the same depth.
+  auto standAt = [](Node* body, float feet) {
+    int z = depth::ofFeet(feet);
+    if (body->getLocalZOrder() != z) body->setLocalZOrder(z);
+  };
+  standAt(hero, hero->groundPoint().y);
+  for (Enemy* enemy : *enemies) standAt(enemy, enemy->groundPoint().y);
 }
 
 void GameLayer::loadBackground(int L) {
@@ -112,6 +130,12 @@ GameResult GameLayer::getResult() const {
 
 void GameLayer::onJoystickUpdate(Node*, float angle, Vec2 direction, float power) {
   if (hero->getactionState() == Hero::kDead) return;  // a fallen hero stays down
+  // A swing plays to its end where it began; the run takes up again after it.
+  if (hero->isAttacking()) {
+    runHeldBySwing = true;
+    restartRun = true;
+    return;
+  }
   if (restartRun) {
     restartRun = false;
     run();
@@ -128,19 +152,23 @@ void GameLayer::onJoystickUpdate(Node*, float angle, Vec2 direction, float power
   float y = at.y + direction.y * power * 4;
   y = std::min(y, static_cast<float>(walkingBandTop()));
   y = std::max(y, static_cast<float>(rules::kBandBottom));
+  // The bounds hold his whole picture, so he never walks off either end of the view.
   x = std::max(x, static_cast<float>(rules::kHeroLeftmost));
-  x = std::min(x, mapSize.width - rules::kHeroRightMargin);
+  x = std::min(x, mapSize.width - rules::kHeroRightMargin - hero->getContentSize().width);
   hero->setPosition(x, y);
-  setViewpointCenter(hero->getPosition());
+  setViewpointCenter(hero->bodyCentre());
 }
 
 void GameLayer::onJoystickActivated(Node*) {}
 
 void GameLayer::onJoystickDeactivated(Node*) {
   if (hero->getactionState() == Hero::kDead) return;
+  restartRun = true;
+  runHeldBySwing = false;
+  // A swing let go of mid-way still plays out, and ends standing.
+  if (hero->isAttacking()) return;
   hero->stopAllActions();
   hero->setactionState(Hero::kIdle);
-  restartRun = true;
   hero->runAction(RepeatForever::create(animateCached("idle")));
 }
 
@@ -155,7 +183,12 @@ int GameLayer::walkingBandTop() const {
 void GameLayer::run() {
   hero->stopAllActions();
   int state = hero->getactionState();
-  if (state != Hero::kRunning && state != Hero::kBasicAttack) AudioEngine::getInstance()->playEffect(rules::kRunSound);
+  // The run sound marks a start from standing, not a run taken up again after a swing.
+  bool resumed = runHeldBySwing;
+  runHeldBySwing = false;
+  if (state != Hero::kRunning && state != Hero::kBasicAttack && !resumed) {
+    AudioEngine::getInstance()->playEffect(rules::kRunSound);
+  }
   hero->setdirection(hero->isFlippedX() ? kFacingRight : kFacingLeft);
   hero->setactionState(Hero::kRunning);
   hero->runAction(Sequence::create({animateCached("run"),
@@ -166,6 +199,8 @@ void GameLayer::runyes(Node*) { restartRun = true; }
 
 // ---- the view --------------------------------------------------------------------------------
 
+// `point` is the middle of the hero's body: the view keeps him in its middle between the map's
+// ends.
 void GameLayer::setViewpointCenter(Vec2 point) {
   float half = Director::getInstance()->getWinSize().width * 0.5f;
   int halfPoints = static_cast<int>(half);
@@ -174,8 +209,13 @@ void GameLayer::setViewpointCenter(Vec2 point) {
   int right = static_cast<int>(mapSize.width - half);
   if (c > right) c = right;
   setPosition(half - c, 0);
-  if (hero->getPositionX() < half) return;
-  scrollBackground(hero->getPositionX());
+  if (point.x < half) return;
+  scrollBackground(point.x);
+}
+
+Rect GameLayer::viewRect() const {
+  Size win = Director::getInstance()->getWinSize();
+  return Rect(-getPositionX(), -getPositionY(), win.width, win.height);
 }
 
 // Two copies of the background leapfrog each other so the view around the hero stays covered.

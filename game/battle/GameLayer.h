@@ -67,6 +67,8 @@ class GameLayer : public engine::Layer {
   int getLevel() const { return level; }
   // The highest the hero's feet go on this map.
   int walkingBandTop() const;
+  // What the window shows of the battle, in this layer's coordinates.
+  engine::Rect viewRect() const;
 
   // State, for the HUD, the enemies and tests.
   int getPosY() const { return posY; }
@@ -103,6 +105,10 @@ class GameLayer : public engine::Layer {
   int getexp(float factor, int n) const;
   void Herodie();
   void showAdmob();
+  // The hero's flying projectiles are tested against the enemies this often.
+  static constexpr float kArrowTestInterval = 0.1f;
+
+  void onExit() override;
 
  private:
   friend class engine::Creation;
@@ -119,6 +125,9 @@ class GameLayer : public engine::Layer {
   void clearStage();
   void checkGoOnArrow();
   void openGameOver();
+  void dropProjectiles();
+  // Who stands in front of whom, by their feet; every frame.
+  void depthOrder();
   void heroStrikes(engine::RefPtr<Bullet> (Hero::*attackOf)(), const std::string& sound);
 
   bool bHasBoss = false;
@@ -129,6 +138,8 @@ class GameLayer : public engine::Layer {
   float xpProgress = 0;
   bool battleStopped = false;
   bool restartRun = true;
+  // The stick moved while a swing played: the run takes up again when it ends.
+  bool runHeldBySwing = false;
   engine::TMXTiledMap* tileMap = nullptr;
   engine::RefPtr<engine::RefArray<Enemy>> enemies;
   engine::RefPtr<engine::RefArray<engine::Sprite>> pickups;

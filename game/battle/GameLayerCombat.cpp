@@ -80,7 +80,7 @@ void GameLayer::gameLogic(float dt) {
 void GameLayer::spawnUpdate(float dt) {
   for (Bullet* arrow : play_bullet->snapshot()) {
     arrow->update(dt);
-    hurtOverlapping(arrow->getBoundingBox(), arrow->getAP());
+    hurtOverlapping(arrow->sweepSinceLastTest(kArrowTestInterval), arrow->getAP());
   }
   for (Bullet* arrow : play_bullet->snapshot()) {
     if (arrow->isDie()) play_bullet->removeObject(arrow);
@@ -101,18 +101,23 @@ void GameLayer::bulletUpdate(float dt) {
 }
 
 void GameLayer::hurtOverlapping(const Rect& box, int ap) {
+  bool landed = false;
   for (Enemy* enemy : enemies->snapshot()) {
-    if (enemy->getBoundingBox().intersectsRect(box)) enemy->hurt(randomShare(ap), 50);
+    if (!enemy->getBoundingBox().intersectsRect(box)) continue;
+    enemy->hurt(randomShare(ap), 50);
+    landed = true;
   }
+  // One impact a blow, however many it hurts.
+  if (landed) AudioEngine::getInstance()->playEffect(rules::kHeroHitsSound);
 }
 
 // At most one enemy projectile goes per frame: the first that left the band around the hero
-// or hit it.
+// or reached his body.
 void GameLayer::enemyProjectiles() {
   Size win = Director::getInstance()->getWinSize();
-  Vec2 at = hero->getPosition();
+  Vec2 at = hero->bodyCentre();  // the band lies about his body, so shots from above count too
   Rect band(at.x - win.width, at.y - win.height * 0.5f, 2 * win.width, win.height);
-  Rect body = hero->getBoundingBox();
+  Rect body = hero->bodyBox();
   for (Bullet* shot : enemy_bullet->snapshot()) {
     Vec2 p = shot->getPosition();
     if (!band.containsPoint(p)) {
@@ -223,6 +228,7 @@ void GameLayer::addScore(int xp) {
   g_level = addClamped(g_level, 1);
   hero->sethp(hero->getmaxhp());
   profile->setPlayerLevel(g_level);
+  AudioEngine::getInstance()->playEffect(rules::kLevelUpSound);
   if (trace::enabled()) trace::emit("levelup", {{"level", g_level}});
 }
 
@@ -249,10 +255,10 @@ void GameLayer::clearStage() {
   stageCleared = true;
 }
 
+// The hero goes on when his body meets the arrow as it is drawn.
 void GameLayer::checkGoOnArrow() {
   if (!flow || !flow->isVisible()) return;
-  Rect arrow(flow->getPositionX(), flow->getPositionY(), rules::kArrowBox, rules::kArrowBox);
-  if (!arrow.containsPoint(hero->getPosition())) return;
+  if (!flow->getBoundingBox().intersectsRect(hero->bodyBox())) return;
   Director* director = Director::getInstance();
   if (!rules::isCityLevel(level)) {
     if (GameApp::startBattle(level, 0.2f)) {
@@ -271,6 +277,16 @@ void GameLayer::checkGoOnArrow() {
 }
 
 void GameLayer::Herodie() { openGameOver(); }
+
+// Shots still in flight go with their battle, so that none hurts the hero of the next one.
+void GameLayer::dropProjectiles() {
+  for (RefArray<Bullet>* shots : {play_bullet, enemy_bullet}) {
+    if (!shots) continue;
+    for (Bullet* shot : shots->snapshot()) {
+      if (!shot->getParent() || shot->getParent() == this) shot->destroy(shot);
+    }
+  }
+}
 
 void GameLayer::openGameOver() {
   // Above the HUD (z-order 20) in both forms, so the panel shows whole and nothing under it

@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 #include "battle/Bullet.h"
+#include "battle/DepthOrder.h"
 #include "battle/Effect.h"
 #include "battle/FrameAnimation.h"
 #include "battle/GameLayer.h"
 #include "combatants/Hero.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/LabelAtlas.h"
@@ -24,6 +26,14 @@
 using namespace engine;
 
 namespace {
+
+constexpr float kBarAboveHead = 8;
+constexpr float kShootMargin = 20;   // how far inside the window's edge an archer must stand
+constexpr float kKnockSpeed = 400;   // points a second: a push of 50 takes an eighth of a second
+constexpr float kNumberScale = 0.6f;
+constexpr float kNumberAboveBar = 24;
+constexpr float kNumberRise = 40;
+constexpr float kHudBand = 150;      // the top of the window where the HUD's panels lie
 
 // What a ranged kind fires: picture, projectile kind, and the muzzles' horizontal offsets.
 struct Volley {
@@ -79,7 +89,7 @@ bool Enemy::initWithRow(const EnemyType& row, GameLayer* layer) {
   setSpriteFrame(rules::frameName(name + rules::motionPrefix(rules::EnemyMotion::Idle), 1));
   buildAnimations();
   if (rules::enemyArtFacesRight(type)) setFlippedX(true);
-  runAction(RepeatForever::create(animateCached(name + "idle")));
+  standIdle();
   isBig = rules::isBigKind(type);
   addHealthBar();
   schedule([this](float dt) { healthBarLogic(dt); }, "healthBarLogic");
@@ -97,6 +107,7 @@ void Enemy::buildAnimations() {
   cacheFrameAnimation(name + "die", prefix(EnemyMotion::Die), 1, frames.die, 0.1f);
 }
 
+// Just over its head: the top of its standing picture, whatever blank the frame leaves above.
 void Enemy::addHealthBar() {
   healthBar = ProgressTimer::create(Sprite::create(rules::kEnemyHealthBar));
   healthBar->setType(ProgressTimer::Type::Bar);
@@ -104,7 +115,11 @@ void Enemy::addHealthBar() {
   healthBar->setMidpoint(Vec2(0.5f, 0.5f));
   healthBar->setBarChangeRate(Vec2(1, 0));
   Size size = getContentSize();
-  healthBar->setPosition(size.width / 2, size.height / 2 + (isBig ? 120 : 80));
+  float head = size.height;
+  if (SpriteFrame* frame = getSpriteFrame()) {
+    head = frame->getOriginalSize().height / 2 + frame->getOffset().y + frame->getRect().size.height / 2;
+  }
+  healthBar->setPosition(size.width / 2, head + kBarAboveHead);
   addChild(healthBar, 1);
 }
 
@@ -125,19 +140,33 @@ void Enemy::healthBarLogic(float) {
   healthBar->setPercentage(maxhp > 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) * 100 : 0);
 }
 
-Vec2 Enemy::heroPosition() const { return battle->getHero()->getPosition(); }
+Vec2 Enemy::groundPoint() const { return Vec2(getPositionX(), getPositionY() - getContentSize().height * 0.5f); }
 
-void Enemy::faceHero() { setScaleX(getPositionX() < heroPosition().x ? -1 : 1); }
+Vec2 Enemy::heroGround() const { return battle->getHero()->groundPoint(); }
 
+bool Enemy::heroFallen() const { return battle->getHero()->getactionState() == Hero::kDead; }
+
+bool Enemy::onScreen() const {
+  Rect view = battle->viewRect();
+  float x = getPositionX();
+  return x >= view.getMinX() + kShootMargin && x <= view.getMaxX() - kShootMargin;
+}
+
+void Enemy::faceHero() { setScaleX(getPositionX() < heroGround().x ? -1 : 1); }
+
+// Distances go from its ground point to the hero's, so that it fights him on his ground line.
 void Enemy::updateEnemy(float dt) {
   if (hp <= 0) active = false;
   attackTimer -= dt;
-  Vec2 self = getPosition(), hero = heroPosition();
+  slide(dt);
+  Vec2 self = groundPoint(), hero = heroGround();
   // Far ahead of the hero an enemy waits for it; far behind it does not.
   if (self.x - hero.x > (isBig ? 1000 : 600)) return;
   if (!battle->getHero()->isVisible() || !active) return;
+  if (heroFallen()) return;  // nobody strikes a fallen hero
   float dx = std::fabs(self.x - hero.x), dy = std::fabs(self.y - hero.y);
-  bool inRange = isRanged() ? dx < (isBig ? 1500 : 900) && dy < 600 : dx < 200 && dy < 60;
+  // An archer the window does not show walks up until it is seen, then shoots.
+  bool inRange = isRanged() ? dx < (isBig ? 1500 : 900) && dy < 600 && onScreen() : dx < 200 && dy < 60;
   if (inRange) {
     attack();
     return;
@@ -145,19 +174,21 @@ void Enemy::updateEnemy(float dt) {
   approach(self, hero);
 }
 
+// Steps are taken from where it stands; `self` and `hero` are ground points.
 void Enemy::approach(Vec2 self, Vec2 hero) {
   const int w = isBig ? 480 : 160, v = isBig ? 100 : 40;
   bool likely = std::rand() / 2147483648.0 <= 0.7;
   float stepX = likely ? w : w / 2, stepY = likely ? v : v / 2;
   float rise = hero.y > self.y ? stepY : -stepY;
+  Vec2 at = getPosition();
   if (self.x >= hero.x + 200) {
-    move(self.x - stepX, self.y + rise);
+    move(at.x - stepX, at.y + rise);
   } else if (self.x <= hero.x - 200) {
-    move(self.x + stepX, self.y + rise);
+    move(at.x + stepX, at.y + rise);
   } else if (self.y >= hero.y + v) {
-    move(self.x + 1, self.y - v / 2);
+    move(at.x + 1, at.y - v / 2);
   } else if (self.y < hero.y - v) {
-    move(self.x + 1, self.y + v / 2);
+    move(at.x + 1, at.y + v / 2);
   } else {
     attack();
   }
@@ -176,10 +207,13 @@ void Enemy::move(float x, float y) {
   actionState = kWalking;
 }
 
+// At rest it breathes: the idle motion loops until the next walk or attack.
+void Enemy::standIdle() { runAction(RepeatForever::create(animateCached(name + "idle"))); }
+
 void Enemy::idle(Node*) {
   if (actionState == kIdle) return;
   stopAllActions();
-  runAction(animateCached(name + "idle"));
+  standIdle();
   actionState = kIdle;
 }
 
@@ -190,16 +224,17 @@ void Enemy::attack() {
   faceHero();
   if (type == 7 || type == 8 || type == 10 || type == 11) {
     Vec2 self = getPosition();
-    bool heroRight = heroPosition().x > self.x;
+    bool heroRight = heroGround().x > self.x;
     attackEffect(!heroRight, type + 10, self, Vec2(self.x + (heroRight ? 150 : -150), self.y + 20));
   }
-  runAction(Sequence::create({animateCached(name + "attack"), CallFuncN::create([this](Node* n) { egjyes(n); }),
-                              animateCached(name + "idle")}));
+  runAction(Sequence::create({animateCached(name + "attack"), CallFuncN::create([this](Node* n) { egjyes(n); })}));
   actionState = kAttacking;
 }
 
 void Enemy::egjyes(Node*) {
   actionState = kIdle;
+  standIdle();
+  if (heroFallen()) return;
   AudioEngine* audio = AudioEngine::getInstance();
   if (isRanged()) {
     unschedule("shoot");
@@ -208,16 +243,17 @@ void Enemy::egjyes(Node*) {
     audio->playEffect(rules::strikeSound(1));
     return;
   }
-  audio->playEffect(rules::strikeSound(type % 6 + 1));
+  audio->playEffect(rules::kEnemyBlowSound);
   // The blow lands wherever the hero now stands.
-  float knock = getPositionX() <= heroPosition().x ? 40 : -40;
+  float knock = getPositionX() <= heroGround().x ? 40 : -40;
   battle->getHero()->hurt(type, attackPower, knock);
 }
 
+// A volley flies at the middle of the hero's body, and only from an archer the player can see.
 void Enemy::shoot(float) {
   const Volley* volley = volleyOf(type);
-  if (!volley) return;
-  Vec2 self = getPosition(), target = heroPosition();
+  if (!volley || heroFallen() || !onScreen()) return;
+  Vec2 self = getPosition(), target = battle->getHero()->bodyCentre();
   float muzzleY = self.y + 3 + 0.3f * getContentSize().height;
   for (int i = 0; i < volley->muzzles; ++i) {
     Bullet* shot = Bullet::create(self, target, volley->picture, volley->kind, attackPower);
@@ -229,23 +265,46 @@ void Enemy::shoot(float) {
 
 void Enemy::hurt(int damage, float knock) {
   float x = getPositionX();
-  float heroX = heroPosition().x;
-  float push = x >= heroX ? knock : -knock;
+  float push = x >= heroGround().x ? knock : -knock;
   // No push off the map: it is cancelled near the edge it points to.
   float mapWidth = static_cast<float>(battle->getMapWidth());
   if (x > mapWidth - 30 || (push < 0 && x < 30)) push = 0;
   hp = addClamped(hp, -damage);
-  setPositionX(x + push);
+  knockLeft += push;
   if (hp < 1) die();
-  addFont(getParent(), damage, Vec2(getPositionX(), getPositionY() + std::rand() % 50 + 30));
+  addFont(getParent(), damage, numberPosition(x + push));
+}
+
+// A knock-back is a short slide, not a jump.
+void Enemy::slide(float dt) {
+  if (knockLeft == 0) return;
+  float step = std::min(std::fabs(knockLeft), kKnockSpeed * dt);
+  if (knockLeft < 0) step = -step;
+  setPositionX(getPositionX() + step);
+  knockLeft -= step;
+}
+
+// Over its head, each number a little beside and above the one before, so that a flurry of
+// hits stays readable; never up under the HUD's panels.
+Vec2 Enemy::numberPosition(float x) {
+  static const Vec2 kStagger[] = {{0, 0}, {-30, 38}, {30, 76}};
+  constexpr int kSlots = sizeof kStagger / sizeof kStagger[0];
+  const Vec2 offset = kStagger[numbersShown++ % kSlots];
+  float head = getPositionY() + (healthBar ? healthBar->getPositionY() - getContentSize().height / 2 : 0);
+  float highest = Director::getInstance()->getWinSize().height - kHudBand - kStagger[kSlots - 1].y;
+  return Vec2(x + offset.x, std::min(head + kNumberAboveBar, highest) + offset.y);
 }
 
 void Enemy::addFont(Node* parent, int number, Vec2 position) {
   if (!parent) return;
   LabelAtlas* label = LabelAtlas::create(std::to_string(number), rules::kDamageDigits, rules::kDigitWidth,
                                           rules::kDigitHeight, rules::kFirstDigit);
-  parent->addChild(label, 2, 2);
+  parent->addChild(label, depth::kNumbers, 2);
+  label->setAnchorPoint(Vec2(0.5f, 0.5f));
+  label->setScale(kNumberScale);
   label->setPosition(position);
+  // It rises as it fades.
+  label->runAction(MoveBy::create(1, Vec2(0, kNumberRise)));
   label->runAction(FadeOut::create(1));
 }
 
@@ -253,6 +312,7 @@ void Enemy::die() {
   if (actionState == kDead) return;
   stopAllActions();
   unschedule("shoot");
+  AudioEngine::getInstance()->playEffect(rules::kEnemyDeathSound);
   runAction(Sequence::create({animateCached(name + "die"), DelayTime::create(2), Hide::create()}));
   actionState = kDead;
 }

@@ -11,7 +11,8 @@ class GameLayer;
 
 // An opponent on the stage, soldier or boss, built from one row of the enemy table: hit
 // points and attack scaled by its level, a health bar over its head and a brain of its own
-// that walks up to the hero, strikes or shoots, and dies. Its position is its centre.
+// that walks up to the hero, strikes or shoots, and dies. Its position is its centre; its feet
+// are at the bottom of its picture, and it fights the hero on his ground line, feet to feet.
 class Enemy : public engine::Sprite {
  public:
   // Action states.
@@ -38,6 +39,10 @@ class Enemy : public engine::Sprite {
   engine::ProgressTimer* getHealthBar() const { return healthBar; }
   // Types 3, 5, 12 and 17 shoot instead of striking.
   bool isRanged() const;
+  // The point under it on the ground: its middle across, its feet's height.
+  engine::Vec2 groundPoint() const;
+  // Knock-back still to slide, in points (negative: to the left).
+  float getKnockLeft() const { return knockLeft; }
 
   // `damage` is already randomised; `knock` pushes the enemy away from the hero.
   void hurt(int damage, float knock);
@@ -67,8 +72,15 @@ class Enemy : public engine::Sprite {
   void buildAnimations();
   void addHealthBar();
   void faceHero();
-  engine::Vec2 heroPosition() const;
+  // The hero's ground point, and whether he has fallen.
+  engine::Vec2 heroGround() const;
+  bool heroFallen() const;
+  // Whether the window shows it, less a small margin: only then does it shoot.
+  bool onScreen() const;
   void approach(engine::Vec2 self, engine::Vec2 hero);
+  void standIdle();
+  void slide(float dt);
+  engine::Vec2 numberPosition(float x);
 
   int type = 0;
   std::string name;
@@ -82,6 +94,8 @@ class Enemy : public engine::Sprite {
   bool active = true;
   int actionState = kIdle;
   float attackTimer = 0;
+  float knockLeft = 0;
+  int numbersShown = 0;
   engine::ProgressTimer* healthBar = nullptr;
   GameLayer* battle = nullptr;
 };

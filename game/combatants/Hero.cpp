@@ -10,11 +10,13 @@
 #include "data/GameData.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/resource/Caches.h"
 #include "rules/ArtworkFacing.h"
 #include "rules/BattlePictures.h"
 #include "rules/HeroSheet.h"
 #include "rules/SheetNames.h"
+#include "rules/Sounds.h"
 
 using namespace engine;
 
@@ -150,32 +152,42 @@ RefPtr<Bullet> Hero::skill(int n) {
 }
 
 RefPtr<Bullet> Hero::perform(const Move& move, int damage) {
-  if (actionState != kRunning) {
-    stopAllActions();
-    actionState = move.state;
-    runAction(Sequence::create({animateCached(move.animation), CallFuncN::create([this](Node* n) { idle(n); })}));
-  }
+  // A swing always shows, from a run too: the battle holds the run until the swing has ended.
+  stopAllActions();
+  actionState = move.state;
+  runAction(Sequence::create({animateCached(move.animation), CallFuncN::create([this](Node* n) { idle(n); })}));
   direction = isFlippedX() ? kFacingRight : kFacingLeft;
   Vec2 at = getPosition();
   const Rect& box = move.box;
-  bool right = direction == kFacingRight;
-  Rect hit(right ? at.x + box.origin.x : at.x - box.origin.x - box.size.width, at.y + box.origin.y,
-           box.size.width, box.size.height);
+  Rect hit(ahead(box.origin.x, box.size.width), at.y + box.origin.y, box.size.width, box.size.height);
   if (move.effectKind != kNoEffect) {
-    Vec2 effectAt(right ? at.x + move.effectOffset.x : at.x - move.effectOffset.x, at.y + move.effectOffset.y);
-    attackEffect(!right, move.effectKind, hit.origin, effectAt);
+    Vec2 effectAt(ahead(move.effectOffset.x, 0), at.y + move.effectOffset.y);
+    attackEffect(direction == kFacingLeft, move.effectKind, hit.origin, effectAt);
   }
   if (move.firesArrow) fireArrow();
   return Bullet::createHitBox(true, 1.0f, 1.0f, damage, hit, direction);
 }
 
+float Hero::ahead(float offset, float width) const {
+  float x = getPositionX();
+  return direction == kFacingRight ? x + offset : x + getContentSize().width - offset - width;
+}
+
+Vec2 Hero::bodyCentre() const {
+  Rect body = bodyBox();
+  return Vec2(body.getMidX(), body.getMidY());
+}
+
+Vec2 Hero::groundPoint() const { return Vec2(bodyBox().getMidX(), getPositionY()); }
+
 void Hero::fireArrow() {
   Vec2 at = getPosition();
-  Vec2 to(direction == kFacingRight ? at.x + 1200 : at.x - 1200, at.y + 20);
-  Bullet* arrow = Bullet::create(at, to, rules::kHeroArrow, 1, attacks[5]);
+  Vec2 from(ahead(0, 0), at.y);
+  Vec2 to(ahead(1200, 0), at.y + 20);
+  Bullet* arrow = Bullet::create(from, to, rules::kHeroArrow, 1, attacks[5]);
   play_bullet->addObject(arrow);
   if (getParent()) getParent()->addChild(arrow, arrow->getZOrder(), 901);
-  arrow->setPosition(at);
+  arrow->setPosition(from);
 }
 
 void Hero::attackEffect(bool mirrored, int effectKind, Vec2 hitOrigin, Vec2 position) {
@@ -188,6 +200,7 @@ void Hero::hurt(int attackerKind, int damage, float) {
   int64_t share = std::rand() % 40 + 80;
   int64_t lost = share * (int64_t{damage} - defence) / 100;
   hp = addClamped(hp, lost > 0 ? -clampToInt(lost) : -10);
+  engine::AudioEngine::getInstance()->playEffect(rules::kHeroIsHitSound);
 }
 
 void Hero::addHP(int) { hp = std::min(addClamped(hp, maxhp / 2), maxhp); }

@@ -8,8 +8,9 @@ class Bullet;
 
 // The player's fighter on the stage: hit points and attack values for one stage, the eight
 // animations, the hit boxes of the basic attack and the nine skill attacks, damage and death.
-// Its position is the bottom-left corner of its picture. The battle layer moves it, writes its
-// running state and facing, and ticks it once per combat step.
+// Its position is the bottom-left corner of its picture; the picture is his body's box, his feet
+// at the middle of its bottom edge. The battle layer moves it, writes its running state and
+// facing, and ticks it once per combat step.
 class Hero : public engine::Sprite {
  public:
   // Action states.
@@ -54,6 +55,14 @@ class Hero : public engine::Sprite {
   DirectState getdirection() const { return direction; }
   void setdirection(DirectState v) { direction = v; }
   float getattackCooldown() const { return attackCooldown; }
+  // In the basic attack or a skill attack.
+  bool isAttacking() const { return actionState >= kBasicAttack && actionState < kBasicAttack + 1 + kSkillAttacks; }
+
+  // His body, in his parent's coordinates: its box, its middle, and the point under it on the
+  // ground (the middle across, the feet's height). Aim, camera and fights go by these.
+  engine::Rect bodyBox() const { return getBoundingBox(); }
+  engine::Vec2 bodyCentre() const;
+  engine::Vec2 groundPoint() const;
 
   // Dies once the hit points are gone, and lets the basic attack's cooldown run.
   void update(float dt) override;
@@ -89,6 +98,9 @@ class Hero : public engine::Sprite {
   void computeSkillDamage();
   engine::RefPtr<Bullet> skill(int n);
   engine::RefPtr<Bullet> perform(const Move& move, int damage);
+  // The left edge of something `width` wide that lies `offset` ahead of his corner when he
+  // faces right; facing left it is mirrored about the middle of his body.
+  float ahead(float offset, float width) const;
   void fireArrow();
 
   int hp = 0;

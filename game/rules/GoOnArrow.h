@@ -1,9 +1,11 @@
 #pragma once
 // The go-on arrow a cleared stage shows at its "translate" object: its sheet, loaded at
-// start-up, and the box the hero walks into to go on.
+// start-up, its size, and where the hero can meet it.
 #include <string>
 
+#include "HeroSheet.h"
 #include "SheetNames.h"
+#include "WalkingBand.h"
 
 namespace rules {
 
@@ -14,7 +16,17 @@ inline std::string arrowPlist() { return sheetPlist(kArrowSheet); }
 inline std::string arrowTexture() { return std::string(kArrowSheet) + ".png"; }
 inline std::string arrowFrame(int n) { return frameName(kArrowSheet, n); }
 
-// The arrow reacts to a square of this side, whose lower left corner is the arrow's position.
-constexpr int kArrowBox = 100;
+// Its frames are squares of this side, drawn centred on the arrow's position. The hero goes on
+// when his body's box meets the drawn arrow.
+constexpr int kArrowSide = 100;
+
+// Whether the hero's body can meet an arrow at (x, y) on a map `mapWidth` wide whose walking
+// band reaches up to `bandTop`: his box spans the map's reach across, and from the band's bottom
+// to a frame above its top.
+constexpr bool arrowWithinReach(int x, int y, int mapWidth, int bandTop) {
+  const int half = kArrowSide / 2;
+  return x - half < mapWidth - kHeroRightMargin && x + half > kHeroLeftmost && y - half < bandTop + kHeroFrameHeight &&
+         y + half > kBandBottom;
+}
 
 }  // namespace rules

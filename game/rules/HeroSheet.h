@@ -5,6 +5,11 @@ namespace rules {
 
 constexpr const char* kHeroSheet = "role";
 
+// Every frame is this big, his feet at the middle of its bottom edge: the picture is his body's
+// box, and its middle is the middle of his body.
+constexpr int kHeroFrameWidth = 136;
+constexpr int kHeroFrameHeight = 166;
+
 // Frames "<prefix>1.png" … "<prefix><frames>.png".
 struct HeroMotion {
   const char* prefix;

@@ -16,4 +16,14 @@ inline std::string battleTune(int n) { return "gamebg" + std::to_string(n) + ".m
 
 constexpr const char* kTownTune = "music_chapter.mp3";
 
+// Blows that land: the hero's on an enemy, and an enemy's blow or shot on the hero.
+constexpr const char* kHeroHitsSound = "hit.mp3";
+constexpr const char* kHeroIsHitSound = "hurt.mp3";
+// An enemy's swing of its weapon, its death cry, and the hero's level-up.
+constexpr const char* kEnemyBlowSound = "enemyattack.mp3";
+constexpr const char* kEnemyDeathSound = "enemydie.mp3";
+constexpr const char* kLevelUpSound = "levelup.mp3";
+constexpr const char* kBattleCues[] = {kHeroHitsSound, kHeroIsHitSound, kEnemyBlowSound, kEnemyDeathSound,
+                                       kLevelUpSound};
+
 }  // namespace rules

@@ -33,14 +33,14 @@ void checkArrows(const StageMap& map, const Reach& reach, std::vector<MapProblem
   if (arrows.size() > 1) {
     problems.push_back({"", std::to_string(arrows.size()) + " \"translate\" objects: only the last one's arrow shows"});
   }
-  // The hero goes on when his feet stand in the box above the arrow's corner (edges count).
+  // The hero goes on when his body meets the arrow as it is drawn.
   const StageObject& arrow = *arrows.back();
   int x = arrow.x, y = spawnHeight(arrow.y, map.tileHeight);
-  bool reachable = x <= reach.right && x + kArrowBox >= reach.left && y <= reach.top && y + kArrowBox >= reach.bottom;
-  if (!reachable) {
-    problems.push_back({describeObject(arrow), "the go-on arrow's box (x " + span(x, x + kArrowBox) + ", y " +
-                                                   span(y, y + kArrowBox) + ") is out of the hero's reach (x " +
-                                                   span(reach.left, reach.right) + ", y " +
+  if (!arrowWithinReach(x, y, map.width, reach.top)) {
+    const int half = kArrowSide / 2;
+    problems.push_back({describeObject(arrow), "the go-on arrow drawn at x " + span(x - half, x + half) + ", y " +
+                                                   span(y - half, y + half) + " is out of the hero's reach (x " +
+                                                   span(reach.left, reach.right) + ", feet at y " +
                                                    span(reach.bottom, reach.top) + ")"});
   }
 }

@@ -16,7 +16,8 @@ constexpr int levelPosY(int level) {
 }
 constexpr int walkingBandTop(int posY, bool hasBlock) { return hasBlock ? posY - kBlockDrop : kOpenBandTop; }
 
-constexpr int kHeroLeftmost = 60;     // the hero's x never goes below this
-constexpr int kHeroRightMargin = 30;  // nor above the map's width less this
+// The hero's picture stays within these bounds across the map, so he is always seen whole.
+constexpr int kHeroLeftmost = 60;     // its left edge never goes below this
+constexpr int kHeroRightMargin = 30;  // nor its right edge above the map's width less this
 
 }  // namespace rules

@@ -94,6 +94,7 @@ std::vector<std::string> sounds() {
   std::vector<std::string> names = {rules::kRunSound, rules::kTownTune};
   for (int n = 1; n <= rules::kStrikeSounds; ++n) names.push_back(rules::strikeSound(n));
   for (int n = 1; n <= rules::kBattleTunes; ++n) names.push_back(rules::battleTune(n));
+  for (const char* cue : rules::kBattleCues) names.push_back(cue);
   return names;
 }
 

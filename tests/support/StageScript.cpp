@@ -39,14 +39,17 @@ FightScript::FightScript(Stage stage, long firstFrame, int swingsPerStep)
 
 std::string FightScript::moves() {
   float top = static_cast<float>(stage_.bandTop);
-  float targetY = std::min(top, std::max(static_cast<float>(rules::kBandBottom), stage_.flowY + 50));
+  float targetY = std::min(top, std::max(static_cast<float>(rules::kBandBottom), stage_.flowY));
   hold("Down", static_cast<int>(std::ceil((300 - targetY) / 4)));
-  while (x_ < stage_.flowX - 60) {
-    hold("Right", std::min(20, static_cast<int>(std::ceil((stage_.flowX - 60 - x_) / 8))));
+  // The arrow is drawn 100 wide about its position and his picture is 136 wide: here his right
+  // edge stays 74 short of it.
+  const float shortOfArrow = stage_.flowX - 260;
+  while (x_ < shortOfArrow) {
+    hold("Right", std::min(20, static_cast<int>(std::ceil((shortOfArrow - x_) / 8))));
     swings(swingsPerStep_);
   }
   swings(32);
-  hold("Right", static_cast<int>(std::ceil((stage_.flowX + 50 - x_) / 8)));
+  hold("Right", static_cast<int>(std::ceil((stage_.flowX - 100 - x_) / 8)));
   return text_.str();
 }
 

@@ -171,6 +171,7 @@ void BattleFixture::writeArt() const {
   for (int n = 1; n <= rules::kStrikeSounds; ++n) writeFile(assetPath(rules::kMusicFolder, rules::strikeSound(n)), "");
   for (int n = 1; n <= rules::kBattleTunes; ++n) writeFile(assetPath(rules::kMusicFolder, rules::battleTune(n)), "");
   writeFile(assetPath(rules::kMusicFolder, rules::kRunSound), "");
+  for (const char* cue : rules::kBattleCues) writeFile(assetPath(rules::kMusicFolder, cue), "");
 }
 
 void BattleFixture::writeMap(int level, const std::vector<MapObject>& objects, int tilesAcross) {

@@ -45,7 +45,7 @@ TEST_F(BulletTest, ProjectileTurnsTowardItsTargetAndVanishesThere) {
   Bullet* shot = fire(scene, Vec2(500, 200), Vec2(300, 200));
   EXPECT_FLOAT_EQ(shot->getRotation(), 180);
   EXPECT_FALSE(shot->isMultiAttack());
-  EXPECT_FLOAT_EQ(shot->getLife(), 0.3f);
+  EXPECT_FLOAT_EQ(shot->getLife(), 0.5f);  // as long as it flies
   EXPECT_EQ(shot->getZOrder(), 3000);
   EXPECT_EQ(shot->getKind(), 1);
   RefPtr<Bullet> held(shot);  // out of the scene and the array, it is still read below
@@ -79,7 +79,9 @@ TEST_F(BulletTest, LifeRunsDownAndStopsOnceSpent) {
   EXPECT_FALSE(fresh->isDie());
 }
 
-TEST_F(BulletTest, ProjectileArraysOutliveTheBattleAndTheTables) {
+// The arrays live for the whole run, but a shot still in flight when its battle ends goes with
+// that battle: it cannot hurt the hero of the next one, wherever he walks.
+TEST_F(BulletTest, ProjectileArraysOutliveTheBattleButNotItsShots) {
   writeMap(0, {{"translate", "", 3000, 68}, {"enemy", "enemy1", 2500, 100}});
   writeMap(1, {{"translate", "", 3000, 68}, {"enemy", "enemy1", 2500, 100}});
   Config::sharedConfig();
@@ -88,21 +90,26 @@ TEST_F(BulletTest, ProjectileArraysOutliveTheBattleAndTheTables) {
   step();
   auto* first = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene());
   ASSERT_NE(first, nullptr);
-  // A shot still in flight when the battle ends stays in its array, out of any scene.
-  Bullet* stray = fire(first->getGameLayer(), Vec2(900, 200), Vec2(100, 200));
+  RefPtr<Bullet> stray = fire(first->getGameLayer(), Vec2(900, 260), Vec2(100, 260));
+  RefPtr<Bullet> arrow = Bullet::create(Vec2(900, 260), Vec2(2100, 260), "gong3.png", 1, 100);
+  play_bullet->addObject(arrow.get());
+  first->getGameLayer()->addChild(arrow.get(), arrow->getZOrder(), 901);
   Director::getInstance()->replaceScene(SceneGame::create(1));
   step();
-  EXPECT_EQ(stray->getParent(), nullptr);
-  EXPECT_TRUE(enemy_bullet->containsObject(stray));
+  EXPECT_FALSE(stray->isActive());
+  EXPECT_TRUE(enemy_bullet->empty());
+  EXPECT_TRUE(play_bullet->empty());
+  // The next battle's hero stands where the shot was headed and takes nothing.
+  auto* second = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene());
+  ASSERT_NE(second, nullptr);
+  Hero* hero = second->getGameLayer()->getHero();
+  hero->setPosition(stray->getPositionX() - 50, 200);
+  int hp = hero->gethp();
+  step(40);
+  EXPECT_EQ(hero->gethp(), hp);
   // The tables can be made again without losing the arrays.
   Config::destroyForTests();
   Config::sharedConfig();
   EXPECT_EQ(play_bullet, arrays[0]);
   EXPECT_EQ(enemy_bullet, arrays[1]);
-  // The next battle's loop takes care of it: it lies far from the new hero, so it goes.
-  auto* second = dynamic_cast<SceneGame*>(Director::getInstance()->getRunningScene());
-  ASSERT_NE(second, nullptr);
-  second->getGameLayer()->getHero()->setPosition(2500, 200);
-  step();
-  EXPECT_TRUE(enemy_bullet->empty());
 }

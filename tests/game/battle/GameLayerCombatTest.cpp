@@ -1,6 +1,7 @@
 // The combat loops: hit boxes, projectiles, kills, loot, experience, the stage clear, the way
 // on and the hero's death.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/CGameOver.h"
@@ -129,9 +130,10 @@ TEST_F(CombatTest, EnemyProjectilesLeaveOnePerFrame) {
     shot->setPosition(at);
     return shot;
   };
-  // Two far to the right of the hero, then one inside the hero's body.
-  fire(Vec2(500 + 961, 200), 100);
-  fire(Vec2(500 - 961, 200), 100);
+  // Two more than a window away to either side of the middle of his body, then one inside it.
+  Vec2 body = hero->bodyCentre();
+  fire(body + Vec2(961, 0), 100);
+  fire(body - Vec2(961, 0), 100);
   fire(Vec2(520, 250), 1000);
   int hp = hero->gethp();
   step();
@@ -146,7 +148,7 @@ TEST_F(CombatTest, EnemyProjectilesLeaveOnePerFrame) {
   EXPECT_LE(hp - hero->gethp(), std::max(10, (1000 - magic) * 119 / 100));
 }
 
-TEST_F(CombatTest, HeroArrowHurtsWhatItOverlapsEveryTenthOfASecondWhileItLives) {
+TEST_F(CombatTest, HeroArrowHurtsWhatItOverlapsEveryTenthOfASecondWhileItFlies) {
   GameLayer* layer = emptyStage();
   Hero* hero = layer->getHero();
   hero->setattack6(1000);
@@ -158,8 +160,100 @@ TEST_F(CombatTest, HeroArrowHurtsWhatItOverlapsEveryTenthOfASecondWhileItLives) 
   EXPECT_EQ(arrow->getTag(), 901);
   EXPECT_EQ(arrow->getLocalZOrder(), 3000);
   step(60);
-  EXPECT_TRUE(play_bullet->empty());  // its 0.3 s of life are over
+  EXPECT_TRUE(play_bullet->empty());  // landed and gone
   EXPECT_LT(enemy->gethp(), full);
+}
+
+// The arrow of skill 6 hurts along the whole of its 1200 points of flight, either way: near,
+// half way, and at the far end of its flight.
+TEST_F(CombatTest, HeroArrowHurtsAlongItsWholeFlight) {
+  GameLayer* layer = emptyStage();
+  Hero* hero = layer->getHero();
+  hero->setattack6(1000);
+  const float ahead[] = {150, 600, 1100};
+  for (bool right : {true, false}) {
+    for (float d : ahead) {
+      hero->setPosition(1500, 200);
+      hero->setFlippedX(right);
+      hero->idle(nullptr);
+      float x = hero->bodyCentre().x + (right ? d : -d);
+      Enemy* enemy = addEnemy(layer, 1, Vec2(x, 200 + 70), 50);  // its feet on his line
+      int full = enemy->gethp();
+      layer->attack6();
+      step(45);
+      EXPECT_LT(enemy->gethp(), full) << (right ? "right " : "left ") << d;
+      EXPECT_TRUE(play_bullet->empty());
+      layer->getEnemies()->removeObject(enemy);
+      enemy->removeFromParent();
+    }
+  }
+}
+
+// Left and right swings are the same swing: an enemy at the same distance from the middle of
+// his body is hit, or missed, alike on either side.
+TEST_F(CombatTest, SwingsHitAlikeOnBothSides) {
+  GameLayer* layer = guardedStage();
+  Hero* hero = layer->getHero();
+  using Attack = void (GameLayer::*)();
+  struct Case {
+    Attack attack;
+    float distance;  // from the middle of his body to the enemy's
+    bool hits;
+  };
+  const Case cases[] = {{&GameLayer::attack, 60, true},   {&GameLayer::attack, 200, true},
+                        {&GameLayer::attack, 330, false}, {&GameLayer::attack3, 330, true},
+                        {&GameLayer::attack3, 420, false}, {&GameLayer::attack9, 300, true}, {&GameLayer::attack9, 330, false}};
+  for (const Case& c : cases) {
+    for (bool right : {true, false}) {
+      hero->setPosition(1500, 200);
+      hero->setFlippedX(right);
+      hero->idle(nullptr);
+      step(31);
+      float x = hero->bodyCentre().x + (right ? c.distance : -c.distance);
+      Enemy* enemy = addEnemy(layer, 1, Vec2(x, 200 + 70));
+      int full = enemy->gethp();
+      (layer->*c.attack)();
+      step();
+      EXPECT_EQ(enemy->gethp() < full, c.hits) << c.distance << (right ? " right" : " left");
+      layer->getEnemies()->removeObject(enemy);
+      enemy->removeFromParent();
+    }
+  }
+}
+
+// An archer's shots fly at the middle of his body and count when they reach it: from either
+// side, from above and from below, all land. An archer the window does not show looses none.
+TEST_F(CombatTest, ArchersHitFromEverySideButNotFromOffScreen) {
+  GameLayer* layer = guardedStage();
+  Hero* hero = layer->getHero();
+  struct Case {
+    const char* where;
+    float heroY;  // his feet
+    Vec2 archer;  // its feet from the middle of his body's foot line
+    bool lands;
+  };
+  const Case cases[] = {
+      {"left", 200, Vec2(-300, 0), true},   {"right", 200, Vec2(300, 0), true},
+      {"below", 300, Vec2(120, -220), true}, {"above", 80, Vec2(-150, 220), true},
+      {"behind, below", 300, Vec2(-40, -200), true},
+      {"off screen", 200, Vec2(560, 0), false},
+  };
+  for (const Case& c : cases) {
+    hero->setPosition(1500, c.heroY);
+    layer->setViewpointCenter(hero->bodyCentre());
+    hero->sethp(1000000);
+    hero->setVisible(false);  // no brain runs: only the volleys below are shot
+    Vec2 feet = hero->groundPoint() + c.archer;
+    Enemy* archer = addEnemy(layer, 3, Vec2(feet.x, feet.y + 72));
+    for (int volley = 0; volley < 5; ++volley) {
+      archer->shoot(0);
+      step(40);
+    }
+    EXPECT_EQ(hero->gethp() < 1000000, c.lands) << c.where;
+    hero->setVisible(true);
+    layer->getEnemies()->removeObject(archer);
+    archer->removeFromParent();
+  }
 }
 
 TEST_F(CombatTest, OneKillPerFrame) {
@@ -354,7 +448,7 @@ TEST_F(CombatTest, CityVictoryConquersTheCityAndOpensThePanelAtTheArrow) {
   EXPECT_EQ(layer->getLevel(), 105);
   EXPECT_EQ(profile()->getmoney(), money + 300);
   EXPECT_EQ(layer->getResult().coin, 300);
-  layer->getHero()->setPosition(850, 150);
+  layer->getHero()->setPosition(760, 60);  // his body over the drawn arrow at (800, 100)
   step();
   EXPECT_TRUE(layer->isBattleStopped());
   EXPECT_TRUE(Director::getInstance()->isPaused());
@@ -374,7 +468,7 @@ TEST_F(CombatTest, CampaignArrowStartsTheNextStage) {
   profile()->setnModel(104);  // a city battle was fought earlier in the run
   step();
   ASSERT_TRUE(layer->isStageCleared());
-  layer->getHero()->setPosition(899, 200);
+  layer->getHero()->setPosition(820, 140);
   step();
   EXPECT_TRUE(layer->isBattleStopped());
   EXPECT_EQ(profile()->getmapLevel(), 9);
@@ -384,6 +478,43 @@ TEST_F(CombatTest, CampaignArrowStartsTheNextStage) {
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->getLevel(), 9);
   EXPECT_EQ(next->getGameLayer()->getEnemies()->count(), 3u);
+}
+
+// The hero goes on when his body meets the arrow as it is drawn (100 × 100 about its position),
+// coming from above, from below or across its middle, and not where nothing is drawn.
+TEST_F(CombatTest, ArrowTakesTheHeroWhereItIsDrawn) {
+  struct Case {
+    const char* from;
+    Vec2 start;  // his corner
+    Vec2 step;   // each frame
+    bool goesOn;
+  };
+  // The arrow stands at (1500, 250): drawn from x 1450 to 1550 and y 200 to 300. The fixture's
+  // hero is 100 × 150.
+  const Case cases[] = {
+      {"above", Vec2(1460, 340), Vec2(0, -4), true},
+      {"below", Vec2(1460, 20), Vec2(0, 4), true},
+      {"the middle, from the left", Vec2(1300, 230), Vec2(8, 0), true},
+      {"feet a little below its centre", Vec2(1300, 235), Vec2(8, 0), true},
+      {"up and right of it, clear of the picture", Vec2(1560, 260), Vec2(0, 4), false},
+  };
+  writeMap(104, {{"translate", "", 1500, 218}});  // a city: going on opens the panel
+  for (const Case& c : cases) {
+    GameLayer* layer = startBattle(104);
+    step();
+    ASSERT_TRUE(layer->getFlow()->isVisible());
+    ASSERT_EQ(layer->getFlow()->getPosition(), Vec2(1500, 250));
+    Hero* hero = layer->getHero();
+    hero->setPosition(c.start);
+    for (int i = 0; i < 30 && !layer->isBattleStopped(); ++i) {
+      hero->setPosition(hero->getPosition() + c.step);
+      step();
+    }
+    EXPECT_EQ(layer->isBattleStopped(), c.goesOn) << c.from;
+    if (c.goesOn) EXPECT_TRUE(layer->getFlow()->getBoundingBox().intersectsRect(hero->bodyBox())) << c.from;
+    Director::getInstance()->resume();
+    scene->removeAllChildren();
+  }
 }
 
 TEST_F(CombatTest, FallenHeroEndsTheBattleAndThePanelOpensASecondLater) {

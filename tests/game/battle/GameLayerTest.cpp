@@ -65,7 +65,7 @@ TEST_F(GameLayerTest, StartsWithTheHeroStandingAndTheMusicPlaying) {
   GameLayer* layer = startBattle(2);
   Hero* hero = layer->getHero();
   EXPECT_EQ(hero->getPosition(), Vec2(180, 300));
-  EXPECT_EQ(hero->getLocalZOrder(), 20);
+  EXPECT_EQ(hero->getLocalZOrder(), 20 + 1000 - 300);  // in depth by his feet
   EXPECT_TRUE(hero->isFlippedX());  // facing right
   EXPECT_EQ(g_level, 7);
   EXPECT_FLOAT_EQ(layer->getxpProgress(), 1);  // a new profile's experience
@@ -123,7 +123,7 @@ TEST_F(GameLayerTest, FacingFollowsTheAngle) {
 TEST_F(GameLayerTest, HeroStaysInsideTheWalkingBand) {
   for (bool blocked : {false, true}) {
     int level = blocked ? 8 : 3;
-    std::vector<MapObject> objects = {{"translate", "", 500, 100}};
+    std::vector<MapObject> objects = {{"translate", "", 500, -200}};  // out of his way
     if (blocked) objects.push_back({"block", "", 0, 300});
     writeMap(level, objects, 40);
     GameLayer* layer = startBattle(level);
@@ -136,8 +136,45 @@ TEST_F(GameLayerTest, HeroStaysInsideTheWalkingBand) {
     push(layer, 180, 100);
     EXPECT_FLOAT_EQ(hero->getPositionX(), 60) << blocked;
     push(layer, 0, 400);
-    EXPECT_FLOAT_EQ(hero->getPositionX(), 40 * kTile - 30) << blocked;
+    EXPECT_FLOAT_EQ(hero->getPositionX(), 40 * kTile - 30 - 100) << blocked;  // his picture's right edge
     layer->removeFromParent();
+  }
+}
+
+// At either end of the map his whole picture stays in the window, on maps narrower than the
+// window as on wider ones; in between the view keeps the middle of his body in its middle.
+TEST_F(GameLayerTest, HeroStaysWholeOnScreenAtBothMapEnds) {
+  struct Case {
+    int tilesAcross;
+    float leftScreenX, rightScreenX;  // his picture's left edge on screen at the left and right ends
+  };
+  const Case cases[] = {
+      {10, 960 - 640 + 60, 960 - 30 - 100},  // 640 wide: the map sits at the window's right edge
+      {15, 60, 960 - 30 - 100},              // exactly a window
+      {50, 60, 960 - 30 - 100},              // 3200 wide
+      {80, 60, 960 - 30 - 100},
+  };
+  int level = 0;
+  for (const Case& c : cases) {
+    writeMap(level, {{"translate", "", 200, -200}}, c.tilesAcross);
+    GameLayer* layer = startBattle(level);
+    Hero* hero = layer->getHero();
+    auto screenBox = [&] {
+      Rect body = hero->bodyBox();
+      return Rect(body.origin.x + layer->getPositionX(), body.origin.y, body.size.width, body.size.height);
+    };
+    push(layer, 180, 500);
+    EXPECT_FLOAT_EQ(screenBox().getMinX(), c.leftScreenX) << c.tilesAcross;
+    push(layer, 0, 800);
+    EXPECT_FLOAT_EQ(screenBox().getMinX(), c.rightScreenX) << c.tilesAcross;
+    EXPECT_LE(screenBox().getMaxX(), 960) << c.tilesAcross;
+    if (c.tilesAcross * kTile > 2 * 960) {
+      hero->setPosition(1200, 200);
+      layer->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 0);
+      EXPECT_FLOAT_EQ(screenBox().getMidX(), 480) << c.tilesAcross;
+    }
+    layer->removeFromParent();
+    ++level;
   }
 }
 

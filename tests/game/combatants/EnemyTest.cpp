@@ -1,6 +1,8 @@
 // Enemies: stats by level, looks, the brain's decisions, walking, striking, shooting, being
 // hurt and dying.
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "battle/Bullet.h"
 #include "battle/GameLayer.h"
@@ -25,16 +27,18 @@ class EnemyTest : public BattleFixture {
     layer = startBattle(0);
     hero = layer->getHero();
     hero->setPosition(1000, 200);
+    layer->setViewpointCenter(hero->bodyCentre());  // the window shows x 570 to 1530
   }
   Enemy* make(int kind, int level = 0) {
     EnemyType row = Config::sharedConfig()->getEnemyType()[kind - 1];
     row.level = level;
     return Enemy::create(row, layer);
   }
+  // An enemy whose feet stand `offset` from the hero's, across from the middle of his body.
   Enemy* place(int kind, Vec2 offset) {
     Enemy* enemy = make(kind);
     layer->addChild(enemy);
-    enemy->setPosition(hero->getPosition() + offset);
+    enemy->setPosition(hero->groundPoint() + offset + Vec2(0, enemy->getContentSize().height / 2));
     layer->getEnemies()->addObject(enemy);
     return enemy;
   }
@@ -80,7 +84,9 @@ TEST_F(EnemyTest, LooksByKind) {
     EXPECT_EQ(enemy->isRanged(), kind == 3 || kind == 5 || kind == 12 || kind == 17) << kind;
     Size size = enemy->getContentSize();
     ProgressTimer* bar = enemy->getHealthBar();
-    EXPECT_EQ(bar->getPosition(), Vec2(size.width / 2, size.height / 2 + (big ? 120 : 80))) << kind;
+    // Just over the top of its standing picture; the fixture's frames hold a 4 × 4 picture in
+    // their middle.
+    EXPECT_EQ(bar->getPosition(), Vec2(size.width / 2, size.height / 2 + 2 + 8)) << kind;
     EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
   }
 }
@@ -120,13 +126,16 @@ TEST_F(EnemyTest, BrainDecidesByDistance) {
       {1, Vec2(199, 59), kStrikes},
       {1, Vec2(-199, -59), kStrikes},
       {1, Vec2(200, 0), kWalks},
-      {3, Vec2(-850, 300), kStrikes},  // the archers shoot from afar
+      {3, Vec2(-400, 300), kStrikes},  // the archers shoot from afar, where the window shows them
+      {3, Vec2(460, -100), kStrikes},
+      {3, Vec2(-850, 300), kWalks},    // out of sight they come closer first
+      {3, Vec2(599, 300), kWalks},
       {3, Vec2(-950, 0), kWalks},
-      {3, Vec2(599, 300), kStrikes},
-      {3, Vec2(601, 0), kStands},      // but not from far ahead, where they wait
-      {12, Vec2(990, 0), kStrikes},
+      {3, Vec2(601, 0), kStands},      // and far ahead they wait
+      {12, Vec2(400, 0), kStrikes},
+      {12, Vec2(990, 0), kWalks},
       {12, Vec2(1100, 0), kStands},
-      {12, Vec2(-1400, 500), kStrikes},
+      {12, Vec2(-1400, 500), kWalks},
       {9, Vec2(900, 0), kWalks},
   };
   for (const Case& c : cases) {
@@ -185,8 +194,47 @@ TEST_F(EnemyTest, StrikeLandsWhereverTheHeroIsUnlessTheEnemyWalks) {
   clearSounds();
   step(100);
   EXPECT_LT(hero->gethp(), 100000);
-  EXPECT_EQ(sounds(), std::vector<std::string>{"attack2.mp3"});  // kind 1 % 6 + 1
+  // The enemies' own swing, not one of the hero's, and the blow landing on him.
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"enemyattack.mp3", "hurt.mp3"}));
   EXPECT_EQ(enemy->getactionState(), Enemy::kIdle);
+}
+
+// Whatever height it starts from, a soldier or a general strikes with its feet on the hero's
+// ground line: within the melee reach of 60 above or below his feet.
+TEST_F(EnemyTest, BlowsLandFeetToFeet) {
+  struct Case {
+    int kind;
+    Vec2 start;  // its feet from his
+  };
+  const Case cases[] = {{1, Vec2(300, -110)}, {2, Vec2(-300, 90)}, {4, Vec2(250, 0)}, {8, Vec2(400, -60)},
+                        {9, Vec2(-450, 100)}, {11, Vec2(350, 80)}};
+  hero->setPosition(1000, 220);
+  layer->setViewpointCenter(hero->bodyCentre());
+  for (const Case& c : cases) {
+    hero->sethp(1000000);
+    Enemy* enemy = place(c.kind, c.start);
+    float feet = 0;
+    for (int i = 0; i < 60 * 20 && hero->gethp() == 1000000; ++i) {
+      step();
+      feet = enemy->groundPoint().y;
+    }
+    EXPECT_LT(hero->gethp(), 1000000) << c.kind;
+    EXPECT_LT(std::fabs(feet - 220), 60) << c.kind << " struck with its feet at " << feet;
+    enemy->removeFromParent();
+    layer->getEnemies()->removeObject(enemy);
+  }
+}
+
+// A fallen hero is left alone: no blow, no volley.
+TEST_F(EnemyTest, NobodyStrikesAFallenHero) {
+  Enemy* soldier = place(1, Vec2(120, 0));
+  Enemy* archer = place(3, Vec2(-300, 0));
+  hero->die();
+  step(60 * 6);
+  EXPECT_EQ(soldier->getattackTimer() > 0, false);
+  EXPECT_NE(soldier->getactionState(), Enemy::kAttacking);
+  EXPECT_NE(archer->getactionState(), Enemy::kAttacking);
+  EXPECT_TRUE(enemy_bullet->empty());
 }
 
 TEST_F(EnemyTest, WalkingOffMidSwingCancelsTheBlow) {
@@ -202,7 +250,7 @@ TEST_F(EnemyTest, WalkingOffMidSwingCancelsTheBlow) {
 }
 
 TEST_F(EnemyTest, ArchersFireFourVolleysFiveSecondsApart) {
-  Enemy* archer = place(5, Vec2(500, 0));
+  Enemy* archer = place(5, Vec2(400, 0));
   archer->attack();
   hero->setVisible(false);  // no brain runs now, so no second attack cancels the volleys
   hero->sethp(1000000);     // and the arrows do not end the battle
@@ -228,11 +276,23 @@ TEST_F(EnemyTest, ArchersFireFourVolleysFiveSecondsApart) {
   ASSERT_EQ(volleyFrames.size(), 4u);
   EXPECT_NEAR(volleyFrames[0], 60 + 6, 2);  // the 10-frame draw, then 0.1 s
   for (size_t i = 1; i < volleyFrames.size(); ++i) EXPECT_NEAR(volleyFrames[i] - volleyFrames[i - 1], 300, 1);
-  EXPECT_EQ(sounds(), std::vector<std::string>{"attack1.mp3"});
+  std::vector<std::string> played = sounds();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "attack1.mp3"), 1);
+}
+
+// Out of the window an archer holds its volleys; seen again, it looses the next one.
+TEST_F(EnemyTest, ArchersShootOnlyWhileTheWindowShowsThem) {
+  Enemy* archer = place(3, Vec2(400, 0));
+  hero->setVisible(false);  // no brain runs, so nothing but the volleys happen
+  archer->shoot(0);
+  EXPECT_EQ(enemy_bullet->count(), 1u);
+  layer->setViewpointCenter(hero->bodyCentre() + Vec2(-700, 0));
+  archer->shoot(0);
+  EXPECT_EQ(enemy_bullet->count(), 1u);
 }
 
 TEST_F(EnemyTest, DeathCancelsTheVolleys) {
-  Enemy* archer = place(12, Vec2(500, 0));
+  Enemy* archer = place(12, Vec2(400, 0));
   archer->attack();
   hero->setVisible(false);
   step(60 + 8);
@@ -243,30 +303,68 @@ TEST_F(EnemyTest, DeathCancelsTheVolleys) {
   EXPECT_EQ(enemy_bullet->count(), 0u);
 }
 
+// A hit slides it 50 points away from the hero over a few frames, and shows the damage over
+// its head, the numbers of a flurry each apart, rising as they fade.
 TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
+  hero->setVisible(false);  // the brains wait: nothing but the push moves them
   Enemy* right = place(1, Vec2(300, 0));
   Enemy* left = place(1, Vec2(-300, 0));
+  float rightX = right->getPositionX(), leftX = left->getPositionX();
   right->hurt(100, 50);
   left->hurt(100, 50);
-  EXPECT_FLOAT_EQ(right->getPositionX(), 1350);
-  EXPECT_FLOAT_EQ(left->getPositionX(), 650);
+  step();
+  EXPECT_GT(right->getPositionX(), rightX);
+  EXPECT_LT(right->getPositionX(), rightX + 20) << "a slide, not a jump";
+  step(10);
+  EXPECT_FLOAT_EQ(right->getPositionX(), rightX + 50);
+  EXPECT_FLOAT_EQ(left->getPositionX(), leftX - 50);
   EXPECT_EQ(right->gethp(), 1900);
   // Near the right end of the map it stays where it is.
-  Enemy* cornered = place(1, Vec2(3840 - 20 - 1000, 0));
+  Enemy* cornered = place(1, Vec2(3820 - hero->groundPoint().x, 0));
   cornered->hurt(100, 50);
+  step(10);
   EXPECT_FLOAT_EQ(cornered->getPositionX(), 3820);
-  int labels = 0;
-  for (Node* child : layer->getChildren()) {
-    auto* number = dynamic_cast<LabelAtlas*>(child);
-    if (!number) continue;
-    ++labels;
-    EXPECT_EQ(number->getString(), "100");
-    EXPECT_EQ(number->getLocalZOrder(), 2);
-    EXPECT_EQ(number->getTag(), 2);
-    EXPECT_GE(number->getPositionY(), 230);
-    EXPECT_LE(number->getPositionY(), 279);
+
+  Enemy* target = place(1, Vec2(200, 0));
+  size_t before = layer->getChildrenCount();
+  for (int i = 0; i < 3; ++i) target->hurt(7 + i, 0);
+  std::vector<LabelAtlas*> numbers;
+  for (size_t i = before; i < layer->getChildrenCount(); ++i) {
+    if (auto* number = dynamic_cast<LabelAtlas*>(layer->getChildren()[i])) numbers.push_back(number);
   }
-  EXPECT_EQ(labels, 3);
+  ASSERT_EQ(numbers.size(), 3u);
+  float barY = target->getPositionY() - 70 + target->getHealthBar()->getPositionY();
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_EQ(numbers[i]->getString(), std::to_string(7 + i));
+    EXPECT_EQ(numbers[i]->getTag(), 2);
+    EXPECT_GT(numbers[i]->getLocalZOrder(), target->getLocalZOrder()) << "over the bodies";
+    EXPECT_GT(numbers[i]->getPositionY(), barY);
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(numbers[i]->getBoundingBox().intersectsRect(numbers[j]->getBoundingBox())) << i << " " << j;
+    }
+  }
+  float y = numbers[0]->getPositionY();
+  step(30);
+  EXPECT_GT(numbers[0]->getPositionY(), y);
+  EXPECT_LT(numbers[0]->getOpacity(), 255);
+}
+
+// After a walk or a blow it stands breathing: its idle motion keeps going.
+TEST_F(EnemyTest, StandingEnemiesKeepTheirIdleMotion) {
+  Enemy* walker = place(1, Vec2(-800, 0));
+  walker->move(walker->getPositionX() + 100, walker->getPositionY());
+  walkEnd(walker);
+  hero->setVisible(false);  // no new decision
+  Animation* idle = AnimationCache::getInstance()->getAnimation("enemy1idle");
+  std::set<SpriteFrame*> shown;
+  step(40);  // past its first round of idle frames
+  for (int i = 0; i < 60; ++i) {
+    step();
+    for (SpriteFrame* frame : idle->getFrames()) {
+      if (walker->isFrameDisplayed(frame)) shown.insert(frame);
+    }
+  }
+  EXPECT_EQ(shown.size(), idle->getFrames().size());
 }
 
 TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {

@@ -69,6 +69,8 @@ TEST_F(HeroTest, StatsComeFromTheProfileAndTheOwnedSkills) {
   EXPECT_EQ(upgraded->getattack6(), a * 120 / 300);
 }
 
+// Facing right the table's offsets run from his corner; facing left every box and effect is
+// mirrored about the middle of his body (the fixture's hero is 100 wide, so about x 1050).
 TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
   struct Case {
     Attack attack;
@@ -99,7 +101,7 @@ TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
       size_t before = layer->getChildrenCount();
       RefPtr<Bullet> hit = (hero->*c.attack)();
       ASSERT_NE(hit, nullptr) << c.state << " " << right;
-      Rect expected(right ? 1000 + c.box.origin.x : 1000 - c.box.origin.x - c.box.size.width,
+      Rect expected(right ? 1000 + c.box.origin.x : 1100 - c.box.origin.x - c.box.size.width,
                     300 + c.box.origin.y, c.box.size.width, c.box.size.height);
       EXPECT_EQ(hit->getHitRect(), expected) << c.state << " " << right;
       EXPECT_EQ(hit->getDirection(), right ? kFacingRight : kFacingLeft);
@@ -109,12 +111,12 @@ TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
       std::vector<Sprite*> added = newSprites(before);
       ASSERT_EQ(added.size(), 1u) << c.state;
       if (c.hasEffect) {
-        EXPECT_EQ(added[0]->getPosition(), Vec2(right ? 1000 + c.effect.x : 1000 - c.effect.x, 300 + c.effect.y))
+        EXPECT_EQ(added[0]->getPosition(), Vec2(right ? 1000 + c.effect.x : 1100 - c.effect.x, 300 + c.effect.y))
             << c.state << " " << right;
         EXPECT_EQ(added[0]->isFlippedX(), !right) << c.state;
       } else {
         EXPECT_EQ(added[0]->getTag(), 901);  // the arrow instead of an effect
-        EXPECT_EQ(added[0]->getPosition(), Vec2(1000, 300));
+        EXPECT_EQ(added[0]->getPosition(), Vec2(right ? 1000 : 1100, 300));
       }
     }
   }
@@ -130,8 +132,8 @@ TEST_F(HeroTest, ArrowFliesTwelveHundredPointsAhead) {
     RefPtr<Bullet> arrow = play_bullet->objectAtIndex(play_bullet->count() - 1);
     EXPECT_EQ(arrow->getAP(), hero->getattack6());
     EXPECT_EQ(arrow->getKind(), 1);
-    Vec2 to(right ? 2200 : -200, 320);
-    EXPECT_FLOAT_EQ(arrow->getRotation(), Bullet::CalDirection(Vec2(1000, 300), to) - 90);
+    Vec2 from(right ? 1000 : 1100, 300), to(right ? 2200 : -100, 320);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), Bullet::CalDirection(from, to) - 90);
     step(31);  // the flight's first step counts as its start
     EXPECT_EQ(arrow->getParent(), nullptr);  // arrived and gone
     EXPECT_FALSE(play_bullet->containsObject(arrow.get()));
@@ -164,17 +166,39 @@ TEST_F(HeroTest, AttackGates) {
   EXPECT_TRUE(plays("attack1"));
 }
 
-TEST_F(HeroTest, AttackingWhileRunningKeepsTheRun) {
-  layer->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 1);
-  step();
+// A swing from a run always shows: the run stops, the swing plays where he stands, and the
+// run takes up again when it ends if the stick is still held.
+TEST_F(HeroTest, AttackingWhileRunningStopsTheRunForTheSwing) {
+  auto hold = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      layer->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 1);
+      step();
+    }
+  };
+  hold(3);
   ASSERT_EQ(hero->getactionState(), Hero::kRunning);
-  ASSERT_TRUE(plays("run") || hero->getNumberOfRunningActions() > 0);
-  RefPtr<Bullet> hit = hero->attack3();
-  ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(hero->getactionState(), Hero::kRunning);
-  step();
-  EXPECT_FALSE(plays("attack2"));
   EXPECT_EQ(hero->attack4(), nullptr);  // the one attack that needs the hero standing
+  layer->attack3();
+  ASSERT_EQ(layer->getHeroBullets().size(), 1u);
+  EXPECT_EQ(hero->getactionState(), 6);
+  float x = hero->getPositionX();
+  hold(1);
+  EXPECT_TRUE(plays("attack2"));
+  hold(30);  // "attack2" is 14 frames of 0.1 s
+  EXPECT_EQ(hero->getactionState(), 6);
+  EXPECT_EQ(hero->getPositionX(), x);
+  clearSounds();
+  hold(90);
+  EXPECT_EQ(hero->getactionState(), Hero::kRunning);
+  EXPECT_GT(hero->getPositionX(), x);
+  EXPECT_TRUE(sounds().empty()) << "a run taken up again makes no start sound";
+  // Let go in the middle of a swing: it still plays out, then he stands.
+  RefPtr<Bullet> hit = hero->attack1();
+  layer->onJoystickDeactivated(nullptr);
+  step();
+  EXPECT_EQ(hero->getactionState(), 4);
+  step(60);
+  EXPECT_EQ(hero->getactionState(), Hero::kIdle);
 }
 
 TEST_F(HeroTest, AnimationsTakeTheirFramesFromTheSheet) {

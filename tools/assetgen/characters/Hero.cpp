@@ -444,8 +444,8 @@ void writeHero(const Context& context) {
   addAnimation(frames, kHeroDie.prefix, kHeroDie.frames,
                [hero](cairo_t* cr, int i, int) { paintHero(cr, hero, diePose(i)); });
   SheetLayout layout;
-  layout.maxHalfWidth = 68;
-  layout.maxHeight = 166;
+  layout.maxHalfWidth = kHeroFrameWidth / 2;
+  layout.maxHeight = kHeroFrameHeight;
   writeCharacterSheet(context, kHeroSheet, layout, frames);
 }
 

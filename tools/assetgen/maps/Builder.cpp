@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kBlockHeight = 32;    // the block object is only a marker along the band's top
 constexpr int kArrowFromEnd = 220;  // the go-on arrow stands a little before the right edge
-constexpr int kArrowY = 108;        // its 100 × 100 box then spans heights 140 to 240
+constexpr int kArrowY = 108;        // the arrow is drawn centred half a tile higher, at 140
 
 // Adds an object given its bottom edge measured up from the map's bottom, as the game
 // reads it; the file stores the top edge measured down from the map's top.
@@ -43,7 +43,7 @@ TiledMap buildMap(const LevelDesign& design) {
     addObject(map, boss ? rules::kBossObject : rules::kEnemyObject, group.type, group.x, group.y, group.width,
               rules::kSpawnScatter);
   }
-  addObject(map, rules::kArrowObject, "", width - kArrowFromEnd, kArrowY, rules::kArrowBox, rules::kArrowBox);
+  addObject(map, rules::kArrowObject, "", width - kArrowFromEnd, kArrowY, rules::kArrowSide, rules::kArrowSide);
   return map;
 }
 

@@ -1,9 +1,11 @@
-// The sound effects: footsteps of the hero's run and the seven blows. Each is built from a few
-// layers (swish, ring, thud, crackle) laid on a short mono strip.
+// The sound effects: footsteps of the hero's run, the seven blows, the impacts of blows that land,
+// an enemy's swing and death cry, and the level-up fanfare. Each is built from a few layers
+// (swish, ring, thud, crackle, voice) laid on a short mono strip.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "game/rules/AssetFolders.h"
@@ -199,6 +201,32 @@ std::vector<float> bladeWhirlwind(uint64_t seed) {
   return strip.samples();
 }
 
+// A shouted vowel: a rough glottal buzz falling from `fromHz` to `toHz`, shaped by three
+// formants, with breath; `roughness` 0 clean .. 1 torn.
+std::vector<float> voice(double seconds, double fromHz, double toHz, std::initializer_list<double> formants,
+                         double roughness, uint64_t seed) {
+  std::vector<float> out(secondsToFrames(seconds));
+  Rng rng(seed);
+  std::vector<Biquad> bands;
+  for (double hz : formants) bands.push_back(Biquad::bandPass(hz, 5.0));
+  double phase = 0;
+  for (size_t n = 0; n < out.size(); ++n) {
+    double x = static_cast<double>(n) / out.size();
+    double hz = fromHz * std::pow(toHz / fromHz, x) * (1 + roughness * 0.03 * rng.noise());
+    phase += hz / kSampleRate;
+    phase -= std::floor(phase);
+    float buzz = static_cast<float>(1 - 2 * phase + 0.25 * roughness * rng.noise());
+    double sum = 0, weight = 1;
+    for (Biquad& band : bands) {
+      sum += band.process(buzz) * weight;
+      weight *= 0.6;
+    }
+    double envelope = std::min(1.0, x * 25) * std::pow(1 - x, 1.5);
+    out[n] = static_cast<float>(sum * envelope * 2.5);
+  }
+  return out;
+}
+
 // An energy bolt: a singing tone diving in pitch, frequency-modulated so it crackles.
 std::vector<float> energyBolt(double seconds, double fromHz, double toHz) {
   std::vector<float> out(secondsToFrames(seconds));
@@ -252,6 +280,85 @@ std::vector<float> greatBlast(uint64_t seed) {
   return strip.samples();
 }
 
+// A blow of the hero landing on a soldier: a meaty smack into padded armour, a crack of
+// splintering lacquer and a short bright tick of steel on iron scales.
+std::vector<float> heroImpact(uint64_t seed) {
+  Strip strip(0.3);
+  Rng rng(seed);
+  strip.add(renderDrum(118, 0.09, 1.0, rng.next()), 0.0, 1.0);
+  strip.add(burst(0.06, 1200, 7500, 0.01, rng.next()), 0.0, 0.8);
+  strip.add(crunch(0.12, 2300, 34, rng.next()), 0.002, 1.1);
+  strip.add(metalRing(1780, 0.16, rng.next()), 0.003, 0.22);
+  return strip.samples();
+}
+
+// A blow or shot landing on the hero: a dull, heavier thump on his plate, its rattle, and the
+// low grunt of the breath knocked out of him.
+std::vector<float> heroHurt(uint64_t seed) {
+  Strip strip(0.42);
+  Rng rng(seed);
+  strip.add(renderDrum(66, 0.16, 0.5, rng.next()), 0.0, 1.0);
+  strip.add(metalRing(820, 0.22, rng.next()), 0.002, 0.45);
+  for (int plate = 0; plate < 4; ++plate) {
+    strip.add(metalRing(rng.range(2100, 3400), 0.07, rng.next()), 0.02 + plate * rng.range(0.02, 0.035), 0.15);
+  }
+  strip.add(voice(0.22, 150, 118, {560, 1050, 2400}, 0.4, rng.next()), 0.03, 0.5);
+  return strip.samples();
+}
+
+// An enemy's swing: a coarse, low swish of a heavy blade or a pole arm with the creak of its
+// shaft, unlike the hero's clean slash.
+std::vector<float> enemySwing(uint64_t seed) {
+  Strip strip(0.4);
+  Rng rng(seed);
+  strip.add(whoosh(0.27, 260, 1500, 0.6, 0.9, rng.next(), 22), 0.0, 1.0);
+  strip.add(whoosh(0.22, 1200, 2600, 0.55, 1.6, rng.next()), 0.03, 0.3);
+  strip.add(renderWoodblock(rng.range(300, 360), 0.05, rng.next()), 0.0, 0.35);
+  strip.add(crunch(0.08, 900, 12, rng.next()), 0.2, 0.5);
+  return strip.samples();
+}
+
+// A soldier's death cry: a shout that breaks and falls away, then the body and its weapon
+// hitting the ground.
+std::vector<float> deathCry(uint64_t seed) {
+  Strip strip(0.95);
+  Rng rng(seed);
+  strip.add(voice(0.55, 240, 105, {730, 1150, 2500}, 0.6, rng.next()), 0.0, 0.9);
+  strip.add(renderDrum(58, 0.22, 0.4, rng.next()), 0.6, 0.8);
+  strip.add(crunch(0.16, 1500, 28, rng.next()), 0.61, 0.8);
+  strip.add(metalRing(1320, 0.25, rng.next()), 0.66, 0.25);
+  return strip.samples();
+}
+
+// A new level: a small gong rising, a quick climb up the pentatonic scale on bright plucked
+// strings ending in a ringing chord, and a shimmer of cymbal over it.
+std::vector<float> levelUpFanfare(uint64_t seed) {
+  Strip strip(1.5);
+  Rng rng(seed);
+  strip.add(renderGong(660, 1.2, -0.04, 0.6, rng.next()), 0.0, 0.35);
+  const double kClimb[] = {67, 69, 72, 74, 76, 79};
+  for (int step = 0; step < 6; ++step) {
+    PluckTone note;
+    note.hz = midiToHz(kClimb[step]);
+    note.ringSeconds = step == 5 ? 1.1 : 0.18;
+    note.decaySeconds = 1.2;
+    note.brightness = 0.85;
+    note.seed = rng.next();
+    strip.add(renderPluck(note), 0.02 + step * 0.07, 0.55);
+  }
+  for (double midi : {79.0, 83.0, 86.0}) {
+    PluckTone chord;
+    chord.hz = midiToHz(midi);
+    chord.ringSeconds = 1.0;
+    chord.decaySeconds = 1.6;
+    chord.brightness = 0.8;
+    chord.seed = rng.next();
+    strip.add(renderPluck(chord), 0.44, 0.4);
+  }
+  strip.add(renderCymbal(0.9, 0.7, rng.next()), 0.42, 0.16);
+  return strip.samples();
+}
+
 struct Effect {
   std::string file;
   std::function<std::vector<float>(uint64_t)> make;
@@ -263,6 +370,9 @@ void writeEffects(const Context& context) {
       {rules::strikeSound(2), swordSlash},     {rules::strikeSound(3), spearThrust},
       {rules::strikeSound(4), heavyCleave},    {rules::strikeSound(5), bladeWhirlwind},
       {rules::strikeSound(6), energyArrow},    {rules::strikeSound(7), greatBlast},
+      {rules::kHeroHitsSound, heroImpact},     {rules::kHeroIsHitSound, heroHurt},
+      {rules::kEnemyBlowSound, enemySwing},    {rules::kEnemyDeathSound, deathCry},
+      {rules::kLevelUpSound, levelUpFanfare},
   };
   uint64_t seed = 0x5EED0001;
   for (const Effect& effect : effects) {
