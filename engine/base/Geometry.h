@@ -54,6 +54,12 @@ struct Rect {
     return Rect(x, y, std::max(getMaxX(), o.getMaxX()) - x, std::max(getMaxY(), o.getMaxY()) - y);
   }
   bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
+  // Inside the ellipse that fills the rectangle (a circle in a square); the rim counts.
+  bool ellipseContainsPoint(Vec2 p) const {
+    if (size.width <= 0 || size.height <= 0) return false;
+    float dx = (p.x - getMidX()) / (size.width * 0.5f), dy = (p.y - getMidY()) / (size.height * 0.5f);
+    return dx * dx + dy * dy <= 1;
+  }
 };
 
 // 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.

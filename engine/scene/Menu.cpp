@@ -98,14 +98,17 @@ bool Menu::init() {
   return true;
 }
 
+bool MenuItem::hitsLocalPoint(Vec2 local) const {
+  Rect box(0, 0, contentSize_.width, contentSize_.height);
+  return round_ ? box.ellipseContainsPoint(local) : box.containsPoint(local);
+}
+
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
   // The item drawn last is on top.
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(*it);
     if (!item || !item->isVisible() || !item->isEnabled()) continue;
-    Vec2 local = item->convertToNodeSpace(worldPoint);
-    const Size& size = item->getContentSize();
-    if (Rect(0, 0, size.width, size.height).containsPoint(local)) return item;
+    if (item->hitsLocalPoint(item->convertToNodeSpace(worldPoint))) return item;
   }
   return nullptr;
 }

@@ -25,11 +25,16 @@ class MenuItem : public Node {
   bool isEnabled() const { return enabled_; }
   // The item's box in its menu's coordinates.
   Rect rect() const { return getBoundingBox(); }
+  // A round button takes touches only inside the circle (or ellipse) its box holds, so that
+  // the corners of its box do not cover a neighbour.
+  void setRoundHitArea(bool round) { round_ = round; }
+  // Whether a point in the item's own coordinates presses it.
+  bool hitsLocalPoint(Vec2 local) const;
 
  protected:
   MenuItem() { anchorPoint_ = Vec2(0.5f, 0.5f); }
   Callback callback_;
-  bool selected_ = false, enabled_ = true;
+  bool selected_ = false, enabled_ = true, round_ = false;
 };
 
 // A button made of pictures: the normal one, the one shown while the finger holds it, and one

@@ -28,6 +28,10 @@ const std::map<std::string, Vec2> kArrows = {{"Right", {1, 0}}, {"Left", {-1, 0}
 constexpr float kFullPush = 2;
 // Tilts of the left stick below this are the stick resting, not steering.
 constexpr float kDeadZone = 0.25f;
+// Up or down alone lean the knob this little toward the way the hero faces: the battle turns him
+// by the side the stick leans to, and the stick's rounded degrees put straight up a hair past 90
+// (to the left). The drift across it costs him is half a point a minute.
+constexpr float kFacingLean = 0.001f;
 
 // The stick's push for a steering action, none for the others.
 Vec2 directionOf(options::Action action) {
@@ -143,6 +147,7 @@ void DesktopControls::steer() {
   Joystick* stick = hud->getJoystick();
   Vec2 sum;
   for (const auto& [name, direction] : heldDirections) sum += direction;
+  if (sum.x == 0 && sum.y != 0) sum.x = hud->heroFacesRight() ? kFacingLean : -kFacingLean;
   if (sum.length() > 0) {
     stick->steer(sum.normalized() * kFullPush);
   } else if (tilt.length() >= kDeadZone) {

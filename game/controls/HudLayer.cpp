@@ -97,6 +97,7 @@ void HudLayer::traceStart() const {
 void HudLayer::jinengban() {
   Size win = winSize();
   potionItem = MenuItemImage::create("eat1.png", "eat2.png", [this](Ref* sender) { addHp(sender); });
+  potionItem->setRoundHitArea(true);
   Menu* potionMenu = singleButtonMenu(potionItem);
   potionMenu->setPosition(win.width / 2, 40);
   addChild(potionMenu, 4);
@@ -107,6 +108,8 @@ void HudLayer::jinengban() {
 
   attackItem = MenuItemImage::create("attackicon.png", "attackicon2.png", [this](Ref* sender) { attack(sender); });
   attackItem->setTag(0);
+  // Round, so that the corner of its box does not cover the rim of skill button 3.
+  attackItem->setRoundHitArea(true);
   Size attackSize = attackItem->getContentSize();
   Menu* attackMenu = singleButtonMenu(attackItem);
   attackMenu->setPosition(win.width - attackSize.width / 2 + 5, attackSize.height / 2);
@@ -193,7 +196,8 @@ void HudLayer::addBossPanel() {
 void HudLayer::addJoystick() {
   joystick = Joystick::create(25, 60, false, true, false, true);
   joystick->setBallTexture("buttonup.png");
-  joystick->setStickTexture("buttonup.png");
+  // A shaft of its own under the knob: the knob's picture stretched there read as a second knob.
+  joystick->setStickTexture("buttonstick.png");
   joystick->setDockTexture("buttonbg.png");
   joystick->setPosition(135, 135);
   joystick->delegate = this;
@@ -202,6 +206,11 @@ void HudLayer::addJoystick() {
 
 SkillButton* HudLayer::getSkillButton(int slot) const {
   return slot >= 1 && slot <= kSkillSlots ? skillButtons[slot - 1] : nullptr;
+}
+
+bool HudLayer::heroFacesRight() const {
+  Hero* hero = battle->getHero();
+  return hero && hero->isFlippedX();
 }
 
 int HudLayer::getSkillType(int slot) const {

@@ -44,6 +44,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   engine::Label* getLevelLabel() const { return levelLabel; }
   engine::ProgressTimer* getHeroBar() const { return heroBar; }
   engine::ProgressTimer* getBossBar() const { return bossBar; }
+  bool heroFacesRight() const;
 
  private:
   friend class engine::Creation;

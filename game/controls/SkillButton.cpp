@@ -102,8 +102,15 @@ bool SkillButton::isNear(Vec2 p, float factor) const {
   return Rect(centre.x - w / 2, centre.y - h / 2, w, h).containsPoint(p);
 }
 
+// The picture is round: a touch on the corners of its box belongs to whatever lies there.
+bool SkillButton::isOnPicture(Vec2 p) const {
+  Size size = normalSprite->getContentSize();
+  Vec2 centre = getPosition();
+  return Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height).ellipseContainsPoint(p);
+}
+
 bool SkillButton::doSkillTouchBegin(Vec2 p) {
-  if (!isNear(p, 1) || !skillEnable || skillCD) {
+  if (!isOnPicture(p) || !skillEnable || skillCD) {
     touchIgnored = true;
     return false;
   }

@@ -56,6 +56,8 @@ class SkillButton : public engine::Node {
   static engine::Sprite* spriteNamed(const std::string& name);
   // The rectangle of the normal picture's size times `factor`, centred on the button.
   bool isNear(engine::Vec2 p, float factor) const;
+  // Inside the round picture, which fills the normal picture's size.
+  bool isOnPicture(engine::Vec2 p) const;
   void holdUpdate(float dt);
   void runCooldown(float seconds);
   void cooldownEnded();

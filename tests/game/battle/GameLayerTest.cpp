@@ -3,6 +3,7 @@
 
 #include "app/SceneGame.h"
 #include "battle/GameLayer.h"
+#include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "data/GameData.h"
@@ -240,4 +241,39 @@ TEST_F(GameLayerTest, RunSoundOnlyWhenARunStartsFromStanding) {
   push(layer, 180, 50);  // the facing a run keeps is taken when the run (re)starts
   EXPECT_EQ(runSounds(), 2);
   EXPECT_EQ(hero->getdirection(), kFacingLeft);
+}
+
+// Bodies are drawn by their feet: whoever stands lower stands in front, the hero included, and
+// the order follows them as they move. Effects of blows and damage numbers show over all.
+TEST_F(GameLayerTest, BodiesAreDrawnInDepthOrderByTheirFeet) {
+  writeMap(0, {{"translate", "", 3000, -200}, {"enemy", "enemy1", 1200, 100}});  // feet at 62 … 161
+  GameLayer* layer = startBattle(0);
+  Hero* hero = layer->getHero();
+  Enemy* a = layer->getEnemies()->objectAtIndex(0);
+  Enemy* b = layer->getEnemies()->objectAtIndex(1);
+  a->setPosition(900, 150 + 70);  // feet at 150
+  b->setPosition(1000, 250 + 70);  // feet at 250
+  hero->setVisible(false);         // the brains wait: only the hero moves
+  auto drawnBefore = [&](Node* first, Node* second) {
+    auto behind = std::find(layer->getChildren().begin(), layer->getChildren().end(), first);
+    auto front = std::find(layer->getChildren().begin(), layer->getChildren().end(), second);
+    return behind < front;
+  };
+  struct Case {
+    float heroFeet;
+    std::vector<Node*> backToFront;
+  };
+  const Case cases[] = {{300, {hero, b, a}}, {200, {b, hero, a}}, {100, {b, a, hero}}};
+  for (const Case& c : cases) {
+    hero->setPosition(800, c.heroFeet);
+    step();
+    layer->sortAllChildren();
+    for (size_t i = 1; i < c.backToFront.size(); ++i) {
+      EXPECT_TRUE(drawnBefore(c.backToFront[i - 1], c.backToFront[i])) << c.heroFeet << " " << i;
+    }
+  }
+  a->hurt(10, 0);
+  Node* number = layer->getChildren().back();
+  EXPECT_GT(number->getLocalZOrder(), hero->getLocalZOrder());
+  EXPECT_LT(number->getLocalZOrder(), 3000) << "under the flying projectiles";
 }

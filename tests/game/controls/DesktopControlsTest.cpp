@@ -47,9 +47,10 @@ TEST_F(DesktopControlsTest, KeysPushTheStickAsAFingerAtItsLimitWould) {
     std::vector<std::string> keys;
     Vec2 finger;
   };
+  // Up or down alone lean a hair toward the way the hero faces (right, at the start).
   const Case cases[] = {{{"Right"}, {235, 135}},      {{"D"}, {235, 135}},          {{"Left"}, {35, 135}},
-                        {{"A"}, {35, 135}},           {{"Up"}, {135, 235}},         {{"W"}, {135, 235}},
-                        {{"Down"}, {135, 35}},        {{"S"}, {135, 35}},           {{"Up", "Left"}, {35, 235}},
+                        {{"A"}, {35, 135}},           {{"Up"}, {135.1f, 235}},      {{"W"}, {135.1f, 235}},
+                        {{"Down"}, {135.1f, 35}},     {{"S"}, {135.1f, 35}},        {{"Up", "Left"}, {35, 235}},
                         {{"Right", "Down"}, {235, 35}}, {{"W", "D"}, {235, 235}},     {{"Left", "S"}, {35, 35}}};
   for (const Case& c : cases) {
     std::string what = c.keys[0] + (c.keys.size() > 1 ? "+" + c.keys[1] : "");
@@ -73,7 +74,7 @@ TEST_F(DesktopControlsTest, HeldKeysRunTheHeroAndTheLastReleaseStopsIt) {
   press("Up");
   release("Right");
   EXPECT_TRUE(stick->isActive());
-  EXPECT_NEAR(stick->getAngle(), 90.0000763f, 1e-4);
+  EXPECT_NEAR(stick->getAngle(), 90, 0.1);
   // Opposite keys cancel out: nothing is pushed.
   press("Down");
   EXPECT_FALSE(stick->isActive());
@@ -86,6 +87,33 @@ TEST_F(DesktopControlsTest, HeldKeysRunTheHeroAndTheLastReleaseStopsIt) {
   float stopped = hero()->getPositionX();
   step(5);
   EXPECT_EQ(hero()->getPositionX(), stopped);
+}
+
+// After lining up with an enemy by Up or Down the hero still faces it, either way.
+TEST_F(DesktopControlsTest, UpOrDownAloneKeepTheFacing) {
+  struct Case {
+    const char* turn;  // the key that turned him first
+    const char* key;
+    bool facesRight;
+  };
+  const Case cases[] = {{"Right", "Up", true},  {"Right", "Down", true}, {"Left", "Up", false},
+                        {"Left", "Down", false}, {"D", "W", true},       {"A", "S", false}};
+  for (const Case& c : cases) {
+    hero()->setPosition(hero()->getPositionX(), 200);  // the middle of the band
+    press(c.turn);
+    step(2);
+    release(c.turn);
+    step(2);
+    ASSERT_EQ(hero()->isFlippedX(), c.facesRight) << c.turn;
+    float x = hero()->getPositionX(), y = hero()->getPositionY();
+    press(c.key);
+    step(20);
+    EXPECT_EQ(hero()->isFlippedX(), c.facesRight) << c.turn << " then " << c.key;
+    EXPECT_NEAR(hero()->getPositionX(), x, 0.5) << "he goes up or down, not across";
+    EXPECT_NE(hero()->getPositionY(), y);
+    release(c.key);
+    step(2);
+  }
 }
 
 TEST_F(DesktopControlsTest, AFingerOnTheStickOutranksTheKeys) {

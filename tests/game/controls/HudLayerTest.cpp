@@ -107,6 +107,34 @@ TEST_F(HudLayerTest, AttackButtonSitsInTheCornerAndSwings) {
   EXPECT_EQ(hero()->getactionState(), Hero::kBasicAttack);
 }
 
+// The round buttons take touches on their round pictures only: the rim of skill button 3, which
+// lies in the corner of the attack button's box, fires skill 3.
+TEST_F(HudLayerTest, RoundButtonsTakeTouchesOnTheirPicturesOnly) {
+  placeSkills({{1, 1}, {2, 3}});
+  struct Case {
+    Vec2 at;
+    const char* sound;  // "" for none
+    int potionsLeft;
+  };
+  // The attack button: 130 across about (900, 65); skill 3: 72 across about (856, 152); the
+  // potion: 80 across about (480, 40).
+  const Case cases[] = {{{900, 65}, "attack2.mp3", 2}, {{856, 119}, "attack3.mp3", 2}, {{870, 124}, "attack3.mp3", 2},
+                        {{842, 8}, "", 2},             {{480, 40}, "", 1},              {{445, 5}, "", 2}};
+  for (const Case& c : cases) {
+    startReadyBattle(kPlainStage);
+    clearSounds();
+    tap(c.at);
+    std::vector<std::string> played = sounds();
+    if (*c.sound) {
+      EXPECT_EQ(played, std::vector<std::string>{c.sound}) << c.at.x << ", " << c.at.y;
+    } else {
+      EXPECT_TRUE(played.empty()) << c.at.x << ", " << c.at.y;
+    }
+    EXPECT_EQ(hud->getPotions(), c.potionsLeft) << c.at.x << ", " << c.at.y;
+    scene->removeAllChildren();
+  }
+}
+
 TEST_F(HudLayerTest, ThreePotionsHealTwiceAndTheCounterStopsAtZero) {
   startBattle(kPlainStage);
   int max = hero()->getmaxhp();
@@ -240,6 +268,13 @@ TEST_F(HudLayerTest, StickDrivesTheHeroAndLettingGoStandsItStill) {
   EXPECT_NEAR(hero()->getPositionX(), x + 80, 0.01);  // 8 points a frame at full push
   EXPECT_TRUE(hero()->isFlippedX());                    // facing right
   EXPECT_EQ(hero()->getactionState(), Hero::kRunning);
+  // Held, the stick shows one knob at the finger and a shaft under it, not a second knob.
+  int knobs = 0;
+  for (engine::Node* piece : {stick->getDock(), stick->getStick(), stick->getBall()}) {
+    knobs += static_cast<int>(childrenShowing(piece, "buttonup.png").size());
+  }
+  EXPECT_EQ(knobs, 1);
+  EXPECT_EQ(childrenShowing(stick->getStick(), "buttonstick.png").size(), 1u);
   input()->touchEnded({235, 135});
   step();
   EXPECT_EQ(hero()->getactionState(), Hero::kIdle);

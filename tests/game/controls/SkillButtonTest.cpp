@@ -45,7 +45,7 @@ class SkillButtonTest : public AssetFixture {
 };
 
 TEST_F(SkillButtonTest, ReleaseAnywhereClicksOnceAndStartsTheCooldown) {
-  down({530, 320});
+  down({520, 315});
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(mask(), 0);
   up({10, 600});
@@ -61,13 +61,19 @@ TEST_F(SkillButtonTest, ReleaseAnywhereClicksOnceAndStartsTheCooldown) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
+// The round picture around the button, not the corners of its box.
 TEST_F(SkillButtonTest, HitAreaIsThePictureAroundTheButton) {
-  for (Vec2 outside : {Vec2(499 - half, 300), Vec2(501 + half, 300), Vec2(500, 301 + half), Vec2(500, 299 - half)}) {
+  for (Vec2 outside : {Vec2(499 - half, 300), Vec2(501 + half, 300), Vec2(500, 301 + half), Vec2(500, 299 - half),
+                       Vec2(500 + half, 300 + half), Vec2(500 - 0.75f * half, 300 - 0.75f * half)}) {
     tap(outside);
     EXPECT_TRUE(clicks.empty()) << outside.x << "," << outside.y;
   }
-  tap({500 + half, 300 + half});  // the picture's corner
-  EXPECT_EQ(clicks.size(), 1u);
+  size_t expected = 0;
+  for (Vec2 inside : {Vec2(500 + half - 1, 300), Vec2(500, 300 - half + 1), Vec2(500 + 0.7f * half, 300 + 0.7f * half)}) {
+    tap(inside);
+    EXPECT_EQ(clicks.size(), ++expected) << inside.x << "," << inside.y;
+    button->resetSkillCDAction();
+  }
 }
 
 TEST_F(SkillButtonTest, SlidingOffFiresOnLeavingAndTheReleaseDoesNothing) {

@@ -134,13 +134,26 @@ void joystickBase(const Context& context) {
   }, 0);
 }
 
-// The knob; the same picture is stretched sideways as the stick bar, so it has no detail
-// that a squeeze would spoil.
+// The knob.
 void joystickKnob(const Context& context) {
   paintPicture(context, "buttonup.png", 50, 50, [](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 25, 25, 23, false, palette::kLacquer);
     fillGlow(cr, 19, 17, 10, palette::kWhite, 0.45);
+  }, 0);
+}
+
+// The stick from the centre of the base to the knob: a dark bronze shaft, stretched along its
+// length as the knob goes out, so it is plain along that way.
+void joystickStick(const Context& context) {
+  paintPicture(context, "buttonstick.png", 40, 16, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 3, 40, 10);
+    setVertical(cr, 3, shade(palette::kGoldDark, 0.9), 13, shade(palette::kGoldDark, 0.45));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 4.5, 40, 2);
+    setColor(cr, palette::kGoldLight, 0.55);
+    cairo_fill(cr);
   }, 0);
 }
 
@@ -282,6 +295,7 @@ void drawHud(const Context& context) {
   portraitFrame(context);
   joystickBase(context);
   joystickKnob(context);
+  joystickStick(context);
   potionButton(context, "eat1.png", false);
   potionButton(context, "eat2.png", true);
   attackButton(context, "attackicon.png", false);
