@@ -27,6 +27,7 @@ constexpr int kMaxSide = limits::kMaxImageSide;
 struct FontFile {
   std::string path;
   int index = 0;
+  bool slanted = false;
 };
 
 bool endsWith(const std::string& text, const std::string& suffix) {
@@ -107,6 +108,9 @@ class FontLibrary {
   }
 
   const FontFile& fileFor(const std::string& name) {
+    auto set = shipped_.find(name);
+    if (set == shipped_.end()) set = shipped_.find("");
+    if (set != shipped_.end()) return set->second;
     auto it = files_.find(name);
     if (it == files_.end()) {
       it = files_.emplace(name, matchFont(name)).first;
@@ -115,15 +119,21 @@ class FontLibrary {
     return it->second;
   }
 
-  // One per file, face and size.
+  const FontFile& fallback() { return fallback_.path.empty() ? fileFor(kFallbackFamily) : fallback_; }
+
+  void ship(const std::string& name, const std::string& path, bool slanted) { shipped_[name] = FontFile{path, 0, slanted}; }
+  void shipFallback(const std::string& path) { fallback_ = FontFile{path, 0, false}; }
+
+  // One per file, face, size and slant.
   TTF_Font* open(const FontFile& file, int size) {
     if (file.path.empty()) return nullptr;
-    std::string key = file.path + "#" + std::to_string(file.index) + "@" + std::to_string(size);
+    std::string key = file.path + "#" + std::to_string(file.index) + "@" + std::to_string(size) + (file.slanted ? "/" : "");
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
     if (font) {
       TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+      if (file.slanted) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
     } else {
       log("font %s: %s", file.path.c_str(), TTF_GetError());
     }
@@ -140,7 +150,9 @@ class FontLibrary {
   }
 
  private:
-  std::map<std::string, FontFile> files_;
+  std::map<std::string, FontFile> files_;    // found by fontconfig
+  std::map<std::string, FontFile> shipped_;  // set by the program
+  FontFile fallback_;
   std::map<std::string, TTF_Font*> fonts_;
 };
 
@@ -338,7 +350,7 @@ bool openFonts(const TextRequest& request, Fonts& fonts) {
   if (!library.start()) return false;
   int size = std::clamp(static_cast<int>(std::lround(std::isfinite(request.size) ? request.size : 0)), 1, kMaxFontSize);
   fonts.primary = library.open(library.fileFor(request.fontName), size);
-  fonts.fallback = library.open(library.fileFor(kFallbackFamily), size);
+  fonts.fallback = library.open(library.fallback(), size);
   if (!fonts.primary) fonts.primary = fonts.fallback;
   if (fonts.fallback == fonts.primary) fonts.fallback = nullptr;
   return fonts.primary != nullptr;
@@ -389,6 +401,28 @@ Image draw(const Layout& layout, const TextRequest& request, const Fonts& fonts)
   return image;
 }
 
+// The smallest part of the picture holding every pixel with ink; the picture itself when
+// nothing is drawn (blank text keeps its line box).
+Image trimmedToInk(const Image& image) {
+  int left = image.width, right = -1, top = image.height, bottom = -1;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.at(x, y)[3] == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return image;
+  Image ink;
+  ink.width = right - left + 1;
+  ink.height = bottom - top + 1;
+  ink.pixels.resize(size_t(ink.width) * ink.height * 4);
+  for (int y = 0; y < ink.height; ++y) {
+    std::memcpy(ink.at(0, y), image.at(left, top + y), size_t(ink.width) * 4);
+  }
+  return ink;
+}
+
 }  // namespace
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -430,7 +464,17 @@ bool renderText(const TextRequest& request, Image& out) {
   Layout layout = layOut(text, request, fonts);
   if (layout.width <= 0 || layout.height <= 0) return false;
   out = draw(layout, request, fonts);
+  bool boxed = boxSide(request.dimensions.width) > 0 || boxSide(request.dimensions.height) > 0;
+  if (request.fitToInk && !boxed) out = trimmedToInk(out);
   return true;
 }
+
+void setFontFile(const std::string& name, const std::string& path, bool slanted) {
+  FontLibrary::instance().ship(name, path, slanted);
+}
+
+void setFallbackFontFile(const std::string& path) { FontLibrary::instance().shipFallback(path); }
+
+std::string fontFileFor(const std::string& name) { return FontLibrary::instance().fileFor(name).path; }
 
 }  // namespace engine

@@ -18,13 +18,17 @@ struct TextRequest {
   HAlign hAlign = HAlign::Left;
   VAlign vAlign = VAlign::Top;
   Color3B color = Color3B::white();
+  // Without `dimensions`: trim the picture to the pixels the glyphs cover (their ink box), so
+  // that whoever places it places the glyphs, not the font's line height.
+  bool fitToInk = false;
 };
 
 // Renders anti-aliased text into `out`: straight-alpha RGBA, the glyphs in the request's colour
 // on transparent. The image is the text's size, or the box of `dimensions` (a zero height
-// grows with the wrapped lines). Font names resolve through fontconfig; characters the font
-// lacks (Chinese above all) come from WenQuanYi Micro Hei. False, with `out` empty, when
-// there is nothing to draw or no font can be opened. Needs no window.
+// grows with the wrapped lines). Font names are drawn from the files set below; names not set
+// resolve through fontconfig. Characters the font lacks (Chinese above all) come from the
+// fallback file, or WenQuanYi Micro Hei through fontconfig. False, with `out` empty, when there
+// is nothing to draw or no font can be opened. Needs no window.
 bool renderText(const TextRequest& request, Image& out);
 
 // The characters of `text` (UTF-8) that a text in `fontName` would draw without a glyph: those
@@ -35,5 +39,14 @@ std::u32string missingGlyphs(const std::string& fontName, const std::string& tex
 
 // Appends the UTF-8 bytes of one character.
 void appendUtf8(std::string& out, char32_t c);
+
+// Fonts a program ships itself. A name set here is drawn from that file, whatever the system
+// has installed; once "" (the default) is set, every name not set is drawn from the default's
+// file, so the system's font matching is never asked. `slanted` leans an upright face for a
+// name that asks for italics the file lacks.
+void setFontFile(const std::string& name, const std::string& path, bool slanted = false);
+void setFallbackFontFile(const std::string& path);
+// The file a name is drawn from ("" when there is none).
+std::string fontFileFor(const std::string& name);
 
 }  // namespace engine

@@ -85,6 +85,8 @@ void Label::render(float scale) {
                    : vAlign_ == TextVAlignment::Center ? TextRequest::VAlign::Center
                                                        : TextRequest::VAlign::Bottom;
   request.color = Color3B::white();
+  // Without a box of its own a label is as big as its glyphs, so it is placed by them.
+  request.fitToInk = true;
   Image image;
   if (!text_.empty() && renderText(request, image) && !image.empty()) {
     texture_ = Texture2D::createWithImage(image, TextureUse::Glyphs);

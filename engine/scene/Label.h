@@ -10,9 +10,11 @@ namespace engine {
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
-// Text in a TrueType font found by name through the system's font configuration; Chinese always
-// renders. The text is drawn in white and tinted by the node's colour, at the output's pixel
-// density so that it stays sharp in a large window. Anchor at the centre.
+// Text in a TrueType font, by name (the files a program ships, see FontRenderer.h, else the
+// system's font configuration); Chinese always renders. The text is drawn in white and tinted by
+// the node's colour, at the output's pixel density so that it stays sharp in a large window.
+// Without fixed dimensions its size is its glyphs' ink box, so that its position and anchor place
+// the glyphs themselves, whatever the font's line height. Anchor at the centre.
 class Label : public Node {
  public:
   static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,

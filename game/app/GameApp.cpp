@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/GameClock.h"
+#include "app/GameFonts.h"
 #include "app/MenuLayer.h"
 #include "app/Notices.h"
 #include "app/SceneGame.h"
@@ -71,6 +72,7 @@ bool GameApp::applicationDidFinishLaunching() {
   // Textures are never encrypted, so there is no decryption key to hand over.
   FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
   if (!hasGameAssets()) return false;
+  useShippedFonts();
   watchFailedSaves();
   Config::sharedConfig();
   options::applyAtStartUp(options().windowChosen);

@@ -30,7 +30,7 @@ namespace {
 constexpr float kBarAboveHead = 8;
 constexpr float kShootMargin = 20;   // how far inside the window's edge an archer must stand
 constexpr float kKnockSpeed = 400;   // points a second: a push of 50 takes an eighth of a second
-constexpr float kNumberScale = 0.6f;
+constexpr float kNumberScale = 0.7f;  // 29 × 42 a digit
 constexpr float kNumberAboveBar = 24;
 constexpr float kNumberRise = 40;
 constexpr float kHudBand = 150;      // the top of the window where the HUD's panels lie
@@ -287,7 +287,7 @@ void Enemy::slide(float dt) {
 // Over its head, each number a little beside and above the one before, so that a flurry of
 // hits stays readable; never up under the HUD's panels.
 Vec2 Enemy::numberPosition(float x) {
-  static const Vec2 kStagger[] = {{0, 0}, {-30, 38}, {30, 76}};
+  static const Vec2 kStagger[] = {{0, 0}, {-30, 44}, {30, 88}};
   constexpr int kSlots = sizeof kStagger / sizeof kStagger[0];
   const Vec2 offset = kStagger[numbersShown++ % kSlots];
   float head = getPositionY() + (healthBar ? healthBar->getPositionY() - getContentSize().height / 2 : 0);
@@ -303,9 +303,9 @@ void Enemy::addFont(Node* parent, int number, Vec2 position) {
   label->setAnchorPoint(Vec2(0.5f, 0.5f));
   label->setScale(kNumberScale);
   label->setPosition(position);
-  // It rises as it fades.
+  // It rises, is read, and fades.
   label->runAction(MoveBy::create(1, Vec2(0, kNumberRise)));
-  label->runAction(FadeOut::create(1));
+  label->runAction(Sequence::create({DelayTime::create(0.5f), FadeOut::create(0.5f)}));
 }
 
 void Enemy::die() {

@@ -179,3 +179,42 @@ TEST(FontRenderer, MissingGlyphsAreWhatNeitherFontHolds) {
   appendUtf8(utf8, U'\u0378');
   EXPECT_EQ(utf8, "\u0378");
 }
+
+// A program's own font files win over the system's matching for the names it sets; a slanted
+// face leans; the other names are left alone.
+TEST(FontRenderer, ShippedFontFilesAreDrawnByName) {
+  const std::string mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  setFontFile("Shipped Test Face", mono);
+  setFontFile("Shipped Test Face Leaning", mono, true);
+  EXPECT_EQ(fontFileFor("Shipped Test Face"), mono);
+  auto width = [](const std::string& text, const std::string& font) { return render(request(text, font)).width; };
+  EXPECT_NEAR(width("iiiiiM", "Shipped Test Face"), width("MMMMMM", "Shipped Test Face"), 2);  // monospaced
+  Image upright = render(request("IIII", "Shipped Test Face"));
+  Image leaning = render(request("IIII", "Shipped Test Face Leaning"));
+  EXPECT_NE(inkedAlpha(upright), inkedAlpha(leaning));
+  EXPECT_LT(width("iiiiiM", "Arial") + 20, width("MMMMMM", "Arial"));  // still proportional
+}
+
+// Fitted to its ink, a line's picture is its glyphs' box: the same glyphs, no line height
+// around them; text in a box of its own keeps the box.
+TEST(FontRenderer, FittedToInkThePictureIsTheGlyphsBox) {
+  for (const char* text : {"LV 12", "gy", "-", "赵云"}) {
+    TextRequest r = request(text, "Arial", 24);
+    Image line = render(r);
+    r.fitToInk = true;
+    Image fitted = render(r);
+    Ink ink = inkOf(fitted);
+    EXPECT_EQ(ink.left, 0) << text;
+    EXPECT_EQ(ink.top, 0) << text;
+    EXPECT_EQ(ink.width(), fitted.width) << text;
+    EXPECT_EQ(ink.height(), fitted.height) << text;
+    EXPECT_LT(fitted.height, line.height) << text;
+    EXPECT_EQ(inkedAlpha(fitted), inkedAlpha(line)) << text;
+  }
+  TextRequest boxed = request("LV", "Arial", 24, Size(100, 60));
+  boxed.fitToInk = true;
+  EXPECT_EQ(render(boxed).height, 60);
+  TextRequest blank = request("   ", "Arial", 24);
+  blank.fitToInk = true;
+  EXPECT_GT(render(blank).height, 0);  // nothing to fit: the line box stays
+}

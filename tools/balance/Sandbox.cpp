@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/AdBridge.h"
+#include "app/GameFonts.h"
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "app/GameClock.h"
@@ -86,6 +87,7 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
   files->setAssetRoot(assets);
   files->setSearchPaths(rules::searchFolders());
   files->setWritablePath(dataDir_);
+  useShippedFonts();
   Settings::reset();
   installQuietAdvertiser();
   Director* director = Director::getInstance();

@@ -344,7 +344,7 @@ TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
     }
   }
   float y = numbers[0]->getPositionY();
-  step(30);
+  step(45);
   EXPECT_GT(numbers[0]->getPositionY(), y);
   EXPECT_LT(numbers[0]->getOpacity(), 255);
 }

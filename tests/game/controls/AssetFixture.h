@@ -1,4 +1,5 @@
 #pragma once
+#include "app/GameFonts.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "rules/AssetFolders.h"
@@ -26,6 +27,7 @@ class AssetFixture : public EngineFixture {
     oldSearchPaths_ = files->getSearchPaths();
     files->setAssetRoot(HERO_ASSET_DIR);
     files->setSearchPaths(rules::searchFolders());
+    useShippedFonts();
     EngineFixture::SetUp();
   }
   void TearDown() override {

@@ -3,10 +3,12 @@
 #include "combatants/Enemy.h"
 #include "controls/Joystick.h"
 #include "controls/SkillButton.h"
+#include "engine/platform/FontRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "game/app/PictureMatch.h"
 #include "game/controls/HudFixture.h"
+#include "rules/Fonts.h"
 
 using engine::Vec2;
 
@@ -179,6 +181,23 @@ TEST_F(HudLayerTest, HeroBarAndLevelFollowEveryFrame) {
   step();
   EXPECT_EQ(hud->getLevelLabel()->getString(), "LV " + std::to_string(g_level));
   EXPECT_EQ(hud->getLevelLabel()->getPosition(), Vec2(150, 625));
+}
+
+// Every font name the game uses is drawn from a file of its own asset tree, not whatever the
+// system's font matching would pick, and the level label is placed by its glyphs: they sit
+// inside the window, centred where the label is put.
+TEST_F(HudLayerTest, TextIsDrawnWithTheShippedFontsAndPlacedByItsGlyphs) {
+  const std::string shipped = std::string(HERO_ASSET_DIR) + "/fonts/";
+  for (const rules::FontFace& face : rules::kFontFaces) {
+    EXPECT_EQ(engine::fontFileFor(face.name), shipped + face.file) << face.name;
+  }
+  EXPECT_EQ(engine::fontFileFor("Some Font Nobody Ships"), shipped + "DejaVuSans.ttf");
+  startBattle(kPlainStage);
+  engine::Label* level = hud->getLevelLabel();
+  engine::Rect box = level->getBoundingBox();
+  EXPECT_EQ(Vec2(box.getMidX(), box.getMidY()), Vec2(150, 625));
+  EXPECT_LE(box.getMaxY(), 640);
+  EXPECT_LT(box.size.height, 24) << "the glyphs' height, not the line's";
 }
 
 TEST_F(HudLayerTest, HeroPanelPieces) {
