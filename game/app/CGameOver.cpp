@@ -26,7 +26,12 @@ bool CGameOver::init() {
   auto callback = [this](void (CGameOver::*handler)(Ref*)) { return [this, handler](Ref* s) { (this->*handler)(s); }; };
   MenuItemImage* backButton = MenuItemImage::create("backs_1.png", "backs_2.png", callback(&CGameOver::back));
   Menu* menu = nullptr;
-  if (GameData::shareGameData()->getstageWon()) {
+  bool won = GameData::shareGameData()->getstageWon();
+  // The caption on the panel's top edge says which way the battle went.
+  Sprite* caption = Sprite::create(won ? "shengli.png" : "zhanbai.png");
+  caption->setPosition(win.width * 0.5f, win.height * 0.5f + 200);
+  addChild(caption, 1);
+  if (won) {
     Sprite* hero = Sprite::createWithSpriteFrameName(rules::frameName(rules::kHeroRun.prefix, 4));
     hero->setPosition(win.width * 0.5f, win.height * 0.5f + 100);
     addChild(hero, 0);

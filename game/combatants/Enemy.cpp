@@ -1,7 +1,9 @@
 #include "combatants/Enemy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "battle/Bullet.h"
 #include "battle/DepthOrder.h"
@@ -34,6 +36,7 @@ constexpr float kNumberScale = 0.7f;  // 29 × 42 a digit
 constexpr float kNumberAboveBar = 24;
 constexpr float kNumberRise = 40;
 constexpr float kHudBand = 150;      // the top of the window where the HUD's panels lie
+constexpr int kNumberTag = 2;
 
 // What a ranged kind fires: picture, projectile kind, and the muzzles' horizontal offsets.
 struct Volley {
@@ -272,7 +275,7 @@ void Enemy::hurt(int damage, float knock) {
   hp = addClamped(hp, -damage);
   knockLeft += push;
   if (hp < 1) die();
-  addFont(getParent(), damage, numberPosition(x + push));
+  addFont(getParent(), damage, numberPosition(x + push, static_cast<int>(std::to_string(damage).size())));
 }
 
 // A knock-back is a short slide, not a jump.
@@ -284,22 +287,38 @@ void Enemy::slide(float dt) {
   knockLeft -= step;
 }
 
-// Over its head, each number a little beside and above the one before, so that a flurry of
-// hits stays readable; never up under the HUD's panels.
-Vec2 Enemy::numberPosition(float x) {
-  static const Vec2 kStagger[] = {{0, 0}, {-30, 44}, {30, 88}};
-  constexpr int kSlots = sizeof kStagger / sizeof kStagger[0];
-  const Vec2 offset = kStagger[numbersShown++ % kSlots];
+// Over its head, in the lowest of a few stacked places where it covers no number still showing
+// (of this enemy or a neighbour), so that a flurry of hits stays readable; never up under the
+// HUD's panels.
+Vec2 Enemy::numberPosition(float x, int digits) {
+  static const Vec2 kStagger[] = {{0, 0}, {-30, 44}, {30, 88}, {0, 132}};
+  constexpr int kPlaces = sizeof kStagger / sizeof kStagger[0];
   float head = getPositionY() + (healthBar ? healthBar->getPositionY() - getContentSize().height / 2 : 0);
-  float highest = Director::getInstance()->getWinSize().height - kHudBand - kStagger[kSlots - 1].y;
-  return Vec2(x + offset.x, std::min(head + kNumberAboveBar, highest) + offset.y);
+  float highest = Director::getInstance()->getWinSize().height - kHudBand - kStagger[kPlaces - 1].y;
+  Vec2 base(x, std::min(head + kNumberAboveBar, highest));
+  Size size(digits * rules::kDigitWidth * kNumberScale, rules::kDigitHeight * kNumberScale);
+  std::vector<Rect> showing;
+  if (Node* parent = getParent()) {
+    for (Node* child : parent->getChildren()) {
+      if (child->getTag() == kNumberTag && child->getOpacity() > 0 && dynamic_cast<LabelAtlas*>(child)) {
+        showing.push_back(child->getBoundingBox());
+      }
+    }
+  }
+  for (const Vec2& offset : kStagger) {
+    Vec2 at = base + offset;
+    Rect box(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    bool covers = std::any_of(showing.begin(), showing.end(), [&](const Rect& other) { return other.intersectsRect(box); });
+    if (!covers) return at;
+  }
+  return base + kStagger[numbersShown++ % kPlaces];
 }
 
 void Enemy::addFont(Node* parent, int number, Vec2 position) {
   if (!parent) return;
   LabelAtlas* label = LabelAtlas::create(std::to_string(number), rules::kDamageDigits, rules::kDigitWidth,
                                           rules::kDigitHeight, rules::kFirstDigit);
-  parent->addChild(label, depth::kNumbers, 2);
+  parent->addChild(label, depth::kNumbers, kNumberTag);
   label->setAnchorPoint(Vec2(0.5f, 0.5f));
   label->setScale(kNumberScale);
   label->setPosition(position);

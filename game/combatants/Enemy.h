@@ -80,7 +80,7 @@ class Enemy : public engine::Sprite {
   void approach(engine::Vec2 self, engine::Vec2 hero);
   void standIdle();
   void slide(float dt);
-  engine::Vec2 numberPosition(float x);
+  engine::Vec2 numberPosition(float x, int digits);
 
   int type = 0;
   std::string name;

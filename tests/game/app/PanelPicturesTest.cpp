@@ -71,7 +71,8 @@ TEST_F(PanelPicturesTest, EachPanelDrawsItsPictures) {
   };
   const std::vector<std::string> names = {"windows.png", "backs_1.png", "backs_2.png", "retry_1.png",
                                           "retry_2.png", "quit_1.png",  "quit_2.png",  "manrun-4.png",
-                                          "mandie-10.png", "zb301.png", "ui_coin.png", "yuanbao1.png"};
+                                          "mandie-10.png", "zb301.png", "ui_coin.png", "yuanbao1.png",
+                                          "shengli.png",   "zhanbai.png"};
   auto gameOver = [this](bool won, int z) {
     return [this, won, z]() -> engine::Node* {
       profile()->setstageWon(won);
@@ -81,8 +82,10 @@ TEST_F(PanelPicturesTest, EachPanelDrawsItsPictures) {
     };
   };
   const Case cases[] = {
-      {"gameover-lost", gameOver(false, 100), {"backs_1.png", "mandie-10.png", "retry_1.png", "windows.png"}},
-      {"gameover-won", gameOver(true, 10), {"backs_1.png", "manrun-4.png", "windows.png"}},
+      // Each says on its top edge which way the battle went.
+      {"gameover-lost", gameOver(false, 100),
+       {"backs_1.png", "mandie-10.png", "retry_1.png", "windows.png", "zhanbai.png"}},
+      {"gameover-won", gameOver(true, 10), {"backs_1.png", "manrun-4.png", "shengli.png", "windows.png"}},
       {"tip-one-line",
        [this] {
          TipWindows* window = TipWindows::create("购买成功：铁剑", "zb301.png");

@@ -325,14 +325,21 @@ TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
   step(10);
   EXPECT_FLOAT_EQ(cornered->getPositionX(), 3820);
 
+  // A flurry on one enemy and its neighbour, shoulder to shoulder: no number covers another.
   Enemy* target = place(1, Vec2(200, 0));
+  Enemy* neighbour = place(1, Vec2(230, 0));
   size_t before = layer->getChildrenCount();
   for (int i = 0; i < 3; ++i) target->hurt(7 + i, 0);
+  neighbour->hurt(1234, 0);
   std::vector<LabelAtlas*> numbers;
   for (size_t i = before; i < layer->getChildrenCount(); ++i) {
     if (auto* number = dynamic_cast<LabelAtlas*>(layer->getChildren()[i])) numbers.push_back(number);
   }
-  ASSERT_EQ(numbers.size(), 3u);
+  ASSERT_EQ(numbers.size(), 4u);
+  numbers.pop_back();
+  for (LabelAtlas* number : numbers) {
+    EXPECT_FALSE(number->getBoundingBox().intersectsRect(layer->getChildren().back()->getBoundingBox()));
+  }
   float barY = target->getPositionY() - 70 + target->getHealthBar()->getPositionY();
   for (size_t i = 0; i < numbers.size(); ++i) {
     EXPECT_EQ(numbers[i]->getString(), std::to_string(7 + i));

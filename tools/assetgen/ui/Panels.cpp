@@ -147,6 +147,8 @@ void drawPanels(const Context& context) {
   titlePlate(context, "skilltile.png", "技能");
   titlePlate(context, "jianglitile.png", "奖励");
   titlePlate(context, "optionstile.png", "设置");
+  titlePlate(context, "shengli.png", "胜利");  // the game-over panel, won
+  titlePlate(context, "zhanbai.png", "战败");  // and lost
   captionPlaque(context);
   tabMark(context, "zhuangbei_2.png");
   tabMark(context, "chongzhi_2.png");
