@@ -1,5 +1,6 @@
 #pragma once
 // The single pictures the battle itself puts on the field.
+#include <string>
 
 namespace rules {
 
@@ -16,6 +17,8 @@ constexpr const char* kFireBlast = "gong5.png";
 
 constexpr const char* kEnemyHealthBar = "blood.png";
 constexpr const char* kHeroPortrait = "head0.png";
+// The boss of each big kind has "head<k>.png"; each city's boss has a face of its own.
+inline std::string cityBossPortrait(int city) { return "cityhead" + std::to_string(city) + ".png"; }
 
 // The damage numbers: one row of cells, the digits "0" … "9" from the left.
 constexpr const char* kDamageDigits = "fonts.png";

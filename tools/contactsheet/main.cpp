@@ -24,6 +24,7 @@
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/storage/FileUtils.h"
 #include "game/rules/AssetFolders.h"
+#include "game/rules/BattlePictures.h"
 #include "game/rules/EffectSheets.h"
 #include "game/rules/EnemyKinds.h"
 #include "game/rules/GoOnArrow.h"
@@ -147,6 +148,18 @@ void layOutSheet(Book& book, const std::string& name) {
   }
 }
 
+// The HUD's portraits: the hero's, the boss of each big kind, and each city's boss.
+void layOutPortraits(Book& book) {
+  std::vector<std::string> names = {rules::kHeroPortrait};
+  for (int k = rules::kLastSoldierKind + 1; k <= rules::kEnemyKinds; ++k) names.push_back("head" + std::to_string(k) + ".png");
+  for (int city = 0; city < rules::kCities; ++city) names.push_back(rules::cityBossPortrait(city));
+  book.caption("portraits: the hero, the big kinds' bosses, the cities' bosses");
+  for (const std::string& name : names) {
+    Sprite* portrait = Sprite::create(name);
+    book.place(portrait, portrait->getContentSize(), name);
+  }
+}
+
 void layOutMaps(Book& book) {
   book.caption("maps: campaign stages map0 … map63, then city battles level0 … level30");
   for (int level : rules::battleLevels()) {
@@ -209,6 +222,7 @@ int main(int argc, char** argv) {
   {
     Book book(argv[2]);
     for (const std::string& name : sheetNames()) layOutSheet(book, name);
+    layOutPortraits(book);
     layOutMaps(book);
   }
   Director::destroy();

@@ -112,7 +112,7 @@ TEST_F(GameTablesTest, CitiesPayAboveTheCampaign) {
   for (int i = 0; i < 31; ++i) {
     const GameResult& row = cities[i];
     EXPECT_FALSE(row.name.empty()) << i;
-    EXPECT_EQ(row.picture, "head" + std::to_string(kBossKinds[i % 5]) + ".png") << i;
+    EXPECT_EQ(row.picture, "cityhead" + std::to_string(i) + ".png") << i;  // each city's boss its own face
     EXPECT_GT(row.xp, stages.back().xp) << i;
     EXPECT_GT(row.coin, stages.back().coin) << i;
     EXPECT_LE(row.coin, 19999) << i;

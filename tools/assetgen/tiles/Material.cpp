@@ -115,34 +115,41 @@ Rgb GroundMaterial::baseBody(double x, double y, int variant) const {
   return t.bodyDark;
 }
 
-// Stone paving in courses 32 pixels high, every other course shifted by half a stone.
-// A stone that straddles the tile border takes the shared tint so that it stays one stone.
+// Square slabs laid on the diagonal, seen at the slant the battle looks at the ground from: a
+// lattice of diamonds `width` across and half as high. Diagonal joints read as a floor; courses
+// of upright joints, as a wall would have, do not. A diamond on the tile's border takes the
+// shared tint so that it stays one slab across the border.
+GroundMaterial::Slab GroundMaterial::diagonalSlab(double x, double y, int width, int variant, uint32_t salt) const {
+  const double a = width / 2.0, b = width / 4.0;  // half the diamond across and up
+  int row = static_cast<int>(std::floor(y / b));
+  Slab best{-1, 0, 0};
+  for (int j = row - 1; j <= row + 1; ++j) {
+    double cx0 = (j % 2 != 0) ? a : 0;
+    int i = static_cast<int>(std::floor((x - cx0) / width + 0.5));
+    for (int k = i - 1; k <= i + 1; ++k) {
+      double cx = cx0 + k * width, cy = j * b;
+      double m = std::fabs(x - cx) / a + std::fabs(y - cy) / b;
+      if (m > 1) continue;
+      int columns = kTile / width, rows = kTile / static_cast<int>(b);
+      int wi = ((k % columns) + columns) % columns, wj = ((j % rows) + rows) % rows;
+      bool border = std::fmod(cx, kTile) == 0 || std::fmod(cy, kTile) == 0;
+      uint32_t seed = (border || variant < 0) ? seed_ + salt : variantSeed(seed_ + salt, variant);
+      // Distance to the nearest edge in pixels, and which way the slab is from its middle.
+      best = {(1 - m) * a * b / std::hypot(a, b), hashUnit(wi, wj, 5, seed), (y - cy) / b};
+    }
+  }
+  return best;
+}
+
+// The paving of a paved ground: light stone slabs, each edge lit on its far side and shaded
+// on its near one as a slab's bevel catches the light.
 Rgb GroundMaterial::paving(double x, double y, int variant) const {
   const GroundTheme& t = theme_;
-  int width = t.stoneWidth;
-  int course = static_cast<int>(y) / 32;
-  int offset = (course % 2) ? width / 2 : 0;
-  double sx = x - offset;
-  int column = static_cast<int>(std::floor(sx / width));
-  double lx = sx - column * width, ly = y - course * 32;
-  int perTile = kTile / width;
-  int wrapped = ((column % perTile) + perTile) % perTile;
-  bool straddles = offset > 0 && wrapped == perTile - 1;
-  uint32_t seed = (straddles || variant < 0) ? seed_ : variantSeed(seed_, variant);
-  // Some long slabs inside a tile are laid as two square ones, which breaks up the courses.
-  bool split = width > 32 && seed != seed_ && hashUnit(wrapped, course, 7, seed) < 0.45;
-  int half = split && lx >= width / 2 ? 1 : 0;
-  double tint = hashUnit(wrapped * 2 + half, course, 5, seed);
-  if (split) {
-    lx -= half * width / 2;
-    width /= 2;
-  }
-  double edge = std::min(std::min(lx, width - lx), std::min(ly, 32 - ly));
-  if (edge < 0.9) return shade(t.bodyDark, 0.72);
+  Slab slab = diagonalSlab(x, y, t.stoneWidth, variant, 0);
+  if (slab.edge < 1.1) return shade(t.bodyDark, 0.74);
   double surface = varied(x, y, seed_ + 21, variant, [&](uint32_t s) { return fractalNoise(x, y, s, kTile); });
-  Rgb c = mix(t.bodyDark, t.bodyLight, clamp01(0.3 + 0.3 * tint + 0.45 * (surface - 0.5) * 1.6));
-  if (lx < 2.5 || ly < 2.5) c = shade(c, 1.05);
-  if (lx > width - 3 || ly > 29.5) c = shade(c, 0.9);
+  Rgb c = mix(t.bodyDark, t.bodyLight, clamp01(0.35 + 0.3 * slab.tint + 0.45 * (surface - 0.5) * 1.6));
+  if (slab.edge < 3) c = shade(c, slab.side < 0 ? 1.07 : 0.9);
   return c;
 }
 
@@ -177,21 +184,22 @@ Rgb GroundMaterial::dirt(double x, double y, int variant) const {
   return c;
 }
 
-// Rounded cobbles: cells around points jittered on a 4 × 4 grid. The outer ring of points is
-// shared by every variant, so the stones along the border carry on into the next tile.
+// Rounded cobbles, seen at a slant: cells around points jittered on a grid of 4 across and 8
+// up, twice as wide as they are high, so that the road reads as lying flat. The outer ring of
+// points is shared by every variant, so the stones along the border carry on into the next tile.
 Rgb GroundMaterial::cobbles(double x, double y, int variant) const {
-  constexpr int kCells = 4;
-  constexpr double kCell = kTile / kCells;
+  constexpr int kAcross = 4, kUp = 8;
+  constexpr double kWide = kTile / kAcross, kHigh = kTile / kUp;
   double best = 1e9, second = 1e9, tint = 0;
-  int cx = static_cast<int>(x / kCell), cy = static_cast<int>(y / kCell);
+  int cx = static_cast<int>(x / kWide), cy = static_cast<int>(y / kHigh);
   for (int j = cy - 2; j <= cy + 2; ++j) {
     for (int i = cx - 2; i <= cx + 2; ++i) {
-      int wi = ((i % kCells) + kCells) % kCells, wj = ((j % kCells) + kCells) % kCells;
-      bool ring = wi == 0 || wj == 0 || wi == kCells - 1 || wj == kCells - 1;
+      int wi = ((i % kAcross) + kAcross) % kAcross, wj = ((j % kUp) + kUp) % kUp;
+      bool ring = wi == 0 || wj == 0 || wi == kAcross - 1 || wj == kUp - 1;
       uint32_t seed = (ring || variant < 0) ? seed_ + 51 : variantSeed(seed_ + 51, variant);
-      double px = kCell * (i + 0.2 + 0.6 * hashUnit(wi, wj, 1, seed));
-      double py = kCell * (j + 0.2 + 0.6 * hashUnit(wi, wj, 2, seed));
-      double d = std::hypot(x - px, (y - py) * 1.3);
+      double px = kWide * (i + 0.2 + 0.6 * hashUnit(wi, wj, 1, seed));
+      double py = kHigh * (j + 0.2 + 0.6 * hashUnit(wi, wj, 2, seed));
+      double d = std::hypot(x - px, (y - py) * 2);
       if (d < best) {
         second = best;
         best = d;
@@ -208,23 +216,13 @@ Rgb GroundMaterial::cobbles(double x, double y, int variant) const {
   return mix(theme_.roadDark, theme_.roadLight, clamp01(0.1 + 0.45 * tint + 0.4 * dome + 0.2 * (grain - 0.5)));
 }
 
-// Running-bond bricks 32 × 16 with pale mortar.
+// Bricks laid on the diagonal, 32 across, with pale mortar: a brick-paved way, not a wall.
 Rgb GroundMaterial::bricks(double x, double y, int variant) const {
-  int row = static_cast<int>(y) / 16;
-  int offset = (row % 2) ? 16 : 0;
-  double sx = x - offset;
-  int column = static_cast<int>(std::floor(sx / 32));
-  double lx = sx - column * 32, ly = y - row * 16;
-  int wrapped = ((column % 2) + 2) % 2;
-  bool straddles = offset > 0 && wrapped == 1;
-  uint32_t seed = (straddles || variant < 0) ? seed_ : variantSeed(seed_, variant);
-  double edge = std::min(std::min(lx, 32 - lx), std::min(ly, 16 - ly));
-  if (edge < 1.2) return mix(theme_.bodyDark, theme_.bodyLight, 0.3);
-  double tint = hashUnit(wrapped, row, 9, seed);
+  Slab brick = diagonalSlab(x, y, 32, variant, 9);
+  if (brick.edge < 1.2) return mix(theme_.bodyDark, theme_.bodyLight, 0.3);
   double grain = periodicNoise(x, y, 2, 2, seed_ + 37, kTile);
-  Rgb c = mix(theme_.roadDark, theme_.roadLight, clamp01(0.2 + 0.55 * tint + 0.3 * (grain - 0.5)));
-  if (ly < 3) c = shade(c, 1.08);
-  if (ly > 13.5) c = shade(c, 0.88);
+  Rgb c = mix(theme_.roadDark, theme_.roadLight, clamp01(0.2 + 0.55 * brick.tint + 0.3 * (grain - 0.5)));
+  if (brick.edge < 2.5) c = shade(c, brick.side < 0 ? 1.08 : 0.88);
   return c;
 }
 

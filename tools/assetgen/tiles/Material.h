@@ -40,6 +40,12 @@ class GroundMaterial {
   double bodyValue(double x, double y, int variant) const;
   Rgb baseBody(double x, double y, int variant) const;
   Rgb baseRoad(double x, double y, int variant) const;
+  struct Slab {
+    double edge;  // pixels to its nearest joint; negative outside every slab
+    double tint;  // 0 … 1, the slab's own shade
+    double side;  // -1 … 1 from its far corner to its near one
+  };
+  Slab diagonalSlab(double x, double y, int width, int variant, uint32_t salt) const;
   Rgb paving(double x, double y, int variant) const;
   Rgb dirt(double x, double y, int variant) const;
   Rgb cobbles(double x, double y, int variant) const;
