@@ -308,7 +308,8 @@ Vec2 Enemy::numberPosition(float x, int digits) {
   for (const Vec2& offset : kStagger) {
     Vec2 at = base + offset;
     Rect box(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
-    bool covers = std::any_of(showing.begin(), showing.end(), [&](const Rect& other) { return other.intersectsRect(box); });
+    bool covers =
+        std::any_of(showing.begin(), showing.end(), [&](const Rect& other) { return other.intersectsRect(box); });
     if (!covers) return at;
   }
   return base + kStagger[numbersShown++ % kPlaces];
@@ -322,9 +323,9 @@ void Enemy::addFont(Node* parent, int number, Vec2 position) {
   label->setAnchorPoint(Vec2(0.5f, 0.5f));
   label->setScale(kNumberScale);
   label->setPosition(position);
-  // It rises, is read, and fades.
+  // It rises, is read, fades and goes: the numbers of a long fight do not pile up unseen.
   label->runAction(MoveBy::create(1, Vec2(0, kNumberRise)));
-  label->runAction(Sequence::create({DelayTime::create(0.5f), FadeOut::create(0.5f)}));
+  label->runAction(Sequence::create({DelayTime::create(0.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
 }
 
 void Enemy::die() {

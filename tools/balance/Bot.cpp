@@ -15,8 +15,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPressGap = 6;           // frames between two button presses (ten a second)
-constexpr float kStrikeDistance = 125;  // from the enemy's centre to the hero's corner
+constexpr int kPressGap = 6;          // frames between two button presses (ten a second)
+// From the middle of the hero's body to the enemy's, across, when it stands in the middle of the
+// reach below.
+constexpr float kStrikeDistance = 57;
 constexpr float kPotionBelow = 0.35f;
 constexpr float kBandBottom = 80;
 
@@ -60,7 +62,7 @@ void Bot::act() {
   if (!battle->isStageCleared()) {
     Sprite* loot = threatened() ? nullptr : nearestPickup(300);
     if (loot) {
-      walkTo(loot->getPosition());
+      collect(loot);
       return;
     }
     if (Enemy* target = nearestEnemy()) {
@@ -69,24 +71,29 @@ void Bot::act() {
     }
   }
   if (Sprite* loot = nearestPickup(1e9f)) {
-    walkTo(loot->getPosition());
+    collect(loot);
     return;
   }
-  if (Sprite* arrow = battle->getFlow()) walkTo(arrow->getPosition() + Vec2(50, 50));
+  // His body meets the drawn arrow with his feet a little under its middle.
+  if (Sprite* arrow = battle->getFlow()) walkTo(arrow->getPosition() - Vec2(0, 30));
 }
 
 Enemy* Bot::nearestEnemy() const {
-  Vec2 at = hero()->getPosition();
+  Vec2 at = hero()->groundPoint();
   Enemy* best = nullptr;
   float bestCost = 0;
   for (Enemy* enemy : *battle->getEnemies()) {
     if (!alive(enemy)) continue;
     // The stick moves the hero half as fast up and down as sideways.
-    float cost = std::fabs(enemy->getPositionX() - at.x) + 2 * std::fabs(enemy->getPositionY() - at.y);
+    Vec2 feet = enemy->groundPoint();
+    float cost = std::fabs(feet.x - at.x) + 2 * std::fabs(feet.y - at.y);
     if (!best || cost < bestCost) best = enemy, bestCost = cost;
   }
   return best;
 }
+
+// Loot is picked up round the hero's corner, not under the middle of his body.
+void Bot::collect(const Sprite* loot) { walkTo(loot->getPosition() + Vec2(hero()->getContentSize().width / 2, 0)); }
 
 Sprite* Bot::nearestPickup(float withinX) const {
   Vec2 at = hero()->getPosition();
@@ -103,18 +110,20 @@ Sprite* Bot::nearestPickup(float withinX) const {
 
 // An enemy close enough to strike the hero soon.
 bool Bot::threatened() const {
-  Vec2 at = hero()->getPosition();
+  Vec2 at = hero()->groundPoint();
   for (Enemy* enemy : *battle->getEnemies()) {
-    if (alive(enemy) && std::fabs(enemy->getPositionX() - at.x) < 250 && std::fabs(enemy->getPositionY() - at.y) < 100) {
-      return true;
-    }
+    Vec2 feet = enemy->groundPoint();
+    if (alive(enemy) && std::fabs(feet.x - at.x) < 250 && std::fabs(feet.y - at.y) < 100) return true;
   }
   return false;
 }
 
+// Facing right, from 50 to 200 points ahead of his corner, 50 above and below his feet; facing
+// left, the same mirrored about the middle of his body.
 Rect Bot::reach(bool right) const {
-  Vec2 at = hero()->getPosition();
-  return Rect(right ? at.x + 50 : at.x - 200, at.y - 50, 150, 100);
+  Rect body = hero()->bodyBox();
+  float ahead = right ? body.getMinX() + 50 : body.getMaxX() - 200;
+  return Rect(ahead, body.getMinY() - 50, 150, 100);
 }
 
 bool Bot::inReach(const Enemy* enemy, bool right) const { return enemy->getBoundingBox().intersectsRect(reach(right)); }
@@ -136,18 +145,20 @@ void Bot::fight(Enemy* target) {
     turn(!facingRight());
     return;
   }
-  Vec2 at = hero()->getPosition(), enemy = target->getPosition();
+  Vec2 at = hero()->groundPoint(), enemy = target->groundPoint();
   float left = enemy.x - kStrikeDistance, right = enemy.x + kStrikeDistance;
-  float maxX = battle->getMapSize().width - 30;
-  bool fromLeft = at.x < enemy.x ? left >= 60 : right > maxX;
+  float half = hero()->getContentSize().width / 2;
+  float minX = 60 + half, maxX = battle->getMapSize().width - 30 - half;
+  bool fromLeft = at.x < enemy.x ? left >= minX : right > maxX;
   float y = std::clamp(enemy.y, kBandBottom, static_cast<float>(bandTop()));
   walkTo(Vec2(fromLeft ? left : right, y));
   // Swinging on the way costs nothing but a tap.
   if (anyInReach(facingRight())) strike(false);
 }
 
+// `spot` is where the middle of his body's foot line goes.
 void Bot::walkTo(Vec2 spot) {
-  Vec2 gap = spot - hero()->getPosition();
+  Vec2 gap = spot - hero()->groundPoint();
   // Frames each axis needs at full deflection: the stick moves 8 points a frame across, 4 up.
   Vec2 frames(gap.x / 8, gap.y / 4);
   float length = frames.length();

@@ -37,6 +37,7 @@ class Bot {
   bool anyInReach(bool right) const;
   void fight(Enemy* target);
   void walkTo(engine::Vec2 spot);
+  void collect(const engine::Sprite* loot);
   void turn(bool right);
   void strike(bool withSkills);
   bool pressReadySkill();

@@ -15,6 +15,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "tools/balance/Campaign.h"
 #include "tools/balance/Csv.h"
+#include "tools/balance/MasherRun.h"
 #include "tools/balance/Report.h"
 #include "tools/balance/Sandbox.h"
 #include "tools/balance/Workers.h"
@@ -27,7 +28,7 @@ const char kUsage[] =
     "  --data-dir DIR      writable folder for the profile (default: a fresh temporary one; one seed only)\n"
     "  --seed N            seed of the run, the first one with --seeds (default 1); the same seed gives\n"
     "                      the same table\n"
-    "  --seeds N           play the campaign with N seeds from --seed on (default 1; needs --csv when > 1)\n"
+    "  --seeds N           play with N seeds from --seed on (default 1; the campaign needs --csv when > 1)\n"
     "  --jobs N            seeds played at once, one process each (default: the CPUs it may use)\n"
     "  --csv DIR           write DIR/battles.csv: a row per battle and seed, sorted by seed and battle\n"
     "  --stages A-B        campaign stages to play, in order (default 0-63; \"none\")\n"
@@ -39,7 +40,10 @@ const char kUsage[] =
     "  --require-wins      exit with 1 unless every battle of every seed was won\n"
     "  --out FILE          write the tables as Markdown there (of the first seed) instead of standard output\n"
     "  --quiet             no progress lines on standard error\n"
-    "  --watch LEVEL       describe battle LEVEL (0-63, 100-130) second by second\n";
+    "  --watch LEVEL       describe battle LEVEL (0-63, 100-130) second by second\n"
+    "  --masher            instead of the campaign: the masher of Masher.h from a new profile, stage 0\n"
+    "                      on as the go-on arrows lead, to the last of --stages, within --time-limit;\n"
+    "                      a line a seed\n";
 
 constexpr int kAllWon = 0, kSomeLost = 1, kUsageError = 2, kRunError = 3;
 const char kCsvName[] = "battles.csv";
@@ -51,6 +55,7 @@ struct Plan {
   unsigned jobs = 0;  // 0: one per usable CPU
   std::string assets, dataDir, outPath, csvDir;
   bool requireWins = false;
+  bool mash = false;
 };
 
 int fail(const std::string& message) {
@@ -173,6 +178,35 @@ int playSeedsToCsv(const Plan& plan) {
   return plan.requireWins && !won ? kSomeLost : kAllWon;
 }
 
+// One line a seed, each from a new profile: the stages cleared with the second of each clear, and
+// where the hero fell. kSomeLost when a seed fell short of the last stage.
+int playMasher(const Plan& plan) {
+  const CampaignOptions& options = plan.campaign;
+  bool clearedAll = true;
+  for (long i = 0; i < plan.seeds; ++i) {
+    uint32_t seed = plan.firstSeed + static_cast<uint32_t>(i);
+    MasherOutcome outcome;
+    {
+      Sandbox sandbox(plan.assets, plan.dataDir);
+      std::string error;
+      if (!sandbox.ready(error)) {
+        std::fprintf(stderr, "balance_sim: %s\n", error.c_str());
+        return kRunError;
+      }
+      outcome = runMasher(seed, options.lastStage, options.frameLimit);
+    }
+    std::printf("masher seed %u:", seed);
+    for (size_t n = 0; n < outcome.cleared.size(); ++n) {
+      std::printf(" %d (%.0f s)", outcome.cleared[n], outcome.clearFrames[n] / 60.0);
+    }
+    if (outcome.fellIn >= 0) std::printf("; fell in stage %d at %.0f s", outcome.fellIn, outcome.fallFrame / 60.0);
+    std::printf("\n");
+    std::fflush(stdout);
+    clearedAll = clearedAll && !outcome.cleared.empty() && outcome.cleared.back() >= options.lastStage;
+  }
+  return clearedAll ? kAllWon : kSomeLost;
+}
+
 // kUsageError with a line and the usage when the command line cannot be read or is contradictory.
 int readPlan(int argc, char** argv, Plan& plan) {
   CampaignOptions& options = plan.campaign;
@@ -216,6 +250,8 @@ int readPlan(int argc, char** argv, Plan& plan) {
       options.keepGoing = true;
     } else if (arg == "--require-wins") {
       plan.requireWins = true;
+    } else if (arg == "--masher") {
+      plan.mash = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -226,7 +262,9 @@ int readPlan(int argc, char** argv, Plan& plan) {
     }
   }
   if (plan.assets.empty()) return fail("--assets is needed");
-  if (plan.seeds > 1 && plan.csvDir.empty()) return fail("--seeds above 1 needs --csv");
+  if (plan.mash && !plan.csvDir.empty()) return fail("--masher writes lines, not a CSV");
+  if (plan.mash && (options.firstStage != 0 || options.lastStage < 0)) return fail("--masher plays from stage 0: --stages 0-B");
+  if (plan.seeds > 1 && plan.csvDir.empty() && !plan.mash) return fail("--seeds above 1 needs --csv");
   if (plan.seeds > 1 && !plan.dataDir.empty()) return fail("--data-dir keeps one profile: it takes one seed");
   if (plan.firstSeed + (plan.seeds - 1) > 4294967295L) return fail("--seed and --seeds go past the last seed");
   return 0;
@@ -237,6 +275,10 @@ int readPlan(int argc, char** argv, Plan& plan) {
 int main(int argc, char** argv) {
   Plan plan;
   if (int refused = readPlan(argc, argv, plan)) return refused;
+  if (plan.mash) {
+    int status = playMasher(plan);
+    return status == kSomeLost && !plan.requireWins ? kAllWon : status;
+  }
   if (!plan.csvDir.empty()) return playSeedsToCsv(plan);
   int status = playSeed(plan, plan.firstSeed);
   if (status == kRunError) return kRunError;

@@ -61,7 +61,8 @@ TEST_F(EnemyTest, StatsScaleWithLevel) {
     int kind, level;
     int hp, ap;
   };
-  const Case cases[] = {{1, 0, 2000, 150}, {1, 10, 6000, 300}, {1, 7, 4800, 255}, {8, 3, 16000, 1950}};
+  const Case cases[] = {
+      {1, 0, 1800, 130}, {1, 10, 5400, 260}, {1, 7, 4320, 221}, {8, 3, 9600, 455}, {9, 10, 36000, 3600}};
   for (const Case& c : cases) {
     Enemy* enemy = make(c.kind, c.level);
     EXPECT_EQ(enemy->gethp(), c.hp) << c.kind << " " << c.level;
@@ -318,7 +319,7 @@ TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
   step(10);
   EXPECT_FLOAT_EQ(right->getPositionX(), rightX + 50);
   EXPECT_FLOAT_EQ(left->getPositionX(), leftX - 50);
-  EXPECT_EQ(right->gethp(), 1900);
+  EXPECT_EQ(right->gethp(), 1800 - 100);
   // Near the right end of the map it stays where it is.
   Enemy* cornered = place(1, Vec2(3820 - hero->groundPoint().x, 0));
   cornered->hurt(100, 50);
@@ -393,7 +394,7 @@ TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {
 
 TEST_F(EnemyTest, HealthBarFollowsHitPoints) {
   Enemy* enemy = place(1, Vec2(700, 0));
-  enemy->hurt(500, 0);
+  enemy->hurt(450, 0);  // a quarter of kind 1's 1800
   step();
   EXPECT_FLOAT_EQ(enemy->getHealthBar()->getPercentage(), 75);
 }

@@ -14,7 +14,9 @@ namespace assetgen {
 namespace {
 
 constexpr int kBlockHeight = 32;    // the block object is only a marker along the band's top
-constexpr int kArrowFromEnd = 220;  // the go-on arrow stands a little before the right edge
+// The go-on arrow stands a little before the right edge, where a hero pushed to the end of the
+// map stands on it: his picture ends 30 points short of the edge and is 136 wide.
+constexpr int kArrowFromEnd = 140;
 constexpr int kArrowY = 108;        // the arrow is drawn centred half a tile higher, at 140
 
 // Adds an object given its bottom edge measured up from the map's bottom, as the game
