@@ -22,11 +22,11 @@ constexpr int kArrowSide = 100;
 
 // Whether the hero's body can meet an arrow at (x, y) on a map `mapWidth` wide whose walking
 // band reaches up to `bandTop`: his box spans the map's reach across, and from the band's bottom
-// to a frame above its top.
+// to a frame above its top. Touching edges meet, as boxes do in the battle.
 constexpr bool arrowWithinReach(int x, int y, int mapWidth, int bandTop) {
   const int half = kArrowSide / 2;
-  return x - half < mapWidth - kHeroRightMargin && x + half > kHeroLeftmost && y - half < bandTop + kHeroFrameHeight &&
-         y + half > kBandBottom;
+  return x - half <= mapWidth - kHeroRightMargin && x + half >= kHeroLeftmost &&
+         y - half <= bandTop + kHeroFrameHeight && y + half >= kBandBottom;
 }
 
 }  // namespace rules

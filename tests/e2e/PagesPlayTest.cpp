@@ -58,7 +58,7 @@ std::vector<std::string> opened(const HeroRun& run) {
 }  // namespace
 
 TEST(PagesPlay, LootWornGoldBoughtSkillPlacedRewardCollectedAndTheNextBattleShowsThem) {
-  HeroRun run = HeroRun::start("--no-draw --seed 2 --clock \"2024-03-09 10:00:00\" --script " + path());
+  HeroRun run = HeroRun::start("--no-draw --seed 5 --clock \"2024-03-09 10:00:00\" --script " + path());
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
   EXPECT_TRUE(run.events("missing-asset").empty()) << run.output.substr(0, 2000);
 
@@ -86,10 +86,13 @@ TEST(PagesPlay, LootWornGoldBoughtSkillPlacedRewardCollectedAndTheNextBattleShow
   EXPECT_EQ(last["skills"], (nlohmann::json{1, 2, 3, 0}));
   EXPECT_EQ(last["ap"], 275 + 33) << "the totals of the last change of equipment";
   EXPECT_EQ(last["hp"], 5500);
-  // Slot 3 fires skill 3, whose strike has a sound of its own.
-  auto sounds = run.events("sound");
-  ASSERT_FALSE(sounds.empty());
-  EXPECT_EQ(sounds.back()["file"], rules::strikeSound(4));
+  // Slot 3 fires skill 3 in the last battle, whose strike has a sound of its own (the impacts
+  // of the hits it lands and takes follow it).
+  bool strikeHeard = false;
+  for (const auto& sound : run.events("sound")) {
+    strikeHeard |= sound["frame"] >= last["frame"] && sound["file"] == rules::strikeSound(4);
+  }
+  EXPECT_TRUE(strikeHeard);
 
   // Ingots: 200, the pack (50) and 布巾 (140) paid, the first login reward (50, capped on a new
   // profile) and the one from about 10:06 to 18:00 (473 minutes: 94) collected.

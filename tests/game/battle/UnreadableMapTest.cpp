@@ -73,7 +73,7 @@ TEST_F(UnreadableMapTest, TheArrowToABrokenStageLeavesThePlayerHereWithANotice) 
   GameLayer* layer = startBattle(8);
   step();
   ASSERT_TRUE(layer->isStageCleared());
-  layer->getHero()->setPosition(899, 200);
+  layer->getHero()->setPosition(820, 140);  // his body over the drawn arrow at (800, 100)
   step();
   EXPECT_FALSE(layer->isBattleStopped());
   EXPECT_EQ(profile()->getmapLevel(), 8);

@@ -43,7 +43,7 @@ TEST(StagePlayability, EdgesOfTheBandAndTheReach) {
     const char* expected;  // a piece of the one problem expected, or "" for none
   };
   const StageObject soldier = group("enemy1", 300, 64);  // enemies at 80 … 179
-  const StageObject arrow = arrowAt(1500, 100);          // box 116 … 216
+  const StageObject arrow = arrowAt(1500, 100);          // drawn about y 116
   const Case cases[] = {
       {"a sound map", {soldier, arrow}, ""},
       {"a soldier group on the band's floor", {group("enemy1", 300, 64), arrow}, ""},
@@ -59,10 +59,13 @@ TEST(StagePlayability, EdgesOfTheBandAndTheReach) {
       {"past it", {group("enemy1", 1772, 64), arrow}, "out of the hero's reach 60..1970"},
       {"a type of no kind", {group("enemy18", 300, 64), arrow}, "type \"enemy18\" names no enemy kind"},
       {"a soldier as a boss", {{4, "boss", "boss3", 300, 64, 200, 100}, arrow}, "names no boss kind (boss8 to boss17)"},
-      {"the arrow's box touching the reach's right edge", {soldier, arrowAt(1970, 100)}, ""},
-      {"beyond it", {soldier, arrowAt(1971, 100)}, "the go-on arrow's box (x 1971..2071, y 116..216)"},
-      {"the box's top touching the floor", {soldier, arrowAt(1500, -36)}, ""},
-      {"below it", {soldier, arrowAt(1500, -37)}, "is out of the hero's reach (x 60..1970, y 80..300)"},
+      // The arrow is drawn 100 × 100 about its position; the hero's body (136 × 166) meets it.
+      {"the drawn arrow touching the reach's right edge", {soldier, arrowAt(2020, 100)}, ""},
+      {"beyond it", {soldier, arrowAt(2021, 100)}, "the go-on arrow drawn at x 1971..2071, y 66..166"},
+      {"its top touching the floor", {soldier, arrowAt(1500, 14)}, ""},
+      {"below it", {soldier, arrowAt(1500, 13)}, "is out of the hero's reach (x 60..1970, feet at y 80..300)"},
+      {"its bottom touching the top of his head", {soldier, arrowAt(1500, 500)}, ""},
+      {"above it", {soldier, arrowAt(1500, 501)}, "the go-on arrow drawn at x 1450..1550, y 467..567"},
       {"no arrow", {soldier}, "no \"translate\" object"},
       {"two arrows", {soldier, arrow, arrow}, "2 \"translate\" objects"},
       {"nothing to fight", {arrow}, "no \"enemy\" or \"boss\" object"},
