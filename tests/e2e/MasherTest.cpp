@@ -36,9 +36,9 @@ std::string masherTouches(int frames) {
   return script.text();
 }
 
-// Four and a half minutes: these seeds clear stage 3 within about three minutes and fifty
-// seconds (the slowest of balance_sim --masher's 24 seeds takes under five).
-constexpr int kFrames = 267 * 60;
+// Five minutes of play: these seeds clear stage 3 in 224 to 266 s (the slowest of
+// balance_sim --masher's 24 seeds in 293 s).
+constexpr int kFrames = 300 * 60;
 
 class Masher : public ::testing::TestWithParam<int> {};
 
@@ -48,7 +48,7 @@ TEST_P(Masher, ClearsTheOpeningFromANewProfile) {
   std::string folder = HeroRun::freshFolder();
   std::string script = folder + "/masher.txt";
   std::ofstream(script) << masherTouches(kFrames);
-  HeroRun run = HeroRun::start("--level 0 --seed " + std::to_string(GetParam()) + " --frames " +
+  HeroRun run = HeroRun::start("--no-draw --level 0 --seed " + std::to_string(GetParam()) + " --frames " +
                                    std::to_string(kFrames) + " --script " + script, folder);
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
   EXPECT_TRUE(run.events("missing-asset").empty());
@@ -66,4 +66,4 @@ TEST_P(Masher, ClearsTheOpeningFromANewProfile) {
   EXPECT_TRUE(bossKilled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Masher, ::testing::Values(1, 2, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, Masher, ::testing::Range(1, 6));
