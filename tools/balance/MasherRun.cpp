@@ -1,5 +1,7 @@
 #include "tools/balance/MasherRun.h"
 
+#include <algorithm>
+
 #include "app/GameApp.h"
 #include "app/SceneGame.h"
 #include "battle/GameLayer.h"
@@ -89,6 +91,7 @@ MasherOutcome runMasher(uint32_t seed, int lastStage, int frameLimit) {
   director->replaceScene(SceneGame::create(0));
   std::vector<std::vector<Finger>> touches = timeline(frameLimit);
   int clearedUpTo = -1;
+  float lowest = 1;
   for (; outcome.frames < frameLimit; ++outcome.frames) {
     auto* battle = dynamic_cast<SceneGame*>(director->getRunningScene());
     if (battle && !director->isPaused()) {
@@ -97,13 +100,17 @@ MasherOutcome runMasher(uint32_t seed, int lastStage, int frameLimit) {
     Sandbox::step();
     if (!battle) continue;
     GameLayer* layer = battle->getGameLayer();
+    Hero* hero = layer->getHero();
+    lowest = std::min(lowest, static_cast<float>(hero->gethp()) / static_cast<float>(std::max(1, hero->getmaxhp())));
     if (layer->isStageCleared() && battle->getLevel() > clearedUpTo) {
       clearedUpTo = battle->getLevel();
       outcome.cleared.push_back(clearedUpTo);
       outcome.clearFrames.push_back(outcome.frames);
+      outcome.lowestShares.push_back(lowest);
+      lowest = 1;
       if (clearedUpTo >= lastStage) break;
     }
-    if (layer->getHero()->getactionState() == Hero::kDead) {
+    if (hero->getactionState() == Hero::kDead) {
       outcome.fellIn = battle->getLevel();
       outcome.fallFrame = outcome.frames;
       break;

@@ -4,8 +4,9 @@
 
 // How far the masher of tools/balance/Masher.h got from a new profile.
 struct MasherOutcome {
-  std::vector<int> cleared;   // stages cleared, in order, with the frame of each clear
-  std::vector<int> clearFrames;
+  std::vector<int> cleared;   // stages cleared, in order, with the frame of each clear and the
+  std::vector<int> clearFrames;  // least of his hit points in it, as a share of his full ones
+  std::vector<float> lowestShares;
   int fellIn = -1;            // the stage the hero fell in, or -1
   int fallFrame = 0;
   int frames = 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -178,33 +179,48 @@ int playSeedsToCsv(const Plan& plan) {
   return plan.requireWins && !won ? kSomeLost : kAllWon;
 }
 
-// One line a seed, each from a new profile: the stages cleared with the second of each clear, and
-// where the hero fell. kSomeLost when a seed fell short of the last stage.
-int playMasher(const Plan& plan) {
-  const CampaignOptions& options = plan.campaign;
-  bool clearedAll = true;
-  for (long i = 0; i < plan.seeds; ++i) {
-    uint32_t seed = plan.firstSeed + static_cast<uint32_t>(i);
-    MasherOutcome outcome;
-    {
-      Sandbox sandbox(plan.assets, plan.dataDir);
-      std::string error;
-      if (!sandbox.ready(error)) {
-        std::fprintf(stderr, "balance_sim: %s\n", error.c_str());
-        return kRunError;
-      }
-      outcome = runMasher(seed, options.lastStage, options.frameLimit);
+// The masher of one seed from a new profile, as a line: the stages cleared with the second of
+// each clear and the least of his hit points in it, and where the hero fell. kSomeLost when it fell short of the last stage.
+int mashSeed(const Plan& plan, uint32_t seed) {
+  MasherOutcome outcome;
+  {
+    Sandbox sandbox(plan.assets, plan.dataDir);
+    std::string error;
+    if (!sandbox.ready(error)) {
+      std::fprintf(stderr, "balance_sim: %s\n", error.c_str());
+      return kRunError;
     }
-    std::printf("masher seed %u:", seed);
-    for (size_t n = 0; n < outcome.cleared.size(); ++n) {
-      std::printf(" %d (%.0f s)", outcome.cleared[n], outcome.clearFrames[n] / 60.0);
-    }
-    if (outcome.fellIn >= 0) std::printf("; fell in stage %d at %.0f s", outcome.fellIn, outcome.fallFrame / 60.0);
-    std::printf("\n");
-    std::fflush(stdout);
-    clearedAll = clearedAll && !outcome.cleared.empty() && outcome.cleared.back() >= options.lastStage;
+    outcome = runMasher(seed, plan.campaign.lastStage, plan.campaign.frameLimit);
   }
-  return clearedAll ? kAllWon : kSomeLost;
+  std::string line = "masher seed " + std::to_string(seed) + ":";
+  char part[64];
+  for (size_t n = 0; n < outcome.cleared.size(); ++n) {
+    std::snprintf(part, sizeof part, " %d (%.0f s, down to %.0f %%)", outcome.cleared[n], outcome.clearFrames[n] / 60.0,
+                  outcome.lowestShares[n] * 100);
+    line += part;
+  }
+  if (outcome.fellIn >= 0) {
+    std::snprintf(part, sizeof part, "; fell in stage %d at %.0f s", outcome.fellIn, outcome.fallFrame / 60.0);
+    line += part;
+  }
+  std::puts(line.c_str());
+  bool cleared = !outcome.cleared.empty() && outcome.cleared.back() >= plan.campaign.lastStage;
+  return cleared ? kAllWon : kSomeLost;
+}
+
+// Each seed in a process of its own, as the game's singletons would carry one run's state into
+// the next, one after another so that the lines come in seed order.
+int playMasher(const Plan& plan) {
+  std::vector<uint32_t> seeds;
+  for (long i = 0; i < plan.seeds; ++i) seeds.push_back(plan.firstSeed + static_cast<uint32_t>(i));
+  std::map<uint32_t, int> statuses = runInProcesses(seeds, 1, [&plan](uint32_t seed) { return mashSeed(plan, seed); });
+  int worst = kAllWon;
+  for (uint32_t seed : seeds) {
+    int status = statuses.count(seed) ? statuses[seed] : -1;
+    if (status != kAllWon && status != kSomeLost) return kRunError;
+    worst = std::max(worst, status);
+  }
+  return worst;
 }
 
 // kUsageError with a line and the usage when the command line cannot be read or is contradictory.
