@@ -511,7 +511,9 @@ TEST_F(CombatTest, ArrowTakesTheHeroWhereItIsDrawn) {
       step();
     }
     EXPECT_EQ(layer->isBattleStopped(), c.goesOn) << c.from;
-    if (c.goesOn) EXPECT_TRUE(layer->getFlow()->getBoundingBox().intersectsRect(hero->bodyBox())) << c.from;
+    if (c.goesOn) {
+      EXPECT_TRUE(layer->getFlow()->getBoundingBox().intersectsRect(hero->bodyBox())) << c.from;
+    }
     Director::getInstance()->resume();
     scene->removeAllChildren();
   }
