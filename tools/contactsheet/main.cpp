@@ -1,21 +1,17 @@
 // Lays out every frame of every sprite sheet and a thumbnail of every map of an asset tree on
-// PNG pages, drawn through the engine's own loaders, so the art can be reviewed at a glance.
+// PNG pages, drawn through the engine's own loaders, so the art can be reviewed at a glance; or,
+// with --sheet, a set of screenshots as captioned thumbnails on one page.
 // Usage: contactsheet ASSET_ROOT OUT_DIR
-#include <SDL.h>
-#include <SDL_image.h>
-
+//        contactsheet --sheet OUT.png IN.png...
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "engine/app/Director.h"
-#include "engine/base/AutoreleasePool.h"
+#include "Capture.h"
+#include "Sheet.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/Renderer.h"
-#include "engine/platform/Screenshot.h"
-#include "engine/platform/SdlRenderDevice.h"
 #include "engine/resource/Caches.h"
 #include "engine/resource/PlistParser.h"
 #include "engine/scene/Label.h"
@@ -78,20 +74,10 @@ class Book {
   }
   void flush() {
     if (!page_.scene) return;
-    Director* director = Director::getInstance();
-    director->replaceScene(page_.scene.get());
-    page_.scene = nullptr;
-    director->stepLogic();
-    director->getRenderer()->device()->requestCapture();
-    director->drawFrame();
-    Image image;
-    if (director->readLastFrame(image)) {
-      char name[64];
-      std::snprintf(name, sizeof(name), "/page%02d.png", ++pages_);
-      savePng(image, folder_ + name);
-      std::printf("%s%s\n", folder_.c_str(), name);
-    }
-    AutoreleasePool::getInstance()->clear();
+    char name[64];
+    std::snprintf(name, sizeof(name), "/page%02d.png", ++pages_);
+    RefPtr<Scene> scene = std::move(page_.scene);
+    if (OffscreenPage::save(scene.get(), folder_ + name)) std::printf("%s%s\n", folder_.c_str(), name);
   }
 
  private:
@@ -207,26 +193,18 @@ void layOutMaps(Book& book) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "--sheet") == 0) {
+    return drawSheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: contactsheet ASSET_ROOT OUT_DIR\n");
+    std::fprintf(stderr, "usage: contactsheet ASSET_ROOT OUT_DIR\n       contactsheet --sheet OUT.png IN.png...\n");
     return 2;
   }
-  SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
+  OffscreenPage drawing(kPageWidth, kPageHeight);
   FileUtils::getInstance()->setAssetRoot(argv[1]);
   FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPageWidth, kPageHeight, 32, SDL_PIXELFORMAT_RGBA32);
-  Director* director = Director::getInstance();
-  director->setDesignSize(Size(kPageWidth, kPageHeight));
-  director->setRenderDevice(std::make_unique<SdlRenderDevice>(SDL_CreateSoftwareRenderer(surface), surface));
-  {
-    Book book(argv[2]);
-    for (const std::string& name : sheetNames()) layOutSheet(book, name);
-    layOutPortraits(book);
-    layOutMaps(book);
-  }
-  Director::destroy();
-  SDL_FreeSurface(surface);
-  SDL_Quit();
-  return 0;
+  Book book(argv[2]);
+  for (const std::string& name : sheetNames()) layOutSheet(book, name);
+  layOutPortraits(book);
+  layOutMaps(book);  return 0;
 }

@@ -1,0 +1,43 @@
+#!/bin/sh
+# The screenshot tour: plays the fixed scripts of scripts/tour/ through every screen, panel and a
+# few battle moments, headless, with a fixed seed and clock, and writes their numbered shots
+# (01-title.png, 02-title-options.png, ...) and one contact sheet of them all, tour.png, into
+# OUT_DIR (default build/tour). Two tours of the same tree give the same pictures.
+# Usage: scripts/tour.sh [OUT_DIR]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build/tour}
+"$root/scripts/install-deps.sh" play
+build="$root/build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target hero assets contactsheet
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+rm -f "$out"/[0-9][0-9]-*.png "$out/tour.png"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# segment SCRIPT PROFILE [HERO OPTIONS...]: one run on a fresh data folder holding the profile's
+# files (none for a new player); the shots land in OUT_DIR, the script names them.
+segment() {
+  script=$1 profile=$2
+  shift 2
+  data="$work/${script%.txt}"
+  mkdir -p "$data"
+  [ -z "$profile" ] || cp "$root/scripts/tour/profiles/$profile"/*.json "$data/"
+  echo "tour: $script"
+  (cd "$out" && "$build/game/hero" --headless --assets "$build/assets" --data-dir "$data" --seed 1 \
+    --clock "2024-03-09 10:00:00" --trace "$data/trace.json" --script "$root/scripts/tour/$script" "$@" \
+    >"$data/hero.log" 2>&1) || { cat "$data/hero.log" >&2; echo "tour: $script failed" >&2; exit 1; }
+  if grep -q '"missing-asset"' "$data/trace.json"; then
+    echo "tour: $script: pictures or sounds are missing:" >&2
+    grep '"missing-asset"' "$data/trace.json" >&2
+  fi
+}
+
+segment town.txt town
+segment city.txt veteran --level 100
+segment fall.txt "" --level 110
+
+"$build/tools/contactsheet/contactsheet" --sheet "$out/tour.png" "$out"/[0-9][0-9]-*.png
+echo "tour: $(ls "$out"/[0-9][0-9]-*.png | wc -l) shots and the contact sheet $out/tour.png"
