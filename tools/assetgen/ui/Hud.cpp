@@ -20,8 +20,8 @@ void statusPanel(const Context& context) {
     cairo_fill(cr);
     parchmentFace(cr, 7, 7, 236, 48, 9, 5);
     goldRim(cr, 3, 3, 244, 56, 12, 2.5);
-    // Trough for the bar.
-    roundedRect(cr, 86, 39, 158, 22, 6);
+    // Trough for the bar, under it: the game centres the bar on the plaque.
+    roundedRect(cr, (250 - 158) / 2.0, 39, 158, 22, 6);
     setVertical(cr, 39, {0.12, 0.05, 0.03}, 61, {0.30, 0.14, 0.08});
     cairo_fill_preserve(cr);
     setColor(cr, palette::kGoldDark);
