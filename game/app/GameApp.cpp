@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/EndingLayer.h"
 #include "app/GameClock.h"
 #include "app/GameFonts.h"
 #include "app/MenuLayer.h"
@@ -24,6 +25,7 @@
 #include "rules/GoOnArrow.h"
 #include "rules/Screen.h"
 #include "rules/Stages.h"
+#include "screens/CNFTownScene.h"
 #include "screens/OptionsLayer.h"
 
 using namespace engine;
@@ -138,6 +140,18 @@ bool GameApp::startBattle(int level, float fadeSeconds) {
     return false;
   }
   Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, battle));
+  return true;
+}
+
+bool GameApp::endCampaign() {
+  constexpr float kEndingFadeSeconds = 1.2f, kTownFadeSeconds = 0.2f;
+  GameData* profile = GameData::shareGameData();
+  bool firstWin = !profile->getCampaignWon();
+  Scene* next = firstWin ? EndingLayer::scene() : CNFTownScene::CreateTownScene(1, 1);
+  if (!next) return false;
+  if (firstWin) profile->setCampaignWon();
+  float fade = firstWin ? kEndingFadeSeconds : kTownFadeSeconds;
+  Director::getInstance()->replaceScene(TransitionFade::create(fade, next));
   return true;
 }
 

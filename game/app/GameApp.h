@@ -39,6 +39,11 @@ class GameApp : public engine::Application {
   static bool startBattle(int level, float fadeSeconds);
   // The files of the writable folder the game starts from: the settings and the save files.
   static std::vector<std::string> profileFiles();
+  // Where the go-on arrow of the campaign's last stage leads: its closing scene the first time
+  // the campaign is won (the profile remembers it from then on), the town every time after.
+  // The closing scene fades in slowly, the town as quickly as the next stage would. False when
+  // that scene cannot be built.
+  static bool endCampaign();
   static constexpr const char* kUnreadableMapNotice = texts::kUnreadableMap;
   // What the title says when the settings file could not be read.
   static constexpr const char* kUnreadableSettingsNotice = texts::kUnreadableSettings;

@@ -147,6 +147,7 @@ class GameLayer : public engine::Layer {
   int posY = 420;
   int level = 0;
   bool stageCleared = false;
+  bool campaignWon = false;  // the stage cleared was the campaign's last
   engine::Sprite* background1 = nullptr;
   engine::Sprite* background2 = nullptr;
   std::vector<EnemyType> enemyTypes;

@@ -248,6 +248,7 @@ void GameLayer::clearStage() {
   if (rules::isCityLevel(level)) {
     profile->setCountryLevel(level - rules::kFirstCityLevel);
   } else {
+    campaignWon = level == rules::kLastStage;
     level = std::min(level + 1, rules::kLastStage);
     if (level >= unlocked) profile->setMapMaxLevel(level);
   }
@@ -261,11 +262,12 @@ void GameLayer::checkGoOnArrow() {
   if (!flow->getBoundingBox().intersectsRect(hero->bodyBox())) return;
   Director* director = Director::getInstance();
   if (!rules::isCityLevel(level)) {
-    if (GameApp::startBattle(level, 0.2f)) {
+    if (campaignWon ? GameApp::endCampaign() : GameApp::startBattle(level, 0.2f)) {
       battleStopped = true;
       return;
     }
-    // The next stage's map cannot be read: the player stays here, told so once; the arrow goes.
+    // Nowhere to go (the next stage's map cannot be read): the player stays here, told so once;
+    // the arrow goes.
     flow->setVisible(false);
     return;
   }

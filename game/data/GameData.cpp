@@ -110,6 +110,19 @@ void GameData::setCountryLevel(int n) {
 
 bool GameData::getCountryLevel(int n) const { return settings()->getBoolForKey(countryLevelKey(n), false); }
 
+int GameData::citiesHeld() const {
+  int held = 0;
+  for (int city = 0; city < rules::kCities; ++city) held += getCountryLevel(city) ? 1 : 0;
+  return held;
+}
+
+bool GameData::getCampaignWon() const { return settings()->getBoolForKey("campaignwon", false); }
+
+void GameData::setCampaignWon() {
+  settings()->setBoolForKey("campaignwon", true);
+  settings()->flush();
+}
+
 int GameData::getexp(float factor, int level) const {
   // Step by step, truncating after every product, exactly as the level-up thresholds have
   // always been worked out; held at the int maximum once the curve leaves the int range.

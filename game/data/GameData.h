@@ -49,6 +49,12 @@ class GameData final {
   void setCountryLevel(int n);
   // City n is conquered.
   bool getCountryLevel(int n) const;
+  // The number of cities conquered, as the world map shows them.
+  int citiesHeld() const;
+  // The campaign's last stage has been won and its closing scene shown, saved as
+  // "campaignwon"; a value that is not a boolean reads as not won.
+  bool getCampaignWon() const;
+  void setCampaignWon();
   // Experience needed to leave `level`: 300 at level 0, each level `factor` times the one
   // before, in single precision and truncated.
   int getexp(float factor, int level) const;

@@ -79,27 +79,26 @@ void GameMapLayer::rightButtonclick() {
   map_ = tree;
   view_ = view;
 
-  int conquered = 0;
   for (int i = 0; i < kCities; ++i) {
     Widget* city = ui_files::find<Widget>(tree, world_map::kCity, i + 1);
     if (!city) {
       log("%s has no city widget with the tag %d: %s is not on the map", world_map::kFile, i + 1, texts::kCityNames[i]);
       continue;
     }
-    dressCity(city, i, conquered);
+    dressCity(city, i);
+  }
+  if (GameData::shareGameData()->citiesHeld() >= kRealmConquered) {
+    Settings::getInstance()->setBoolForKey("country30", true);
+    Settings::getInstance()->flush();
   }
 }
 
-void GameMapLayer::dressCity(Widget* city, int index, int& conquered) {
+void GameMapLayer::dressCity(Widget* city, int index) {
   city->setTouchEnabled(true);
   if (GameData::shareGameData()->getCountryLevel(index)) {
     ImageView* flag = ImageView::create("qi4.png");
     flag->setPosition(Vec2(rules::kCityFlagX, rules::kCityFlagY));
     city->addChild(flag);
-    if (++conquered >= kRealmConquered) {
-      Settings::getInstance()->setBoolForKey("country30", true);
-      Settings::getInstance()->flush();
-    }
   }
   ImageView* plate = ImageView::create("tilebg12.png");
   plate->setPosition(kPlateAt);

@@ -40,7 +40,7 @@ class GameMapLayer : public engine::Layer {
   friend class engine::Creation;
   GameMapLayer() = default;
   bool init() override;
-  void dressCity(engine::ui::Widget* city, int index, int& conquered);
+  void dressCity(engine::ui::Widget* city, int index);
 
   engine::ui::Widget* map_ = nullptr;
   engine::ui::ScrollView* view_ = nullptr;

@@ -51,7 +51,10 @@ namespace texts {
   X(kKeyLeftCtrl, fonts::kPlain, "左Ctrl")                                  \
   X(kKeyRightCtrl, fonts::kPlain, "右Ctrl")                                 \
   X(kKeyLeftAlt, fonts::kPlain, "左Alt")                                    \
-  X(kKeyRightAlt, fonts::kPlain, "右Alt")
+  X(kKeyRightAlt, fonts::kPlain, "右Alt")                                \
+  X(kEndingTitle, fonts::kPlain, "天下太平")                                \
+  X(kEndingLevel, fonts::kPlain, "英雄等级")                                \
+  X(kEndingCities, fonts::kPlain, "据守城池")
 
 #define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
 HERO_TEXTS(HERO_TEXT_CONSTANT)
@@ -63,6 +66,15 @@ inline constexpr const char* kCityNames[rules::kCities] = {
     "南皮", "幽州", "平原", "北平", "辽东", "北海", "徐州", "汉中", "夷陵", "江夏", "长沙",
     "南郡", "鄱阳", "广陵", "建业", "豫章", "会稽", "成都", "江州", "荆州"};
 inline constexpr const char* kCityNameFont = fonts::kPlain;
+
+// The closing scene's lines, in the order they come up once the campaign is won.
+inline constexpr const char* kEndingLines[] = {
+    "烽烟散尽，群雄尽已归心。",
+    "百姓重返田园，市井再闻笑语。",
+    "将士解甲还乡，战马放归南山。",
+    "英雄之名，从此传颂千秋。",
+};
+inline constexpr const char* kEndingLineFont = fonts::kPlain;
 
 struct Shown {
   const char* name;  // the constant's name, for reports
@@ -76,6 +88,7 @@ inline std::vector<Shown> all() {
   std::vector<Shown> shown = {HERO_TEXTS(HERO_TEXT_SHOWN)};
 #undef HERO_TEXT_SHOWN
   for (const char* city : kCityNames) shown.push_back({"kCityNames", kCityNameFont, city});
+  for (const char* line : kEndingLines) shown.push_back({"kEndingLines", kEndingLineFont, line});
   return shown;
 }
 

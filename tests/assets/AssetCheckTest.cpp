@@ -88,7 +88,7 @@ const std::string kPictures[] = {
     "fubenbg.png", "fubenpage.png", "fbbtn_1.png", "fbbtn_2.png", "fbbtn_3.png", "fubeninfobg.png", "fbvalue.png",
     "fbslot.png", "worldmap.png", "mapcity.png",
     "jianglitile.png", "setting_1.png", "setting_2.png", "options_1.png", "options_2.png", "optchoice_1.png",
-    "optchoice_3.png", "optkey_1.png", "optkey_3.png", "shengli.png", "zhanbai.png"};
+    "optchoice_3.png", "optkey_1.png", "optkey_3.png", "shengli.png", "zhanbai.png", "endingbg.png"};
 
 std::vector<std::string> sounds() {
   std::vector<std::string> names = {rules::kRunSound, rules::kTownTune};

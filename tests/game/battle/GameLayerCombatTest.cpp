@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/CGameOver.h"
+#include "app/EndingLayer.h"
 #include "app/SceneGame.h"
 #include "battle/Bullet.h"
 #include "battle/GameLayer.h"
@@ -14,6 +15,9 @@
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/base/WeakRef.h"
+#include "engine/storage/Settings.h"
+#include "screens/CNFTownScene.h"
+#include "rules/Stages.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;
@@ -59,6 +63,16 @@ class CombatTest : public BattleFixture {
     return n;
   }
   GameData* profile() { return GameData::shareGameData(); }
+  // "battle <level>", "ending", "town" or "other".
+  static std::string runningScene() {
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (auto* battle = dynamic_cast<SceneGame*>(running)) return "battle " + std::to_string(battle->getLevel());
+    for (Node* child : running->getChildren()) {
+      if (dynamic_cast<EndingLayer*>(child)) return "ending";
+      if (dynamic_cast<CNFTownScene*>(child)) return "town";
+    }
+    return "other";
+  }
 };
 
 }  // namespace
@@ -516,6 +530,42 @@ TEST_F(CombatTest, ArrowTakesTheHeroWhereItIsDrawn) {
     }
     Director::getInstance()->resume();
     scene->removeAllChildren();
+  }
+}
+
+TEST_F(CombatTest, TheLastStagesArrowEndsTheCampaignOnceAndLeadsToTheTownAfter) {
+  enum class Won { Unset, Yes, Broken };
+  struct Case {
+    int level;
+    Won before;  // the profile's record of a won campaign when the stage starts
+    const char* leadsTo;
+    const char* wonAfter;
+  };
+  // In this order: the record is unset only at first.
+  const Case cases[] = {
+      {62, Won::Unset, "battle 63", "null"},  // the stage before the last leads on as ever
+      {63, Won::Unset, "ending", "true"},
+      {63, Won::Yes, "town", "true"},
+      {63, Won::Broken, "ending", "true"},  // a value that is not a boolean reads as not won
+  };
+  writeMap(62, {{"translate", "", 800, 68}});
+  writeMap(63, {{"translate", "", 800, 68}});
+  for (const Case& c : cases) {
+    if (c.before == Won::Yes) Settings::getInstance()->setBoolForKey("campaignwon", true);
+    if (c.before == Won::Broken) Settings::getInstance()->setStringForKey("campaignwon", "yes");
+    scene = Scene::create();
+    Director::getInstance()->replaceScene(scene);
+    step();
+    GameLayer* layer = startBattle(c.level);
+    step();
+    ASSERT_TRUE(layer->isStageCleared()) << c.level;
+    EXPECT_EQ(layer->getLevel(), rules::kLastStage) << c.level;
+    layer->getHero()->setPosition(820, 140);
+    step();
+    EXPECT_TRUE(layer->isBattleStopped()) << c.level;
+    step(90);
+    EXPECT_EQ(runningScene(), c.leadsTo) << c.level;
+    EXPECT_EQ(settingText("campaignwon"), c.wonAfter) << c.level;
   }
 }
 
