@@ -3,7 +3,11 @@
 #include <map>
 
 #include "app/CGameOver.h"
+#include "app/EndingLayer.h"
 #include "app/SceneGame.h"
+#include "battle/GameLayer.h"
+#include "combatants/Enemy.h"
+#include "combatants/Hero.h"
 #include "data/GameData.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/Button.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/UiLoader.h"
 #include "game/screens/ScreenFixture.h"
 #include "rules/AssetFolders.h"
+#include "rules/Stages.h"
 #include "screens/CNormalFb.h"
 
 using engine::Vec2;
@@ -197,6 +202,28 @@ TEST_F(StageSelectTest, PlayStartsTheLastStageTappedAsACampaignStage) {
   auto* retried = dynamic_cast<SceneGame*>(director()->getRunningScene());
   ASSERT_NE(retried, nullptr);
   EXPECT_EQ(retried->getLevel(), 1);
+}
+
+// The campaign's end is the same whichever way its last stage was chosen.
+TEST_F(StageSelectTest, TheLastStageChosenHereEndsTheCampaignAtItsArrow) {
+  profile()->setMapMaxLevel(rules::kLastStage);
+  ASSERT_NE(openStageSelect(), nullptr);
+  tapStage(rules::kLastStage);
+  ASSERT_NE(infoPanel(), nullptr);
+  tapCentre(findChild<Button>(infoPanel(), "Button_play"));
+  settle();
+  auto* battle = dynamic_cast<SceneGame*>(director()->getRunningScene());
+  ASSERT_NE(battle, nullptr);
+  ASSERT_EQ(battle->getLevel(), rules::kLastStage);
+  GameLayer* layer = battle->getGameLayer();
+  for (Enemy* enemy : layer->getEnemies()->snapshot()) enemy->hurt(enemy->gethp() + 1, 0);
+  for (int i = 0; i < 3000 && !layer->isStageCleared(); ++i) step();
+  ASSERT_TRUE(layer->isStageCleared());
+  layer->getHero()->setPosition(layer->getFlow()->getPosition() + Vec2(50, 50));
+  step(90);
+  bool ending = false;
+  for (engine::Node* child : director()->getRunningScene()->getChildren()) ending |= dynamic_cast<EndingLayer*>(child) != nullptr;
+  EXPECT_TRUE(ending);
 }
 
 }  // namespace
