@@ -425,7 +425,7 @@ TEST_F(CombatTest, StageClearRewardsByRow) {
     int moneyGained;
   };
   const Case cases[] = {
-      {63, 1, 1, 63, "63", 1},         // the last stage leads to itself
+      {63, 1, 1, 63, "63", 1},         // the last stage unlocks none beyond it
       {5, 19999, 20, 6, "20", 19999},  // a lower stage leaves the unlocked one alone
       {5, 20000, 1, 6, "6", 0},        // gold out of range is not paid
       {5, 0, 6, 6, "6", 0},
