@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,31 +35,17 @@ long frameOf(const HeroRun& run, const std::string& scene) {
   return -1;
 }
 
-// The built asset tree, linked file by file, but with the last stage's map holding only its
-// go-on arrow: the stage is won as soon as it starts, and the hero has only to walk.
+// The built asset tree with the last stage's map holding only its go-on arrow: the stage is
+// won as soon as it starts, and the hero has only to walk.
 std::string treeWithAnEmptyLastStage() {
-  namespace fs = std::filesystem;
-  fs::path tree = fs::path(HeroRun::freshFolder()) / "assets";
-  std::string mapFolder = rules::kMapFolder, lastMap = rules::stageMapFile(rules::kLastStage);
-  for (const fs::directory_entry& folder : fs::directory_iterator(HERO_ASSET_DIR)) {
-    fs::path linked = tree / folder.path().filename();
-    if (folder.path().filename() != mapFolder) {
-      fs::create_directories(tree);
-      fs::create_directory_symlink(folder.path(), linked);
-      continue;
-    }
-    fs::create_directories(linked);
-    for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
-      if (file.path().filename() != lastMap) fs::create_symlink(file.path(), linked / file.path().filename());
-    }
-    std::ifstream in(folder.path() / lastMap);
-    std::ofstream out(linked / lastMap);
-    for (std::string line; std::getline(in, line);) {
-      bool fighters = line.find("name=\"enemy\"") != std::string::npos || line.find("name=\"boss\"") != std::string::npos;
-      if (!fighters) out << line << "\n";
-    }
+  std::string file = rules::stageMapFile(rules::kLastStage);
+  std::istringstream map(readWholeFile(std::string(HERO_ASSET_DIR) + "/" + rules::assetPath(rules::kMapFolder, file)));
+  std::string kept;
+  for (std::string line; std::getline(map, line);) {
+    bool fighters = line.find("name=\"enemy\"") != std::string::npos || line.find("name=\"boss\"") != std::string::npos;
+    if (!fighters) kept += line + "\n";
   }
-  return tree.string();
+  return assetTreeWith(rules::kMapFolder, file, kept);
 }
 
 // The last stage walked through to its arrow on `tree`, then `after` (script lines, their
