@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/scene/Menu.h"
@@ -6,10 +7,10 @@
 
 // The campaign's closing scene, shown once, when its last stage is first won: the hero over a
 // realm at peace, lines that come up one after another, the hero's level and the cities held,
-// the town tune. After a short moment, so that a player still mashing the attack key reads it,
-// a tap, a click, Enter or the pad's A brings up at once what has not come up yet, and once all
-// is up leads to the town, as does the continue button that comes with the last line; the end
-// of its time leads there too.
+// the town tune. After a short moment, so that a player still tapping on from the battle does
+// not skip it unread, a tap, a click, Enter or the pad's A brings up at once what has not come
+// up yet, and once all is up leads to the town, as does the continue button that comes with the
+// last line; the end of its time leads there too.
 class EndingLayer : public engine::Layer {
  public:
   static constexpr float kSettleSeconds = 2;     // presses before this are not heard
