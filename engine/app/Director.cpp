@@ -1,5 +1,6 @@
 #include "engine/app/Director.h"
 
+#include "engine/app/FrameTimeOverlay.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Trace.h"
 #include "engine/core/ActionManager.h"
@@ -14,6 +15,10 @@ namespace engine {
 
 namespace {
 Director* g_director = nullptr;
+
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
 }
 
 Director* Director::getInstance() {
@@ -32,6 +37,7 @@ void Director::destroy() {
 
 Director::Director() : services_(Services::getInstance()) {
   services_->eventDispatcher()->setListenerNodes(std::make_unique<RunningSceneNodes>([this] { return running_.get(); }));
+  frameTimeOverlay_ = FrameTimeOverlay::create(&frameTimes_);
 }
 
 Director::~Director() {
@@ -44,6 +50,7 @@ Director::~Director() {
   }
   running_ = nullptr;
   overlay_ = nullptr;
+  frameTimeOverlay_ = nullptr;
   AutoreleasePool::getInstance()->clear();
   purgeCaches();
   AutoreleasePool::getInstance()->clear();
@@ -98,6 +105,7 @@ Scene* Director::applyNextScene() {
 }
 
 void Director::stepLogic() {
+  Clock::time_point start = Clock::now();
   float dt = static_cast<float>(interval_);
   if (!paused_) {
     services_->scheduler()->update(dt);
@@ -109,15 +117,33 @@ void Director::stepLogic() {
   if (arrived && !arrived->isTransition()) sweepCaches(arrived->cacheEpoch());
   ++frames_;
   trace::setFrame(frames_);
+  logicSinceDraw_ += secondsSince(start);
+  ++stepsSinceDraw_;
 }
 
 void Director::drawFrame() {
+  Clock::time_point start = Clock::now();
   Renderer* renderer = services_->renderer();
   renderer->beginFrame();
   if (running_) running_->visit(renderer, AffineTransform::identity(), 255);
   if (overlay_) overlay_->visit(renderer, AffineTransform::identity(), 255);
+  frameTimeOverlay_->visit(renderer, AffineTransform::identity(), 255);
   renderer->endFrame();
   AutoreleasePool::getInstance()->clear();
+  recordFrameTimes(start);
+}
+
+// A frame drawn again with no step since (a picture taken of it) is not a frame of its own.
+void Director::recordFrameTimes(std::chrono::steady_clock::time_point drawStart) {
+  if (stepsSinceDraw_ == 0 && drawnBefore_) return;
+  float draw = static_cast<float>(secondsSince(drawStart));
+  float period = drawnBefore_ ? static_cast<float>(std::chrono::duration<double>(drawStart - lastDrawStart_).count())
+                              : static_cast<float>(logicSinceDraw_) + draw;
+  frameTimes_.add({static_cast<float>(logicSinceDraw_), draw, period});
+  lastDrawStart_ = drawStart;
+  drawnBefore_ = true;
+  logicSinceDraw_ = 0;
+  stepsSinceDraw_ = 0;
 }
 
 bool Director::readLastFrame(Image& out) const { return services_->renderer()->device()->readPixels(out); }

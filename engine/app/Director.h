@@ -1,12 +1,15 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
+#include "engine/app/FrameTimes.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Services.h"
 
 namespace engine {
 
+class FrameTimeOverlay;
 class Node;
 class RenderView;
 struct Image;
@@ -16,7 +19,8 @@ class Scene;
 // Drives the frame loop's services and owns the running scene. One fixed step per frame: the
 // caller delivers input, then stepLogic() runs the per-frame updates, the timers and the actions
 // (none of them while paused), applies a pending scene change, drains the autorelease pool and
-// counts the frame; drawFrame() draws the running scene.
+// counts the frame; drawFrame() draws the running scene. Both are timed on the wall clock for the
+// frame-time display (F2), which it draws over everything.
 class Director {
  public:
   static Director* getInstance();
@@ -43,6 +47,9 @@ class Director {
   // stepped or offered touches. nullptr for none.
   void setOverlay(Node* overlay);
   Node* getOverlay() const { return overlay_.get(); }
+  // The latest drawn frames' times, and the display of them (hidden until F2).
+  const FrameTimes& getFrameTimes() const { return frameTimes_; }
+  FrameTimeOverlay* getFrameTimeOverlay() const { return frameTimeOverlay_.get(); }
 
   void runWithScene(Scene* scene);
   void replaceScene(Scene* scene);
@@ -73,6 +80,7 @@ class Director {
   ~Director();
   // The scene that took over, if one did.
   Scene* applyNextScene();
+  void recordFrameTimes(std::chrono::steady_clock::time_point drawStart);
 
   Services* services_;
   RefPtr<RenderView> view_;
@@ -80,6 +88,13 @@ class Director {
   RefPtr<Scene> running_;
   RefPtr<Scene> next_;
   RefPtr<Node> overlay_;
+  RefPtr<FrameTimeOverlay> frameTimeOverlay_;
+  FrameTimes frameTimes_;
+  // Since the last drawn frame: logic time and steps; when that frame began to draw.
+  double logicSinceDraw_ = 0;
+  long stepsSinceDraw_ = 0;
+  std::chrono::steady_clock::time_point lastDrawStart_;
+  bool drawnBefore_ = false;
   bool nextAlreadyEntered_ = false;
   bool paused_ = false;
   bool animating_ = true;

@@ -49,6 +49,20 @@ void Renderer::fillRect(const AffineTransform& transform, const Size& size, Colo
   drawQuad(0, corners, uvs, color);
 }
 
+void Renderer::fillRect(const AffineTransform& transform, const Rect& area, Color4B color) {
+  if (area.size.width <= 0 || area.size.height <= 0) return;
+  fillRect(transform.concat(AffineTransform{1, 0, 0, 1, area.origin.x, area.origin.y}), area.size, color);
+}
+
+void Renderer::strokeRect(const AffineTransform& transform, const Rect& area, float width, Color4B color) {
+  float x = area.getMinX(), y = area.getMinY(), w = area.size.width, h = area.size.height;
+  width = std::min({width, w * 0.5f, h * 0.5f});
+  fillRect(transform, Rect(x, y, w, width), color);
+  fillRect(transform, Rect(x, y + h - width, w, width), color);
+  fillRect(transform, Rect(x, y + width, width, h - 2 * width), color);
+  fillRect(transform, Rect(x + w - width, y + width, width, h - 2 * width), color);
+}
+
 Rect Renderer::visibleArea() const {
   return clips_.empty() ? Rect(0, 0, designSize_.width, designSize_.height) : clips_.back();
 }

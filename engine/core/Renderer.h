@@ -36,6 +36,9 @@ class Renderer {
 
   // The rectangle (0, 0, size) of a node's space, filled with one colour.
   void fillRect(const AffineTransform& transform, const Size& size, Color4B color);
+  // The rectangle `area` of a node's space filled, or only its outline, `width` wide, inside it.
+  void fillRect(const AffineTransform& transform, const Rect& area, Color4B color);
+  void strokeRect(const AffineTransform& transform, const Rect& area, float width, Color4B color);
 
   // Restricts drawing to `area` (design points) within the current clip until the matching
   // popClip; what falls wholly outside is skipped before it reaches the device, and the device

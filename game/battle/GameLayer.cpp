@@ -10,6 +10,7 @@
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "debug/BattleBoxes.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
@@ -62,6 +63,8 @@ bool GameLayer::init(int L, TMXTiledMap* map) {
   hero->setPosition(180, 300);
   hero->runAction(RepeatForever::create(animateCached("idle")));
   addChild(hero, depth::kBodies);
+  boxes = BattleBoxes::create(this);
+  addChild(boxes, BattleBoxes::kZOrder);
   enemyTypes = Config::sharedConfig()->getEnemyType();
   initPosY(L);
   initObjects();

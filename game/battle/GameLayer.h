@@ -13,6 +13,7 @@
 namespace engine {
 class TMXTiledMap;
 }
+class BattleBoxes;
 class Bullet;
 class Enemy;
 class Hero;
@@ -84,6 +85,7 @@ class GameLayer : public engine::Layer {
   engine::Sprite* getBackground2() const { return background2; }
   engine::Size getMapSize() const { return mapSize; }
   const std::vector<engine::RefPtr<Bullet>>& getHeroBullets() const { return heroBullets; }
+  BattleBoxes* getBoxes() const { return boxes; }
 
   // Loading, movement and camera.
   void initPosY(int level);
@@ -153,4 +155,5 @@ class GameLayer : public engine::Layer {
   std::vector<EnemyType> enemyTypes;
   engine::Size mapSize;
   std::vector<engine::RefPtr<Bullet>> heroBullets;
+  BattleBoxes* boxes = nullptr;  // a child: the boxes the fight is tested by, drawn on F3
 };

@@ -13,6 +13,7 @@
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "debug/BattleBoxes.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
@@ -101,6 +102,7 @@ void GameLayer::bulletUpdate(float dt) {
 }
 
 void GameLayer::hurtOverlapping(const Rect& box, int ap) {
+  boxes->tested(box);
   bool landed = false;
   for (Enemy* enemy : enemies->snapshot()) {
     if (!enemy->getBoundingBox().intersectsRect(box)) continue;

@@ -31,6 +31,8 @@ namespace {
 
 constexpr float kBarAboveHead = 8;
 constexpr float kShootMargin = 20;   // how far inside the window's edge an archer must stand
+constexpr float kStrikeAcross = 200;  // a melee enemy strikes a hero whose feet are nearer across
+constexpr float kStrikeDepth = 60;    // and nearer in depth than these
 constexpr float kKnockSpeed = 400;   // points a second: a push of 50 takes an eighth of a second
 constexpr float kNumberScale = 0.7f;  // 29 × 42 a digit
 constexpr float kNumberAboveBar = 24;
@@ -145,6 +147,12 @@ void Enemy::healthBarLogic(float) {
 
 Vec2 Enemy::groundPoint() const { return Vec2(getPositionX(), getPositionY() - getContentSize().height * 0.5f); }
 
+int Enemy::depthStep() const { return isBig ? 100 : 40; }
+
+// Within the close reach it strikes at once; across within it but a little farther in depth, less
+// than one step of its walk, its approach strikes instead of stepping.
+Size Enemy::reach() const { return Size(kStrikeAcross, std::max(kStrikeDepth, static_cast<float>(depthStep()))); }
+
 Vec2 Enemy::heroGround() const { return battle->getHero()->groundPoint(); }
 
 bool Enemy::heroFallen() const { return battle->getHero()->getactionState() == Hero::kDead; }
@@ -169,7 +177,8 @@ void Enemy::updateEnemy(float dt) {
   if (heroFallen()) return;  // nobody strikes a fallen hero
   float dx = std::fabs(self.x - hero.x), dy = std::fabs(self.y - hero.y);
   // An archer the window does not show walks up until it is seen, then shoots.
-  bool inRange = isRanged() ? dx < (isBig ? 1500 : 900) && dy < 600 && onScreen() : dx < 200 && dy < 60;
+  bool inRange =
+      isRanged() ? dx < (isBig ? 1500 : 900) && dy < 600 && onScreen() : dx < kStrikeAcross && dy < kStrikeDepth;
   if (inRange) {
     attack();
     return;
@@ -179,14 +188,14 @@ void Enemy::updateEnemy(float dt) {
 
 // Steps are taken from where it stands; `self` and `hero` are ground points.
 void Enemy::approach(Vec2 self, Vec2 hero) {
-  const int w = isBig ? 480 : 160, v = isBig ? 100 : 40;
+  const int w = isBig ? 480 : 160, v = depthStep();
   bool likely = std::rand() / 2147483648.0 <= 0.7;
   float stepX = likely ? w : w / 2, stepY = likely ? v : v / 2;
   float rise = hero.y > self.y ? stepY : -stepY;
   Vec2 at = getPosition();
-  if (self.x >= hero.x + 200) {
+  if (self.x >= hero.x + kStrikeAcross) {
     move(at.x - stepX, at.y + rise);
-  } else if (self.x <= hero.x - 200) {
+  } else if (self.x <= hero.x - kStrikeAcross) {
     move(at.x + stepX, at.y + rise);
   } else if (self.y >= hero.y + v) {
     move(at.x + 1, at.y - v / 2);

@@ -41,6 +41,9 @@ class Enemy : public engine::Sprite {
   bool isRanged() const;
   // The point under it on the ground: its middle across, its feet's height.
   engine::Vec2 groundPoint() const;
+  // A melee enemy's reach: how far across and in depth, edges out, the hero's ground point may
+  // stand from its own for it to strike.
+  engine::Size reach() const;
   // Knock-back still to slide, in points (negative: to the left).
   float getKnockLeft() const { return knockLeft; }
 
@@ -78,6 +81,8 @@ class Enemy : public engine::Sprite {
   // Whether the window shows it, less a small margin: only then does it shoot.
   bool onScreen() const;
   void approach(engine::Vec2 self, engine::Vec2 hero);
+  // How far one step of its walk goes in depth.
+  int depthStep() const;
   void standIdle();
   void slide(float dt);
   engine::Vec2 numberPosition(float x, int digits);

@@ -21,6 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/storage/FileUtils.h"
+#include "support/DrawnFrame.h"
 
 using namespace engine;
 
@@ -198,14 +199,7 @@ class OffScreenDrawing : public ::testing::Test {
     AutoreleasePool::getInstance()->clear();
     RenderView::setBackend(RenderView::Backend::None);
   }
-  Image drawn() {
-    Director* director = Director::getInstance();
-    director->getRenderer()->device()->requestCapture();
-    director->drawFrame();
-    Image frame;
-    EXPECT_TRUE(director->readLastFrame(frame));
-    return frame;
-  }
+  Image drawn() { return drawnFrame(); }
   Scene* scene = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/TabControl.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLoader.h"
+#include "support/DrawnFrame.h"
 #include "support/UiFixture.h"
 
 using namespace engine;
@@ -33,11 +34,7 @@ class UiPicture : public UiFixture {
     RenderView::setBackend(RenderView::Backend::None);
   }
   Image capture() {
-    Director* director = Director::getInstance();
-    director->getRenderer()->device()->requestCapture();
-    director->drawFrame();
-    Image frame;
-    EXPECT_TRUE(director->readLastFrame(frame));
+    Image frame = drawnFrame();
     if (const char* folder = std::getenv("HERO_SHOT_DIR")) savePng(frame, std::string(folder) + "/ui-sample.png");
     return frame;
   }

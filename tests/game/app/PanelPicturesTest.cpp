@@ -16,6 +16,7 @@
 #include "game/app/AppFixture.h"
 #include "game/app/PictureMatch.h"
 #include "game/controls/HudFixture.h"
+#include "support/DrawnFrame.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ class PanelPicturesTest : public HudFixture {
   void keepShot(const std::string& name) {
     const char* folder = std::getenv("HERO_SHOT_DIR");
     if (!folder) return;
-    engine::Director* director = engine::Director::getInstance();
-    director->getRenderer()->device()->requestCapture();
-    director->drawFrame();
-    engine::Image frame;
-    ASSERT_TRUE(director->readLastFrame(frame));
+    engine::Image frame = drawnFrame();
     EXPECT_TRUE(engine::savePng(frame, std::string(folder) + "/" + name + ".png"));
   }
 };

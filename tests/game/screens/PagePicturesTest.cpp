@@ -21,6 +21,7 @@
 #include "screens/CSkillsLayer.h"
 #include "screens/JiangLiLayer.h"
 #include "screens/ShopTabLayer.h"
+#include "support/DrawnFrame.h"
 
 using namespace engine;
 
@@ -156,11 +157,7 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
   void keepShot(const std::string& name) {
     const char* folder = std::getenv("HERO_SHOT_DIR");
     if (!folder) return;
-    Director* director = Director::getInstance();
-    director->getRenderer()->device()->requestCapture();
-    director->drawFrame();
-    Image frame;
-    ASSERT_TRUE(director->readLastFrame(frame));
+    Image frame = drawnFrame();
     EXPECT_TRUE(savePng(frame, std::string(folder) + "/" + name + ".png"));
   }
 };
