@@ -123,11 +123,11 @@ void FrameTimeOverlay::draw(Renderer* renderer, const AffineTransform& transform
   float x = kPad + kBarWidth * static_cast<float>(FrameTimes::kKept - count), y = kPad;
   for (size_t i = 0; i < count; ++i, x += kBarWidth) {
     const FrameTimes::Frame& frame = times_->at(i);
-    float logic = barHeight(frame.logic), busy = barHeight(frame.logic + frame.draw);
-    Color4B period = frame.period > 1.5f * kBudget ? kLate : kPeriod;
-    renderer->fillRect(transform, Rect(x, y, kBarWidth, barHeight(frame.period)), period);
+    float logic = barHeight(frame.logic), busy = barHeight(frame.logic + frame.draw), period = barHeight(frame.period);
+    // Stacked, not overlaid: each pixel is filled once.
     renderer->fillRect(transform, Rect(x, y, kBarWidth, logic), kLogic);
     renderer->fillRect(transform, Rect(x, y + logic, kBarWidth, busy - logic), kDraw);
+    renderer->fillRect(transform, Rect(x, y + busy, kBarWidth, period - busy), frame.period > 1.5f * kBudget ? kLate : kPeriod);
   }
   renderer->fillRect(transform, Rect(kPad, y + kBudgetHeight, kGraphWidth, 1), kBudgetLine);
 }

@@ -11,8 +11,8 @@ class Label;
 
 // Frames a second and a graph of the latest frames' times, drawn by the director over every
 // scene while shown; F2 shows and hides it. Each bar is one drawn frame: its logic steps, its
-// drawing stacked on them, and behind both the time since the frame before (red when the frame
-// came late), against a line at the 1/60 s budget. It sits at the top of the screen, in the
+// drawing stacked on them, and on top the rest of the time since the frame before began (red when
+// the frame came late), against a line at the 1/60 s budget. It sits at the top of the screen, in the
 // middle, where screens keep nothing of their own: their corners hold their buttons and panels.
 // Hidden, it draws nothing and makes nothing; shown, its texts are rendered anew twice a second.
 class FrameTimeOverlay : public Node {

@@ -88,7 +88,10 @@ void drawShape(Renderer* renderer, const AffineTransform& transform, const Battl
       return;
     }
     default:
-      if (look.fill) renderer->fillRect(transform, box, scaled(look.colour, shape.strength, look.fill));
+      // Fills cost the software renderer most; a reach is filled only while it strikes.
+      if (look.fill && (shape.kind != BattleBoxes::Kind::EnemyReach || shape.strength >= 1)) {
+        renderer->fillRect(transform, box, scaled(look.colour, shape.strength, look.fill));
+      }
       renderer->strokeRect(transform, box, shape.strength >= 1 ? look.line : 1, line);
       return;
   }

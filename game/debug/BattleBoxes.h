@@ -17,7 +17,7 @@ class GameLayer;
 // - the walking band: the lowest and highest the hero's feet go, across the map (cyan);
 // - the hero's body (green) and every enemy's (red), each with a cross at its ground point;
 // - each melee enemy's reach about its ground point, in which the hero's ground point makes it
-//   strike (orange; bold while it strikes);
+//   strike (orange; bold and filled while it strikes);
 // - every projectile's box (pink), and for the enemies' shots the point that hits the hero's body
 //   when it enters it (a white cross);
 // - the boxes the combat code tested against the enemies this frame (yellow, filled): the hero's
