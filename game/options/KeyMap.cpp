@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "debug/BattleBoxes.h"
+#include "engine/app/FrameTimeOverlay.h"
 #include "texts/Texts.h"
 
 namespace options {
@@ -50,8 +52,10 @@ bool KeyMap::bind(Action action, const std::string& key) {
   return true;
 }
 
+// Escape goes back, F11 is the window's, F2 and F3 toggle the makers' overlays: none can steer.
 bool KeyMap::canBind(const std::string& key) {
-  return !key.empty() && key.size() <= kLongestKeyName && key != "Escape" && key != "F11";
+  return !key.empty() && key.size() <= kLongestKeyName && key != "Escape" && key != "F11" &&
+         key != engine::FrameTimeOverlay::kToggleKey && key != BattleBoxes::kToggleKey;
 }
 
 std::string keyLabel(const std::string& key) {
