@@ -26,7 +26,7 @@ segment() {
   mkdir -p "$data"
   [ -z "$profile" ] || cp "$root/scripts/tour/profiles/$profile"/*.json "$data/"
   echo "tour: $script"
-  (cd "$out" && "$build/game/hero" --headless --assets "$build/assets" --data-dir "$data" --seed 1 \
+  (cd "$out" && "$build/game/hero" --headless --assets "${assets:-$build/assets}" --data-dir "$data" --seed 1 \
     --clock "2024-03-09 10:00:00" --trace "$data/trace.json" --script "$root/scripts/tour/$script" "$@" \
     >"$data/hero.log" 2>&1) || { cat "$data/hero.log" >&2; echo "tour: $script failed" >&2; exit 1; }
   if grep -q '"missing-asset"' "$data/trace.json"; then
@@ -35,9 +35,22 @@ segment() {
   fi
 }
 
+# The built tree with the last stage's map holding only its go-on arrow (everything else linked):
+# the stage is won at once and its arrow leads to the campaign's end.
+treeWithAnEmptyLastStage() {
+  tree="$work/assets"
+  mkdir -p "$tree/map"
+  for entry in "$build/assets"/*; do [ "$(basename "$entry")" = map ] || ln -s "$entry" "$tree/"; done
+  for entry in "$build/assets/map"/*; do [ "$(basename "$entry")" = map63.tmx ] || ln -s "$entry" "$tree/map/"; done
+  grep -v 'name="enemy"\|name="boss"' "$build/assets/map/map63.tmx" >"$tree/map/map63.tmx"
+  echo "$tree"
+}
+
 segment town.txt town
 segment city.txt veteran --level 100
 segment fall.txt "" --level 110
+segment boxes.txt veteran --level 20
+assets=$(treeWithAnEmptyLastStage) segment ending.txt veteran --level 63
 
 "$build/tools/contactsheet/contactsheet" --sheet "$out/tour.png" "$out"/[0-9][0-9]-*.png
 echo "tour: $(ls "$out"/[0-9][0-9]-*.png | wc -l) shots and the contact sheet $out/tour.png"

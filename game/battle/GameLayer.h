@@ -32,6 +32,8 @@ class GameLayer : public engine::Layer {
   static GameLayer* create(int level, engine::TMXTiledMap* map = nullptr);
   // The map of a stage (0-63) or city battle (100-130); nullptr, logged, when it cannot be read.
   static engine::TMXTiledMap* loadMap(int level);
+  // The go-on arrow's picture, running its frames: the one at the map's end and the HUD's hint.
+  static engine::Sprite* createGoOnArrow();
   bool init(int level, engine::TMXTiledMap* map = nullptr);
 
   virtual bool getbHasBoss() { return bHasBoss; }

@@ -107,15 +107,20 @@ Enemy* GameLayer::spawnEnemy(int kind, int enemyLevel, int x, int y, int width, 
   return enemy;
 }
 
-void GameLayer::addFlow(int x, int y) {
+Sprite* GameLayer::createGoOnArrow() {
   SpriteFrameCache* cache = SpriteFrameCache::getInstance();
   std::vector<SpriteFrame*> frames;
   for (int n = 1; n <= rules::kArrowFrames; ++n) {
     frames.push_back(cache->getSpriteFrameByName(rules::arrowFrame(n)));
   }
-  flow = Sprite::createWithSpriteFrameName(rules::arrowFrame(rules::kArrowFrames));
+  Sprite* arrow = Sprite::createWithSpriteFrameName(rules::arrowFrame(rules::kArrowFrames));
+  arrow->runAction(RepeatForever::create(Animate::create(Animation::create(frames, 0.3f))));
+  return arrow;
+}
+
+void GameLayer::addFlow(int x, int y) {
+  flow = createGoOnArrow();
   flow->setPosition(x, y);
   flow->setVisible(false);
   addChild(flow, 5);
-  flow->runAction(RepeatForever::create(Animate::create(Animation::create(frames, 0.3f))));
 }

@@ -31,6 +31,7 @@ constexpr int kPanelZ = 1000;
 constexpr int kPanelTag = 5;
 constexpr int kBossNameTag = 6;
 const Color3B kBlue(0, 0, 255);
+constexpr float kGoOnHintFromRight = 60;  // the hint's centre
 
 // Where the buttons of skill-bar slots 1 to 4 sit, from the right edge of the window.
 constexpr float kSlotFromRight[HudLayer::kSkillSlots][2] = {{192, 36}, {160, 104}, {104, 152}, {32, 168}};
@@ -77,6 +78,7 @@ bool HudLayer::init() {
   traceStart();
   schedule([this](float dt) { healthBarLogic(dt); }, "healthBarLogic");
   addJoystick();
+  addGoOnHint();
   addChild(DesktopControls::create(this));
   return true;
 }
@@ -276,9 +278,19 @@ void HudLayer::addHp(Ref*) {
 
 // ---- per frame ------------------------------------------------------------------------------
 
+// At a map's end the go-on arrow stands under the skill buttons: once the stage is cleared the
+// HUD shows the way at the right edge, clear of every button.
+void HudLayer::addGoOnHint() {
+  goOnHint = GameLayer::createGoOnArrow();
+  goOnHint->setPosition(winSize().width - kGoOnHintFromRight, winSize().height / 2);
+  goOnHint->setVisible(false);
+  addChild(goOnHint, 0);
+}
+
 void HudLayer::healthBarLogic(float) {
   updateEnemyHp();
   levelup();
+  goOnHint->setVisible(battle->isStageCleared() && !battle->isBattleStopped());
   Hero* hero = battle->getHero();
   if (hero) heroBar->setPercentage(static_cast<float>(hero->gethp()) / hero->getmaxhp() * 100);
 }

@@ -9,6 +9,7 @@ namespace engine {
 class Label;
 class MenuItem;
 class ProgressTimer;
+class Sprite;
 }  // namespace engine
 
 // The controls and status drawn over the battle: the stick, the attack and potion buttons, the
@@ -44,6 +45,8 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   engine::Label* getLevelLabel() const { return levelLabel; }
   engine::ProgressTimer* getHeroBar() const { return heroBar; }
   engine::ProgressTimer* getBossBar() const { return bossBar; }
+  // The go-on arrow's hint at the window's right edge, shown while the stage is cleared.
+  engine::Sprite* getGoOnHint() const { return goOnHint; }
   bool heroFacesRight() const;
 
  private:
@@ -55,6 +58,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   void addHeroPanel();
   void addBossPanel();
   void addJoystick();
+  void addGoOnHint();
   void updateEnemyHp();
   void levelup();
   // Records in the trace what the HUD starts with: the skill of each slot (0 for none), the level
@@ -68,6 +72,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   Joystick* joystick = nullptr;
   engine::ProgressTimer* heroBar = nullptr;
   engine::ProgressTimer* bossBar = nullptr;
+  engine::Sprite* goOnHint = nullptr;
   engine::Label* levelLabel = nullptr;
   engine::Label* potionLabel = nullptr;
   int potions = 2;

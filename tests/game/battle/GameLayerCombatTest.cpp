@@ -11,6 +11,7 @@
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
+#include "controls/HudLayer.h"
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
@@ -398,10 +399,17 @@ TEST_F(CombatTest, ClearingAStagePaysOutUnlocksAndShowsTheWayOn) {
   writeStageTable(rows);
   watchAds();
   GameLayer* layer = emptyStage(5);
+  HudLayer* hud = HudLayer::create(layer);
+  layer->getParent()->addChild(hud, 20);
   Enemy* last = addEnemy(layer, 1, Vec2(2000, 200));
+  step();
+  EXPECT_FALSE(hud->getGoOnHint()->isVisible());
   int money = profile()->getmoney(), xp = profile()->getxp();
   killAndCollect(layer, last);
   EXPECT_TRUE(layer->isStageCleared());
+  step();
+  // At the map's end the arrow stands under the skill buttons: the HUD points the way on.
+  EXPECT_TRUE(hud->getGoOnHint()->isVisible());
   EXPECT_TRUE(profile()->getstageWon());
   EXPECT_EQ(profile()->getmoney(), money + 700);
   EXPECT_EQ(profile()->getxp(), xp + 20 + 40);  // the kill, then the stage
