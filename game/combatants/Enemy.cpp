@@ -36,6 +36,7 @@ constexpr float kStrikeDepth = 60;    // and nearer in depth than these
 constexpr float kKnockSpeed = 400;   // points a second: a push of 50 takes an eighth of a second
 constexpr float kNumberScale = 0.7f;  // 29 × 42 a digit
 constexpr float kNumberAboveBar = 24;
+constexpr float kNumberGap = 4;  // between numbers side by side
 constexpr float kNumberRise = 40;
 constexpr float kHudBand = 150;      // the top of the window where the HUD's panels lie
 constexpr int kNumberTag = 2;
@@ -297,8 +298,9 @@ void Enemy::slide(float dt) {
 }
 
 // Over its head, in the lowest of a few stacked places where it covers no number still showing
-// (of this enemy or a neighbour), so that a flurry of hits stays readable; never up under the
-// HUD's panels.
+// (of this enemy or a neighbour), so that a flurry of hits stays readable; when a crowd's flurry
+// fills that column, in a column a number's width to the left, then to the right. Never up under
+// the HUD's panels.
 Vec2 Enemy::numberPosition(float x, int digits) {
   static const Vec2 kStagger[] = {{0, 0}, {-30, 44}, {30, 88}, {0, 132}};
   constexpr int kPlaces = sizeof kStagger / sizeof kStagger[0];
@@ -314,12 +316,15 @@ Vec2 Enemy::numberPosition(float x, int digits) {
       }
     }
   }
-  for (const Vec2& offset : kStagger) {
-    Vec2 at = base + offset;
-    Rect box(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
-    bool covers =
-        std::any_of(showing.begin(), showing.end(), [&](const Rect& other) { return other.intersectsRect(box); });
-    if (!covers) return at;
+  const float column = size.width + kNumberGap;
+  for (float shift : {0.0f, -column, column}) {
+    for (const Vec2& offset : kStagger) {
+      Vec2 at = base + offset + Vec2(shift, 0);
+      Rect box(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+      bool covers =
+          std::any_of(showing.begin(), showing.end(), [&](const Rect& other) { return other.intersectsRect(box); });
+      if (!covers) return at;
+    }
   }
   return base + kStagger[numbersShown++ % kPlaces];
 }

@@ -357,6 +357,25 @@ TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
   EXPECT_LT(numbers[0]->getOpacity(), 255);
 }
 
+// A skill's sweep over a crowd: three soldiers shoulder to shoulder, each hit twice for five
+// digits. Every number shows clear of the others.
+TEST_F(EnemyTest, ACrowdsFlurryOfNumbersStaysReadable) {
+  hero->setVisible(false);
+  std::vector<Enemy*> crowd = {place(1, Vec2(200, 0)), place(1, Vec2(230, 0)), place(1, Vec2(260, 0))};
+  size_t before = layer->getChildrenCount();
+  for (int round = 0; round < 2; ++round) {
+    for (Enemy* enemy : crowd) enemy->hurt(12345, 0);
+  }
+  std::vector<engine::Rect> boxes;
+  for (size_t i = before; i < layer->getChildrenCount(); ++i) {
+    if (auto* number = dynamic_cast<LabelAtlas*>(layer->getChildren()[i])) boxes.push_back(number->getBoundingBox());
+  }
+  ASSERT_EQ(boxes.size(), 6u);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersectsRect(boxes[j])) << i << " " << j;
+  }
+}
+
 // After a walk or a blow it stands breathing: its idle motion keeps going.
 TEST_F(EnemyTest, StandingEnemiesKeepTheirIdleMotion) {
   Enemy* walker = place(1, Vec2(-800, 0));
