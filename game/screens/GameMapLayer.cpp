@@ -26,6 +26,7 @@ namespace world_map = ui_files::world_map;
 const Size kMapSize(rules::kMapWidth, rules::kMapHeight);
 const Vec2 kPlateAt(rules::kCityPlateX, rules::kCityPlateY);
 constexpr float kNameFontSize = 24;
+constexpr int kFlagZ = 1;  // the flag stands in front of the name plate, which would hide its banner
 
 static_assert(GameMapLayer::kCities == rules::kCities, "a city widget for every city battle");
 
@@ -98,7 +99,7 @@ void GameMapLayer::dressCity(Widget* city, int index) {
   if (GameData::shareGameData()->getCountryLevel(index)) {
     ImageView* flag = ImageView::create("qi4.png");
     flag->setPosition(Vec2(rules::kCityFlagX, rules::kCityFlagY));
-    city->addChild(flag);
+    city->addChild(flag, kFlagZ);
   }
   ImageView* plate = ImageView::create("tilebg12.png");
   plate->setPosition(kPlateAt);
