@@ -23,7 +23,6 @@ class WindowView : public RenderView {
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
 };
 
 // Software drawing into a picture of the design size, for runs without a display.

@@ -29,7 +29,8 @@ using namespace engine;
 int g_level = 0;
 
 GameLayer* GameLayer::create(int level, TMXTiledMap* map) {
-  return makeAutoreleased<GameLayer>(&GameLayer::init, level, map);
+  bool (GameLayer::*initWithLevel)(int, TMXTiledMap*) = &GameLayer::init;
+  return makeAutoreleased<GameLayer>(initWithLevel, level, map);
 }
 
 TMXTiledMap* GameLayer::loadMap(int level) {

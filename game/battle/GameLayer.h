@@ -115,6 +115,7 @@ class GameLayer : public engine::Layer {
   void onExit() override;
 
  private:
+  using engine::Layer::init;  // a battle is set up only with its level
   friend class engine::Creation;
   GameLayer() = default;
   void loadBackground(int level);

@@ -34,8 +34,8 @@ const char* const kBrokenMaps[] = {
     "",
     "<map orientation=\"orthogonal\" width=\"4\"",
     "<map orientation=\"orthogonal\" width=\"2147483647\" height=\"1\" tilewidth=\"64\" tileheight=\"64\"/>",
-    "<map orientation=\"orthogonal\" width=\"4\" height=\"3\" tilewidth=\"64\" tileheight=\"64\">"
-    "<objectgroup name=\"Objects\"><object name=\"enemy\" type=\"enemy1\" x=\"nan\" y=\"0\"/></objectgroup></map>",
+    ("<map orientation=\"orthogonal\" width=\"4\" height=\"3\" tilewidth=\"64\" tileheight=\"64\">"
+     "<objectgroup name=\"Objects\"><object name=\"enemy\" type=\"enemy1\" x=\"nan\" y=\"0\"/></objectgroup></map>"),
 };
 
 TEST_F(UnreadableMapTest, NoBattleStartsOnIt) {

@@ -113,20 +113,20 @@ void glowAround(cairo_t* cr, double w, double h) {
 }
 
 void choicePlaques(const Context& context) {
-  const int w = 90, h = 46;
+  constexpr int w = 90, h = 46;
   paintPicture(context, "optchoice_1.png", w, h, [](Canvas& c) { captionButton(c, "", false); });
   paintPicture(context, "optchoice_2.png", w, h, [](Canvas& c) { captionButton(c, "", true); });
-  paintPicture(context, "optchoice_3.png", w, h, [w, h](Canvas& c) {
+  paintPicture(context, "optchoice_3.png", w, h, [](Canvas& c) {
     captionButton(c, "", false, palette::kJade);
     glowAround(c.cr(), w, h);
   }, 0.03);
 }
 
 void keyCaps(const Context& context) {
-  const int w = 84, h = 44;
+  constexpr int w = 84, h = 44;
   paintPicture(context, "optkey_1.png", w, h, [](Canvas& c) { captionButton(c, "", false, kKeyCap); });
   paintPicture(context, "optkey_2.png", w, h, [](Canvas& c) { captionButton(c, "", true, kKeyCap); });
-  paintPicture(context, "optkey_3.png", w, h, [w, h](Canvas& c) {
+  paintPicture(context, "optkey_3.png", w, h, [](Canvas& c) {
     captionButton(c, "", false, palette::kLacquer);
     glowAround(c.cr(), w, h);
   }, 0.03);
