@@ -50,7 +50,9 @@ segment town.txt town
 segment city.txt veteran --level 100
 segment fall.txt "" --level 110
 segment boxes.txt veteran --level 20
-assets=$(treeWithAnEmptyLastStage) segment ending.txt veteran --level 63
+# The last segment plays on that tree: segment() takes ${assets} when it is set.
+assets=$(treeWithAnEmptyLastStage)
+segment ending.txt veteran --level 63
 
 "$build/tools/contactsheet/contactsheet" --sheet "$out/tour.png" "$out"/[0-9][0-9]-*.png
 echo "tour: $(ls "$out"/[0-9][0-9]-*.png | wc -l) shots and the contact sheet $out/tour.png"
