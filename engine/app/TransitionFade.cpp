@@ -3,6 +3,7 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
+#include "engine/base/Trace.h"
 #include "engine/core/EventDispatcher.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ void TransitionFade::finish() {
 void TransitionFade::onExit() {
   Scene::onExit();
   Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  // Input is heard again from the next frame on; whoever drives the game from outside waits for this.
+  if (trace::enabled()) trace::emit("transition-end");
   if (outScene_) {
     outScene_->onExit();
     outScene_->cleanup();

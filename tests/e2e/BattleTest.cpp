@@ -54,9 +54,9 @@ TEST(Battle, EnemiesSpawnAsTheMapSays) {
 
 TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
   Stage stage = readStage(0);
-  std::string folder = veteranFolder();
-  std::string script = writeFile(folder, "fight.txt", FightScript(stage).build());
-  HeroRun run = HeroRun::start("--level 0 --seed 11 --no-draw --script " + script, folder);
+  TempFolder folder = veteranFolder();
+  std::string script = writeFile(folder.path(), "fight.txt", FightScript(stage).build());
+  HeroRun run = HeroRun::start("--level 0 --seed 11 --no-draw --script " + script, folder.path());
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   size_t enemies = 0;  // of this stage: the next one spawns its own when it starts
   for (const auto& event : run.trace) {
@@ -101,12 +101,13 @@ TEST(Battle, FightingThroughStageZeroClearsItAndLeadsOn) {
 // recorded and its replay without drawing must say it is identical.
 TEST(Battle, SameSeedAndInputGiveTheSameBattleDrawnOrNot) {
   Stage stage = readStage(3);
-  std::string folder = veteranFolder();
-  std::string script = writeFile(folder, "fight.txt", FightScript(stage).build());
-  HeroRun drawn = HeroRun::start("--level 3 --seed 5 --frames 1500 --script " + script + " --record " + folder + "/drawn.replay", folder);
+  TempFolder folder = veteranFolder();
+  std::string script = writeFile(folder.path(), "fight.txt", FightScript(stage).build());
+  HeroRun drawn = HeroRun::start("--level 3 --seed 5 --frames 1500 --script " + script + " --record " + folder / "drawn.replay",
+                                 folder.path());
   ASSERT_EQ(drawn.status, 0) << drawn.output;
   EXPECT_GT(drawn.events("kill").size(), 0u);
-  HeroRun undrawn = HeroRun::start("--no-draw --replay " + folder + "/drawn.replay --expect " + folder + "/trace.jsonl");
+  HeroRun undrawn = HeroRun::start("--no-draw --replay " + folder / "drawn.replay" + " --expect " + folder / "trace.jsonl");
   EXPECT_EQ(undrawn.status, 0) << undrawn.output.substr(0, 2000);
   EXPECT_NE(undrawn.output.find("identical\n"), std::string::npos) << undrawn.output.substr(0, 2000);
 }

@@ -3,6 +3,7 @@
 // is won, straight back to the town. With HERO_SHOT_DIR set, the closing scene is kept there as
 // PNG files to look at.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -37,7 +38,7 @@ long frameOf(const HeroRun& run, const std::string& scene) {
 
 // The built asset tree with the last stage's map holding only its go-on arrow: the stage is
 // won as soon as it starts, and the hero has only to walk.
-std::string treeWithAnEmptyLastStage() {
+std::string treeWithAnEmptyLastStage(const TempFolder& into) {
   std::string file = rules::stageMapFile(rules::kLastStage);
   std::istringstream map(readWholeFile(std::string(HERO_ASSET_DIR) + "/" + rules::assetPath(rules::kMapFolder, file)));
   std::string kept;
@@ -45,7 +46,7 @@ std::string treeWithAnEmptyLastStage() {
     bool fighters = line.find("name=\"enemy\"") != std::string::npos || line.find("name=\"boss\"") != std::string::npos;
     if (!fighters) kept += line + "\n";
   }
-  return assetTreeWith(rules::kMapFolder, file, kept);
+  return assetTreeWith(into, rules::kMapFolder, file, kept);
 }
 
 // The last stage walked through to its arrow on `tree`, then `after` (script lines, their
@@ -75,8 +76,9 @@ std::vector<std::pair<long, std::string>> shot(long frame, const std::string& na
 }  // namespace
 
 TEST(CampaignEnd, TheLastStageLeadsToTheClosingSceneOnceAndToTheTownAfter) {
-  std::string tree = treeWithAnEmptyLastStage();
-  std::string folder = HeroRun::freshFolder();
+  TempFolder scratch("hero-e2e");
+  std::string tree = treeWithAnEmptyLastStage(scratch), folder = scratch / "data";
+  ::mkdir(folder.c_str(), 0700);
   writeFile(folder, "settings.json", "{\"level\":64,\"maplevel\":64,\"countrylevel3\":true,\"countrylevel7\":true}");
   // Early presses are not heard; later, the first brings every line up and the second leaves.
   long settled = kEndingFade + 150;

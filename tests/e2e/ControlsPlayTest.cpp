@@ -13,7 +13,11 @@ namespace {
 // The lost game-over panel: back and retry side by side under the fallen hero.
 constexpr Point kRetry{575, 200};
 
-std::string stageZeroScript() { return TouchScript().sweepStageZero().walkTo(2060).hold(1, 0, 3).file(); }
+TouchScript stageZeroScript() {
+  TouchScript script;
+  script.sweepStageZero().walkTo(2060).hold(1, 0, 3);
+  return script;
+}
 
 std::vector<std::string> soundFiles(const HeroRun& run) {
   std::vector<std::string> files;
@@ -28,7 +32,8 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 }  // namespace
 
 TEST(ControlsPlay, TouchesOnTheHudClearCampaignStageZero) {
-  HeroRun run = HeroRun::start("--level 0 --seed 4 --no-draw --script " + stageZeroScript());
+  TouchScript script = stageZeroScript();
+  HeroRun run = HeroRun::start("--level 0 --seed 4 --no-draw --script " + script.file());
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   EXPECT_TRUE(run.events("missing-asset").empty());
   EXPECT_TRUE(run.events("hero-died").empty());

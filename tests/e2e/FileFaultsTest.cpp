@@ -27,14 +27,15 @@ std::string ownFileSystem(const std::string& folder, const std::string& prepare)
 }
 
 bool canMountPrivately() {
-  std::string folder = HeroRun::freshFolder();
-  return std::system(("unshare -rm sh -c 'mount -t tmpfs tmpfs " + folder + "' 2>/dev/null").c_str()) == 0;
+  TempFolder folder("hero-e2e");
+  return std::system(("unshare -rm sh -c 'mount -t tmpfs tmpfs " + folder.path() + "' 2>/dev/null").c_str()) == 0;
 }
 
 }  // namespace
 
 TEST(FileFaults, TheCommandLineRefusesWhatItCannotHonour) {
-  std::string folder = HeroRun::freshFolder();
+  TempFolder scratch("hero-e2e");
+  const std::string& folder = scratch.path();
   std::string unknownKey = writeFile(folder + "/keys.txt", "5 key Rigth down\n");
   struct Case {
     std::string args;
@@ -66,7 +67,8 @@ TEST(FileFaults, TheCommandLineRefusesWhatItCannotHonour) {
 TEST(FileFaults, ABattleOnAMapThatCannotBeReadDoesNotStart) {
   for (const char* text : {"", "<map orientation=\"orthogonal\"", "<map orientation=\"orthogonal\" width=\"2147483647\" "
                                                                   "height=\"1\" tilewidth=\"64\" tileheight=\"64\"/>"}) {
-    std::string root = assetTreeWith("map", "map0.tmx", text);
+    TempFolder scratch("hero-e2e");
+    std::string root = assetTreeWith(scratch, "map", "map0.tmx", text);
     HeroRun run = HeroRun::start("--assets " + root + " --level 0 --frames 30");
     EXPECT_NE(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("battle 0 cannot start: its map map0.tmx cannot be read"), std::string::npos)
@@ -94,7 +96,8 @@ TEST(FileFaults, AFullOrReadOnlyDataFolderIsToldAndEndsNonZero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // The trace stays outside, in the run's own folder; the data folder below it is the small one.
-    std::string outside = HeroRun::freshFolder(), folder = outside + "/data";
+    TempFolder scratch("hero-e2e");
+    std::string outside = scratch.path(), folder = outside + "/data";
     ::mkdir(folder.c_str(), 0700);
     std::string prepare = c.prepare;
     for (size_t at; (at = prepare.find("DIR")) != std::string::npos;) prepare.replace(at, 3, folder);

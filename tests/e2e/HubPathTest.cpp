@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string writeScript(const std::string& text) {
-  std::string path = HeroRun::freshFolder() + "/path.txt";
-  std::ofstream(path) << text;
-  return path;
-}
-
 // "name" of scene events with the battle's level, and "name open|closed" of page events.
 std::vector<std::string> steps(const HeroRun& run) {
   std::vector<std::string> out;
@@ -43,7 +37,9 @@ TEST(HubPath, TitleTownStageZeroBackToTownAndCityZero) {
       "170 tap 100 426\n"       // city 0 at the map's top left
       "180 tap 480 200\n"       // the popup's fight
       "260 quit\n";
-  HeroRun run = HeroRun::start("--script " + writeScript(script));
+  TempFolder folder("hero-e2e");
+  std::ofstream(folder / "path.txt") << script;
+  HeroRun run = HeroRun::start("--script " + folder / "path.txt");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(steps(run), (std::vector<std::string>{
                             "title", "town", "CNormalFb open", "FuBeninfo open", "CNormalFb closed",
@@ -54,7 +50,8 @@ TEST(HubPath, TitleTownStageZeroBackToTownAndCityZero) {
 }
 
 TEST(HubPath, UiPreviewDrawsOneDescriptionFile) {
-  std::string shot = HeroRun::freshFolder() + "/info.png";
+  TempFolder folder("hero-e2e");
+  std::string shot = folder / "info.png";
   HeroRun run = HeroRun::start("--ui FuBeninfo_1.json --screenshot " + shot);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(run.events("missing-asset").empty()) << run.output;

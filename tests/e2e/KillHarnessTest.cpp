@@ -101,11 +101,10 @@ class KillHarness : public ::testing::Test {
   void SetUp() override {
     Stage stage = readStage(0);
     ASSERT_FALSE(stage.groups.empty());
-    work = HeroRun::freshFolder();
-    script = work + "/fight.txt";
+    script = work / "fight.txt";
     std::ofstream(script) << FightScript(stage).build();
     // A player of level 60 (strong enough to win the stage quickly), as his first start left him.
-    std::string first = work + "/first";
+    std::string first = work / "first";
     ::mkdir(first.c_str(), 0700);
     std::ofstream(first + "/settings.json") << "{\"level\":60}";
     ASSERT_EQ(HeroRun::start("--level 0 --frames 1", first).status, 0);
@@ -125,7 +124,7 @@ class KillHarness : public ::testing::Test {
 
   // A data folder holding the player's files as his first start left them.
   std::string prepared(const std::string& name) const {
-    std::string folder = work + "/" + name;
+    std::string folder = work / name;
     ::mkdir(folder.c_str(), 0700);
     for (const auto& file : initial) {
       if (!file.second.empty()) std::ofstream(folder + "/" + file.first, std::ios::binary) << file.second;
@@ -162,7 +161,8 @@ class KillHarness : public ::testing::Test {
     lastTrace = readTrace(tracePath);
   }
 
-  std::string work, script;
+  TempFolder work{"hero-kill"};
+  std::string script;
   std::map<std::string, std::string> initial;
   Clock::duration duration{};
   size_t writes = 0;

@@ -45,11 +45,11 @@ class Masher : public ::testing::TestWithParam<int> {};
 }  // namespace
 
 TEST_P(Masher, ClearsTheOpeningFromANewProfile) {
-  std::string folder = HeroRun::freshFolder();
-  std::string script = folder + "/masher.txt";
+  TempFolder folder("hero-e2e");
+  std::string script = folder / "masher.txt";
   std::ofstream(script) << masherTouches(kFrames);
   HeroRun run = HeroRun::start("--no-draw --level 0 --seed " + std::to_string(GetParam()) + " --frames " +
-                                   std::to_string(kFrames) + " --script " + script, folder);
+                                   std::to_string(kFrames) + " --script " + script, folder.path());
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
   EXPECT_TRUE(run.events("missing-asset").empty());
   std::vector<int> cleared;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HeroRun.h"
@@ -45,10 +46,10 @@ std::string fight(int stage, long first, long& end) {
 
 // Runs a script from `level` that ends a second after `until` and returns the run.
 HeroRun play(int level, const std::string& moves, long until, bool draw) {
-  std::string folder = veteranFolder();
-  std::string script = writeFile(folder, "chain.txt", moves + std::to_string(until + 60) + " quit\n");
+  TempFolder folder = veteranFolder();
+  std::string script = writeFile(folder.path(), "chain.txt", moves + std::to_string(until + 60) + " quit\n");
   return HeroRun::start("--level " + std::to_string(level) + " --seed 11 --script " + script + (draw ? "" : " --no-draw"),
-                        folder);
+                        std::move(folder));
 }
 
 }  // namespace

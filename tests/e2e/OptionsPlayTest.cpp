@@ -71,7 +71,8 @@ TEST(OptionsPlay, OptionsSurviveARestart) {
 }
 
 TEST(OptionsPlay, ABrokenSettingsFileStartsTheGameWithDefaultsAndSaysSoOnce) {
-  std::string folder = HeroRun::freshFolder();
+  TempFolder scratch("hero-e2e");
+  const std::string& folder = scratch.path();
   std::ofstream(folder + "/settings.json") << "{\"opt.music\": 40, \"money\": ";
   TouchScript wait(5);
   wait.wait(120);

@@ -15,9 +15,9 @@
 namespace {
 
 engine::Image battlePicture(const std::string& keys) {
-  std::string folder = HeroRun::freshFolder();
-  std::string script = writeFile(folder, "keys.txt", keys), shot = folder + "/battle.png";
-  HeroRun run = HeroRun::start("--level 0 --seed 3 --frames 20 --script " + script + " --screenshot " + shot, folder);
+  TempFolder folder("hero-e2e");
+  std::string script = writeFile(folder.path(), "keys.txt", keys), shot = folder / "battle.png";
+  HeroRun run = HeroRun::start("--level 0 --seed 3 --frames 20 --script " + script + " --screenshot " + shot, folder.path());
   EXPECT_EQ(run.status, 0) << run.output;
   std::ifstream in(shot, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -24,7 +24,7 @@ void stageZeroAndHome(TouchScript& script) {
   script.wait(30).key("Escape", 15).tap({480, 190}, 60);
 }
 
-std::string path() {
+TouchScript path() {
   TouchScript script(5);
   script.tap({480, 120}, 20);  // the title's start
   stageZeroAndHome(script);
@@ -43,7 +43,7 @@ std::string path() {
   script.line("clock \"2024-03-09 18:00:00\"", 5).tap({730, 500}, 10).tap(kMessageClose, 10).tap(kRewardsClose, 10);
   // The next battle, and slot 3 fired from the keyboard.
   script.tap(kStagesButton, 10).tap({122, 436}, 10).tap({480, 207}, 90).key("3", 60);
-  return script.file();
+  return script;
 }
 
 std::vector<std::string> opened(const HeroRun& run) {
@@ -58,7 +58,8 @@ std::vector<std::string> opened(const HeroRun& run) {
 }  // namespace
 
 TEST(PagesPlay, LootWornGoldBoughtSkillPlacedRewardCollectedAndTheNextBattleShowsThem) {
-  HeroRun run = HeroRun::start("--no-draw --seed 5 --clock \"2024-03-09 10:00:00\" --script " + path());
+  TouchScript script = path();
+  HeroRun run = HeroRun::start("--no-draw --seed 5 --clock \"2024-03-09 10:00:00\" --script " + script.file());
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
   EXPECT_TRUE(run.events("missing-asset").empty()) << run.output.substr(0, 2000);
 

@@ -17,6 +17,7 @@ namespace {
 
 // Stage 0 won from a script by a player of level 60, without drawing, and recorded.
 struct Recording {
+  TempFolder folder = veteranFolder();  // the recorded run's data folder, holding the files below
   HeroRun run;
   std::string script;  // the text it was played from
   std::string file;    // the replay
@@ -25,7 +26,7 @@ struct Recording {
 
 Recording recordStageZero() {
   Recording recording;
-  std::string folder = veteranFolder();
+  const std::string& folder = recording.folder.path();
   recording.script = FightScript(readStage(0)).build();
   std::string script = writeFile(folder, "fight.txt", recording.script);
   recording.file = folder + "/stage0.replay";
@@ -85,7 +86,8 @@ TEST(Replay, AStageWonFromAScriptReplaysIdenticallyOnTheProfileItStartedFrom) {
     EXPECT_EQ(played.readData(file), recording.run.readData(file)) << file;
 
   // Without a data folder named, the player's own ($XDG_DATA_HOME/hero) stays as it was.
-  std::string dataHome = HeroRun::freshFolder(), output = dataHome + "/output.txt";
+  TempFolder home("hero-e2e");
+  std::string dataHome = home.path(), output = dataHome + "/output.txt";
   ::mkdir((dataHome + "/hero").c_str(), 0700);
   std::string player = writeFile(dataHome + "/hero", "settings.json", "{\"level\":7}");
   std::string command = "XDG_DATA_HOME=" + dataHome + " " + HERO_BINARY + " --headless --no-draw --assets " +
@@ -106,7 +108,8 @@ TEST(Replay, ChangingOneInputLineShowsTheFrameWhereTheRunsPart) {
   size_t line = text.rfind('\n', verb) + 1;
   long swing = std::stol(text.substr(line, verb - line));
   std::string changed = text.substr(0, line) + std::to_string(swing + 10) + text.substr(verb);
-  std::string file = writeFile(HeroRun::freshFolder(), "changed.replay", changed);
+  TempFolder scratch("hero-e2e");
+  std::string file = writeFile(scratch.path(), "changed.replay", changed);
 
   HeroRun played = HeroRun::start("--no-draw --replay " + file + " --expect " + recording.trace);
   EXPECT_EQ(played.status, 1) << played.output.substr(0, 2000);
@@ -127,8 +130,9 @@ TEST(Replay, AReplayFromAnotherAssetTreeOrVersionIsRefusedUnlessForced) {
   std::string map = readWholeFile(std::string(HERO_ASSET_DIR) + "/map/map40.tmx");
   ASSERT_FALSE(map.empty());
   map[map.size() / 2] ^= 1;
-  std::string tree = assetTreeWith("map", "map40.tmx", map);
-  std::string older = writeFile(HeroRun::freshFolder(), "older.replay",
+  TempFolder scratch("hero-e2e");
+  std::string tree = assetTreeWith(scratch, "map", "map40.tmx", map);
+  std::string older = writeFile(scratch.path(), "older.replay",
                                 replaced(text, "# version: " HERO_VERSION "\n", "# version: 0.9.0\n"));
   struct Case {
     std::string args;
@@ -153,7 +157,8 @@ TEST(Replay, AReplayFromAnotherAssetTreeOrVersionIsRefusedUnlessForced) {
 }
 
 TEST(Replay, TheCommandLineRefusesWhatAReplayCannotHonour) {
-  std::string folder = HeroRun::freshFolder();
+  TempFolder scratch("hero-e2e");
+  const std::string& folder = scratch.path();
   std::string good = writeFile(folder, "good.replay", handWritten(""));
   std::string script = writeFile(folder, "script.txt", "5 tap 480 120\n");
   struct Case {

@@ -5,7 +5,8 @@
 #include "support/HeroRun.h"
 
 TEST(Startup, TitleScreenshotAfterThirtyFrames) {
-  std::string shot = HeroRun::freshFolder() + "/title.png";
+  TempFolder folder("hero-e2e");
+  std::string shot = folder / "title.png";
   HeroRun run = HeroRun::start("--frames 30 --screenshot " + shot);
   ASSERT_EQ(run.status, 0) << run.output;
   auto scenes = run.events("scene");
@@ -19,7 +20,8 @@ TEST(Startup, TitleScreenshotAfterThirtyFrames) {
 }
 
 TEST(Startup, TappingStartOpensTheTown) {
-  std::string script = HeroRun::freshFolder() + "/start.txt";
+  TempFolder folder("hero-e2e");
+  std::string script = folder / "start.txt";
   // The start button sits at the bottom centre of the title.
   std::ofstream(script) << "5 tap 480 120\n20 quit\n";
   HeroRun run = HeroRun::start("--script " + script);
@@ -35,8 +37,10 @@ TEST(Startup, TappingStartOpensTheTown) {
 }
 
 TEST(Startup, BadCommandLinesFailWithUsage) {
-  for (const char* args : {"--frames", "--frames -3", "--bogus", "--level 64", "--window 10x10",
-                           "--script /nonexistent/file", "--no-draw --screenshot /tmp/never.png"}) {
+  TempFolder folder("hero-e2e");
+  const std::string cases[] = {"--frames", "--frames -3", "--bogus", "--level 64", "--window 10x10",
+                               "--script /nonexistent/file", "--no-draw --screenshot " + folder / "never.png"};
+  for (const std::string& args : cases) {
     HeroRun run = HeroRun::start(args);
     EXPECT_NE(run.status, 0) << args;
     EXPECT_NE(run.output.find("usage: hero"), std::string::npos) << args << "\n" << run.output;
@@ -44,7 +48,8 @@ TEST(Startup, BadCommandLinesFailWithUsage) {
 }
 
 TEST(Startup, ExactlyTheRequestedNumberOfFrames) {
-  std::string script = HeroRun::freshFolder() + "/late.txt";
+  TempFolder folder("hero-e2e");
+  std::string script = folder / "late.txt";
   std::ofstream(script) << "8 tap 480 120\n";  // released at frame 9
   HeroRun ten = HeroRun::start("--frames 10 --script " + script);
   HeroRun nine = HeroRun::start("--frames 9 --script " + script);
@@ -56,7 +61,8 @@ TEST(Startup, ExactlyTheRequestedNumberOfFrames) {
 
 // Nothing is drawn, so a script's shots cannot be kept: the run says so once and goes on.
 TEST(Startup, ShotsWithoutDrawingAreToldOnceAndWriteNothing) {
-  std::string folder = HeroRun::freshFolder();
+  TempFolder scratch("hero-e2e");
+  const std::string& folder = scratch.path();
   std::string script = folder + "/shots.txt";
   std::ofstream(script) << "3 shot " << folder << "/a.png\n6 shot " << folder << "/b.png\n8 quit\n";
   HeroRun run = HeroRun::start("--no-draw --script " + script);

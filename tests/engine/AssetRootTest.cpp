@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/storage/AssetRoot.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -19,17 +20,14 @@ constexpr const char* kMarker = "ui/marker.json";
 class AssetRoot : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/hero-assetroot-XXXXXX";
     char resolved[PATH_MAX];
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    ASSERT_NE(::realpath(pattern, resolved), nullptr);
+    ASSERT_NE(::realpath(scratch.path().c_str(), resolved), nullptr);
     root = resolved;
     ASSERT_NE(::getcwd(resolved, sizeof(resolved)), nullptr);
     previousFolder = resolved;
   }
   void TearDown() override {
     EXPECT_EQ(::chdir(previousFolder.c_str()), 0);
-    std::system(("rm -rf " + root).c_str());
   }
   static void makeFolder(const std::string& folder) {
     ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
@@ -38,7 +36,9 @@ class AssetRoot : public ::testing::Test {
     makeFolder(folder + "/ui");
     std::ofstream(folder + "/" + kMarker) << "{}";
   }
-  std::string root, previousFolder;
+  TempFolder scratch{"hero-assetroot"};
+  std::string root;  // the scratch folder with any links resolved, as the search gives paths
+  std::string previousFolder;
 };
 
 }  // namespace

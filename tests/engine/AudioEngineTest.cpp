@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/FileUtils.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -63,7 +64,8 @@ TEST_F(Audio, TheDefaultEngineIsASilentRecorder) {
 }
 
 TEST_F(Audio, RecorderKeepsEveryCallInOrderAndTracesWhatWasAsked) {
-  std::string tracePath = "/tmp/hero-audio-trace-" + std::to_string(::getpid()) + ".jsonl";
+  TempFolder folder("hero-audio");
+  std::string tracePath = folder / "trace.jsonl";
   ASSERT_TRUE(trace::open(tracePath));
   trace::setFrame(5);
   auto owned = std::make_unique<RecordingAudio>();
@@ -115,7 +117,6 @@ TEST_F(Audio, RecorderKeepsEveryCallInOrderAndTracesWhatWasAsked) {
                 R"({"event":"sound","file":"nope.wav","frame":5})",
                 R"({"event":"missing-asset","frame":5,"name":"nope.wav"})",
             }));
-  std::remove(tracePath.c_str());
 }
 
 // Runs on SDL's dummy driver, which plays in real time without a sound card.
@@ -159,7 +160,8 @@ TEST_F(Audio, MixerPlaysMp3OnceOrLoopingAndEffectsWithPitch) {
 
 // Volumes are held to 0 … 1 (not a number is full), kept by the engine, handed to the sound and traced.
 TEST_F(Audio, VolumesReachTheSoundHeldToTheirRange) {
-  std::string tracePath = "/tmp/hero-audio-volume-" + std::to_string(::getpid()) + ".jsonl";
+  TempFolder folder("hero-audio");
+  std::string tracePath = folder / "volume.jsonl";
   ASSERT_TRUE(trace::open(tracePath));
   trace::setFrame(3);
   auto owned = std::make_unique<RecordingAudio>();
@@ -188,7 +190,6 @@ TEST_F(Audio, VolumesReachTheSoundHeldToTheirRange) {
   ASSERT_EQ(traced.size(), 10u);
   EXPECT_EQ(traced[0], R"({"event":"volume","frame":3,"music":0.4})");
   EXPECT_EQ(traced[1], R"({"effects":0.2,"event":"volume","frame":3})");
-  std::remove(tracePath.c_str());
 }
 
 // The mixer's own volumes follow: the music's, and the one over every effect channel.

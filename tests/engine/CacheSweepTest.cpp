@@ -2,7 +2,6 @@
 // the new one shows or asked for while it was being built, even what it will only look up by
 // name later, and what start-up kept for good.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -21,10 +21,8 @@ namespace {
 class CacheSweep : public EngineFixture {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/hero-sweep-XXXXXX";
-    folder_ = ::mkdtemp(pattern);
     previousRoot_ = FileUtils::getInstance()->getAssetRoot();
-    FileUtils::getInstance()->setAssetRoot(folder_);
+    FileUtils::getInstance()->setAssetRoot(folder_.path());
     for (const char* name : {"a", "b", "d"}) writeSheet(name);
     for (const char* name : {"c", "kept"}) writePicture(std::string(name) + ".png");
     EngineFixture::SetUp();
@@ -36,7 +34,7 @@ class CacheSweep : public EngineFixture {
   // Sheet NAME: NAME.png with the frames NAME1.png and NAME2.png side by side.
   void writeSheet(const std::string& name) {
     writePicture(name + ".png");
-    std::ofstream(folder_ + "/" + name + ".plist")
+    std::ofstream(folder_ / (name + ".plist"))
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
         << frame(name + "1.png", 0) << frame(name + "2.png", 4)
         << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
@@ -53,7 +51,7 @@ class CacheSweep : public EngineFixture {
     image.width = 8;
     image.height = 4;
     image.pixels.assign(8 * 4 * 4, 200);
-    ASSERT_TRUE(savePng(image, folder_ + "/" + name));
+    ASSERT_TRUE(savePng(image, folder_ / name));
   }
   // The running scene hands over to `next` (through a fade when asked) and is gone.
   void handOver(Scene* next, bool fade) {
@@ -65,7 +63,8 @@ class CacheSweep : public EngineFixture {
   static SpriteFrame* frameNamed(const std::string& name) {
     return SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
   }
-  std::string folder_, previousRoot_;
+  TempFolder folder_{"hero-sweep"};
+  std::string previousRoot_;
 };
 
 TEST_F(CacheSweep, ANewSceneKeepsWhatItShowsOrAskedForAndLetsTheRestGo) {

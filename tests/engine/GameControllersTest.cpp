@@ -3,12 +3,11 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
 #include "engine/platform/GameControllers.h"
+#include "support/TempFolder.h"
 
 namespace controllers = engine::controllers;
 
@@ -20,15 +19,10 @@ class GameControllers : public ::testing::Test {
   void SetUp() override {
     ::unsetenv("SDL_GAMECONTROLLERCONFIG");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-    char pattern[] = "/tmp/hero-pads-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder = pattern;
   }
   void TearDown() override {
     ::unsetenv("SDL_GAMECONTROLLERCONFIG");
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
   int attachPad() {
     SDL_VirtualJoystickDesc pad{};
@@ -47,7 +41,7 @@ class GameControllers : public ::testing::Test {
     return std::string(guid) + "," + name + ",a:b2,b:b3,leftx:a0,lefty:a1,platform:Linux,";
   }
   std::string writeMappings(const std::string& text) {
-    std::string path = folder + "/gamecontrollerdb.txt";
+    std::string path = folder / "gamecontrollerdb.txt";
     std::ofstream(path) << text;
     return path;
   }
@@ -59,7 +53,7 @@ class GameControllers : public ::testing::Test {
     for (SDL_Event event; SDL_PollEvent(&event);) controllers::handleDeviceEvent(event);
   }
 
-  std::string folder;
+  TempFolder folder{"hero-pads"};
 };
 
 }  // namespace
@@ -70,7 +64,7 @@ TEST_F(GameControllers, AMappingFileMakesAPadAControllerAndThePlayersOwnWins) {
   ASSERT_FALSE(SDL_IsGameController(pad));
   std::string file = writeMappings("# a pad of our own\n" + mapping(pad, "Pad From File") + "\n");
 
-  EXPECT_EQ(controllers::loadMappings({folder + "/missing.txt", file}), 1);
+  EXPECT_EQ(controllers::loadMappings({folder / "missing.txt", file}), 1);
   ASSERT_TRUE(SDL_IsGameController(pad));
   EXPECT_STREQ(SDL_GameControllerNameForIndex(pad), "Pad From File");
   EXPECT_TRUE(isOpen(pad)) << "a pad that is there already opens as the mapping comes";
@@ -100,5 +94,5 @@ TEST_F(GameControllers, APadOpensWhenItComesAndClosesWhenItGoes) {
 
 TEST_F(GameControllers, AFileThatIsNoMappingAddsNothing) {
   std::string file = writeMappings("not a mapping at all\n\x01\x02\n");
-  EXPECT_EQ(controllers::loadMappings({file, folder}), 0);  // a folder is not a file
+  EXPECT_EQ(controllers::loadMappings({file, folder.path()}), 0);  // a folder is not a file
 }

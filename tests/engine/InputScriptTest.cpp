@@ -2,6 +2,7 @@
 
 #include "engine/platform/InputScript.h"
 #include "engine/platform/LocalTime.h"
+#include "support/TempFolder.h"
 
 using engine::InputScript;
 using engine::ScriptEvent;
@@ -118,24 +119,27 @@ TEST(InputScript, EveryEventWrittenAsALineReadsBackTheSame) {
 }
 
 TEST(InputScript, RejectsBadLinesNamingTheLine) {
-  const char* bad[] = {"10 jump 1 2", "x down 1 2", "10 down 1", "10 key Right sideways", "10 down 1 2 3",
-                       "-5 quit", "10 shot", "10 wheel 1 2 3",
-                       "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\"",
-                       "10 key Rigth down", "10 key Enterr up", "10 tap 480x 120", "10 tap 480 120junk", "10x quit",
-                       "10 tap 1e40 3", "10 shot /nonexistent/folder/a.png", "10 shot /tmp",
-                       "99999999999999999999 quit",
-                       "10 pad a", "10 pad a pressed", "10 pad jump down", "10 pad trigger down",
-                       "10 axis leftx", "10 axis leftx 1.5", "10 axis leftx left", "10 axis leftz 0.5",
-                       "10 focus away", "10 key \"Left Shift down", "10 key \"\" down",
-                       "10 key \"Left\rShift\" down", "10 shot \"a\x01.png\""};
-  for (const char* text : bad) {
+  TempFolder folder("hero-script");
+  const std::string bad[] = {
+      "10 jump 1 2", "x down 1 2", "10 down 1", "10 key Right sideways",
+      "10 down 1 2 3", "-5 quit", "10 shot", "10 wheel 1 2 3",
+      "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\"",
+      "10 key Rigth down", "10 key Enterr up", "10 tap 480x 120", "10 tap 480 120junk", "10x quit",
+      "10 tap 1e40 3", "10 shot /nonexistent/folder/a.png", "10 shot " + folder.path(),
+      "99999999999999999999 quit",
+      "10 pad a", "10 pad a pressed", "10 pad jump down", "10 pad trigger down",
+      "10 axis leftx", "10 axis leftx 1.5", "10 axis leftx left", "10 axis leftz 0.5",
+      "10 focus away", "10 key \"Left Shift down", "10 key \"\" down",
+      "10 key \"Left\rShift\" down", "10 shot \"a\x01.png\""};
+  for (const std::string& text : bad) {
     InputScript script;
     std::string error;
-    EXPECT_FALSE(script.parse(std::string("1 quit\n") + text, error)) << text;
+    EXPECT_FALSE(script.parse("1 quit\n" + text, error)) << text;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
     EXPECT_TRUE(script.empty());
   }
-  for (const char* path : {"/nonexistent/script.txt", "/tmp", "/dev/zero"}) {
+  const std::string unreadable[] = {"/nonexistent/script.txt", folder.path(), "/dev/zero"};
+  for (const std::string& path : unreadable) {
     std::string error;
     EXPECT_FALSE(InputScript().load(path, error)) << path;
     EXPECT_NE(error.find(path), std::string::npos) << error;

@@ -3,9 +3,9 @@
 // exactly mirrored. Tiles at one pixel per point are copied whole; stretched, they are sampled
 // half a texel inside, so that smooth scaling keeps the neighbouring tile out.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/storage/FileUtils.h"
 #include "support/DrawnFrame.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -291,10 +292,8 @@ Image tilesetPicture() {
 class TileDrawing : public OffScreenDrawing {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/hero-tiles-XXXXXX";
-    folder = ::mkdtemp(pattern);
-    ASSERT_TRUE(savePng(tilesetPicture(), folder + "/tiles.png"));
-    std::ofstream(folder + "/strip.tmx")
+    ASSERT_TRUE(savePng(tilesetPicture(), folder / "tiles.png"));
+    std::ofstream(folder / "strip.tmx")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"4\" height=\"1\""
            " tilewidth=\"8\" tileheight=\"8\" infinite=\"0\">\n"
@@ -304,14 +303,15 @@ class TileDrawing : public OffScreenDrawing {
            " <layer id=\"1\" name=\"Ground\" width=\"4\" height=\"1\"><data encoding=\"csv\">1,2,1,2</data></layer>\n"
            "</map>\n";
     previousRoot = FileUtils::getInstance()->getAssetRoot();
-    FileUtils::getInstance()->setAssetRoot(folder);
+    FileUtils::getInstance()->setAssetRoot(folder.path());
     OffScreenDrawing::SetUp();
   }
   void TearDown() override {
     OffScreenDrawing::TearDown();
     FileUtils::getInstance()->setAssetRoot(previousRoot);
   }
-  std::string folder, previousRoot;
+  TempFolder folder{"hero-tiles"};
+  std::string previousRoot;
 };
 
 TEST_F(TileDrawing, AtOnePixelAPointTilesAreCopiedWhole) {

@@ -18,15 +18,12 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/TreeHash.h"
 #include "engine/storage/WriteLog.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
-
-std::string makeTempFolder() {
-  char pattern[] = "/tmp/hero-storage-XXXXXX";
-  return std::string(::mkdtemp(pattern)) + "/";
-}
 
 std::string readFile(const std::string& path) { return FileUtils::getInstance()->getStringFromFile(path); }
 
@@ -52,30 +49,9 @@ pid_t deadProcess() {
   return child;
 }
 
-// Sets (or with nullptr unsets) an environment variable for one scope.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    if (old) old_ = old;
-    hadOld_ = old != nullptr;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (hadOld_) ::setenv(name_.c_str(), old_.c_str(), 1);
-    else ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_, old_;
-  bool hadOld_ = false;
-};
-
 class Storage : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = makeTempFolder();
     FileUtils::getInstance()->setWritablePath(folder);
     Settings::reset();
     WriteLog::getInstance()->reset();
@@ -83,9 +59,9 @@ class Storage : public ::testing::Test {
   void TearDown() override {
     Settings::reset();
     WriteLog::getInstance()->reset();
-    std::system(("rm -rf " + folder).c_str());
   }
-  std::string folder;
+  TempFolder scratch{"hero-storage"};
+  std::string folder = scratch.path() + "/";
 };
 
 }  // namespace

@@ -9,8 +9,8 @@ build=$1
 built_hero=$2
 app_id=$3
 
-work=$(mktemp -d /tmp/hero-install-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../support/temp_folder.sh"
+make_work install
 fail() {
   echo "FAIL: $*"
   exit 1

@@ -1,6 +1,5 @@
 #include "support/HeroRun.h"
 
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +9,19 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+
+HeroRun HeroRun::start(const std::string& args, TempFolder folder, const std::string& launcher) {
+  auto held = std::make_shared<const TempFolder>(std::move(folder));
+  HeroRun run = start(args, held->path(), launcher);
+  run.ownFolder = held;
+  return run;
+}
 
 HeroRun HeroRun::start(const std::string& args, const std::string& dataDir, const std::string& launcher) {
+  if (dataDir.empty()) return start(args, TempFolder("hero-e2e"), launcher);
   HeroRun run;
-  run.dataDir = dataDir.empty() ? freshFolder() : dataDir;
+  run.dataDir = dataDir;
   std::string tracePath = run.dataDir + "/trace.jsonl";
   std::string command = "exec " + launcher + (launcher.empty() ? "" : " ") + HERO_BINARY + " --headless --assets " + HERO_ASSET_DIR +
                         " --data-dir " + run.dataDir + " --trace " + tracePath + " " + args + " 2>&1";
@@ -45,11 +53,6 @@ HeroRun HeroRun::start(const std::string& args, const std::string& dataDir, cons
   return run;
 }
 
-std::string HeroRun::freshFolder() {
-  char pattern[] = "/tmp/hero-e2e-XXXXXX";
-  return ::mkdtemp(pattern);
-}
-
 std::vector<nlohmann::json> HeroRun::events(const std::string& name) const {
   std::vector<nlohmann::json> found;
   for (const auto& event : trace) {
@@ -60,9 +63,10 @@ std::vector<nlohmann::json> HeroRun::events(const std::string& name) const {
 
 std::string HeroRun::readData(const std::string& file) const { return readWholeFile(dataDir + "/" + file); }
 
-std::string assetTreeWith(const std::string& folder, const std::string& file, const std::string& text) {
+std::string assetTreeWith(const TempFolder& into, const std::string& folder, const std::string& file,
+                          const std::string& text) {
   namespace fs = std::filesystem;
-  fs::path root = fs::path(HeroRun::freshFolder()) / "assets", tree = HERO_ASSET_DIR;
+  fs::path root = fs::path(into.path()) / "assets", tree = HERO_ASSET_DIR;
   fs::create_directories(root / folder);
   for (const fs::directory_entry& entry : fs::directory_iterator(tree)) {
     if (entry.path().filename() != folder) fs::create_directory_symlink(entry.path(), root / entry.path().filename());

@@ -10,7 +10,6 @@
 #include "rules/StageObjects.h"
 #include "rules/Stages.h"
 #include "rules/WalkingBand.h"
-#include "support/HeroRun.h"
 
 Stage readStage(int level) {
   engine::tmx::MapInfo map;
@@ -89,8 +88,8 @@ std::string writeFile(const std::string& folder, const std::string& name, const 
   return path;
 }
 
-std::string veteranFolder() {
-  std::string folder = HeroRun::freshFolder();
-  writeFile(folder, "settings.json", "{\"level\":60}");
+TempFolder veteranFolder() {
+  TempFolder folder("hero-veteran");
+  writeFile(folder.path(), "settings.json", "{\"level\":60}");
   return folder;
 }

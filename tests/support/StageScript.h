@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 // What a scripted fight needs to know of a campaign stage, read from its map.
 struct Group {
   std::string name, type;
@@ -50,4 +52,4 @@ class FightScript {
 std::string writeFile(const std::string& folder, const std::string& name, const std::string& text);
 
 // A data folder whose player is level 60, strong enough to cut through a stage quickly.
-std::string veteranFolder();
+TempFolder veteranFolder();

@@ -1,10 +1,12 @@
 #pragma once
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "support/HeroRun.h"
+#include "support/TempFolder.h"
 
 // Scripts for the real binary, written a step at a time: touches on the battle HUD and on the
 // town's screens, keys, screenshots, the clock. A new player (level 1) is assumed in battle.
@@ -85,9 +87,10 @@ class TouchScript {
   }
   int frame() const { return frame_; }
   std::string text() const { return text_.str() + std::to_string(frame_ + 90) + " quit\n"; }
-  // The script in a file of a fresh folder.
+  // The script in a file of the script's own folder, which lives as long as the script.
   std::string file() const {
-    std::string path = HeroRun::freshFolder() + "/script.txt";
+    if (!folder_) folder_.emplace("hero-script");
+    std::string path = *folder_ / "script.txt";
     std::ofstream(path) << text();
     return path;
   }
@@ -98,4 +101,5 @@ class TouchScript {
   std::ostringstream text_;
   int frame_;
   float x_ = 180;  // where the battle puts the hero
+  mutable std::optional<TempFolder> folder_;  // made by the first file()
 };

@@ -13,42 +13,39 @@ shots=${3:-}
 trace_hidden='"spawn"'  # enemies appearing, left out of the trace shown on a failure
 . "$(dirname "$0")/virtual_display.sh" 1280x800
 
-# 12 seconds of stage 0 at 60 frames a second; the shots show the knob pushed and the swing.
-script="$work/shots.txt"
-: >"$script"
+# Stage 0, ended from here once the last input has been seen (at the latest after 60 s). The
+# script keeps a picture of frame 40: once it is written, the hero's first half second, in which
+# he cannot swing, is over. With SHOT_DIR it keeps frames 150 to 450 as well, and the finger
+# stays on the stick until the first of them is written, so that it shows the knob pushed.
+echo "40 shot $work/frame-40.png" >>"$script"
+last_shot=""
 if [ -n "$shots" ]; then
   mkdir -p "$shots"
   for frame in 150 200 250 300 350 400 450; do echo "$frame shot $shots/window-$frame.png" >>"$script"; done
+  rm -f "$shots"/window-*.png
+  last_shot="$shots/window-450.png"
 fi
-# The display and audio libraries a window loads keep allocations past exit that are not ours;
-# memory is checked by the headless runs.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --level 0 --seed 4 --frames 720 --window 960x640 --assets "$assets" --data-dir "$work" \
-  --trace "$trace" --script "$script" --record "$work/window.replay" >"$work/hero.log" 2>&1 &
-hero_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hero$' | head -1)
-[ -n "$window" ] || fail "no game window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 2  # the battle is up and the hero past its first half second
+start_hero --level 0 --seed 4 --frames 3600 --window 960x640 --record "$work/window.replay"
+wait_for '"name":"battle"' "the battle"
 
 # Window points: design (x, y) is (x, 640 - y) from the window's top-left corner.
-at() { xdotool mousemove --window "$window" "$1" $((640 - $2)); }
-at 135 135
-xdotool mousedown 1
-for x in 150 170 190 210 235; do
-  at "$x" 135
-  sleep 0.05
-done
-sleep 0.5
+# Each xdotool command's events reach the game in order, so a button follows the pointer's move.
+at() { xdotool mousemove --window "$window" "$1" $((640 - $2)) "${@:3}"; }
+at 135 135 mousedown 1
+for x in 150 170 190 210 235; do at "$x" 135; done
+wait_for '"file":"run.mp3"' "the hero running"
+[ -z "$last_shot" ] || await "the first shot" test -s "$shots/window-150.png"
 xdotool mouseup 1
-sleep 0.6
-at 900 65
-xdotool click 1
-sleep 0.8
+await "frame 40" test -s "$work/frame-40.png"
+at 900 65 click 1
+wait_for '"file":"attack2.mp3"' "the swing"
 xdotool key --window "$window" Escape
-sleep 0.8
+wait_for '"event":"music-pause"' "the pause"
 xdotool key --window "$window" Escape
-
+wait_for '"event":"music-resume"' "the battle going on"
+[ -z "$last_shot" ] || await "the last shot" test -s "$last_shot"
+# Asked to quit as the window's close button asks, the game ends the run and writes the recording.
+kill -TERM "$hero_pid"
 wait "$hero_pid"
 status=$?
 hero_pid=""

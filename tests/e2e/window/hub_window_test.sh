@@ -14,16 +14,9 @@ height=${size#*x}
 trace_hidden='"event":"(spawn|sound|setting|save)"'
 . "$(dirname "$0")/virtual_display.sh" 1600x1200
 
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --seed 4 --window "$size" --assets "$assets" --data-dir "$work" \
-  --trace "$trace" >"$work/hero.log" 2>&1 &
-hero_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hero$' | head -1)
-[ -n "$window" ] || fail "no game window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+start_hero --seed 4 --window "$size"
 
 wait_for '"name":"title"' "the title"
-sleep 0.5
 click 480 120
 wait_for '"name":"town"' "the town"
 click 610 50
@@ -32,13 +25,11 @@ click 122 436
 wait_for '"name":"FuBeninfo","open":true' "the information panel of stage 0"
 click 480 207
 wait_for '"level":0' "battle 0"
-sleep 1.5
+wait_for '"transition-end"' "the fade into battle 0"
 xdotool key --window "$window" Escape
 wait_for '"music-pause"' "the pause"
-sleep 0.3
 click 480 190
 wait_for '"name":"town"' "the town again" 2
-sleep 0.5
 click 910 50
 wait_for '"name":"GameMapLayer","open":true' "the world map"
 click 100 426
@@ -46,10 +37,10 @@ wait_for '"name":"CMapInfoLayer","open":true' "the popup of city 0"
 xdotool key --window "$window" Escape
 wait_for '"name":"CMapInfoLayer","open":false' "Esc closing the popup"
 click 100 426
-sleep 0.3
+wait_for '"name":"CMapInfoLayer","open":true' "the popup of city 0 again" 2
 click 480 200
 wait_for '"level":100' "battle 100"
-sleep 1
+wait_for '"transition-end"' "the fade into battle 100" 2
 
 kill "$hero_pid" 2>/dev/null
 wait "$hero_pid" 2>/dev/null

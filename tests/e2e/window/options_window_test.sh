@@ -14,12 +14,7 @@ trace_hidden='"event":"(spawn|sound|save)"'
 . "$(dirname "$0")/virtual_display.sh" 2048x1400
 
 start_game() {
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --assets "$assets" --data-dir "$work" \
-    --trace "$trace" >"$work/hero.log" 2>&1 &
-  hero_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hero$' | head -1)
-  [ -n "$window" ] || fail "no game window appeared"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  start_hero
   measure
 }
 # The window's size now, in $width and $height.
@@ -28,20 +23,17 @@ measure() {
   width=$WIDTH
   height=$HEIGHT
 }
-# Waits (up to 5 s) until the window is WxH.
-expect_size() {
-  for _ in $(seq 50); do
-    measure
-    [ "${width}x${height}" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window is ${width}x${height}, not $1 ($2)"
+# Whether the window is WxH now.
+sized() {
+  measure
+  [ "${width}x${height}" = "$1" ]
 }
+# Waits until the window is WxH.
+expect_size() { await "the window at $1 ($2)" sized "$1"; }
 
 start_game
 expect_size 960x640 "the first start"
 wait_for '"name":"title"' "the title"
-sleep 0.5
 click 904 584
 wait_for '"name":"OptionsLayer","open":true' "the options"
 click 430 222

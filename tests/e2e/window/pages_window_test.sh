@@ -16,22 +16,12 @@ height=${size#*x}
 trace_hidden='"event":"(spawn|sound|setting|save)"'
 . "$(dirname "$0")/virtual_display.sh" 1600x1200
 
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --seed 4 --window "$size" --assets "$assets" --data-dir "$work" \
-  --clock "2024-03-09 10:00:00" --trace "$trace" >"$work/hero.log" 2>&1 &
-hero_pid=$!
+start_hero --seed 4 --window "$size" --clock "2024-03-09 10:00:00"
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hero$' | head -1)
-[ -n "$window" ] || fail "no game window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-escape() {
-  xdotool key --window "$window" Escape
-  sleep 0.3
-}
+escape() { xdotool key --window "$window" Escape; }
 page() { printf '"name":"%s","open":%s' "$1" "$2"; }
 
 wait_for '"name":"title"' "the title"
-sleep 0.5
 click 480 120
 wait_for '"name":"town"' "the town"
 click 710 50
@@ -46,9 +36,10 @@ click 810 50
 wait_for "$(page ShopTabLayer true)" "the shop"
 click 160 280
 wait_for '"key":"coin","value":200' "the money pack paid with 50 of the 250 ingots"
+wait_for "$(page TipWindows true)" "the money pack's message" 2
 escape
+wait_for "$(page TipWindows false)" "Esc closing the money pack's message" 2
 click 240 571
-sleep 0.3
 escape
 wait_for "$(page ShopTabLayer false)" "Esc closing the shop"
 click 510 50

@@ -1,10 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/AdBridge.h"
@@ -19,6 +16,7 @@
 #include "rules/HeroSheet.h"
 #include "rules/SheetNames.h"
 #include "game/controls/AssetFixture.h"
+#include "support/TempFolder.h"
 
 // The game's assets, a new profile on a fresh writable folder, the hero's sprite sheet loaded
 // as a battle loads it, a silent audio recorder, and a stand-in activity that counts the
@@ -28,10 +26,7 @@ class AppFixture : public AssetFixture {
   void SetUp() override {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     oldWritable_ = files->getWritablePath();
-    char pattern[] = "/tmp/hero-app-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dataFolder_ = pattern;
-    files->setWritablePath(dataFolder_ + "/");
+    files->setWritablePath(dataFolder_.path() + "/");
     dropProfile();
     engine::AudioEngine::install(nullptr);
     AssetFixture::SetUp();
@@ -48,8 +43,6 @@ class AppFixture : public AssetFixture {
     AssetFixture::TearDown();
     dropProfile();
     engine::FileUtils::getInstance()->setWritablePath(oldWritable_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
   }
 
   // Gives the director a view before any picture is loaded; none by default.
@@ -89,5 +82,5 @@ class AppFixture : public AssetFixture {
   }
 
   std::string oldWritable_;
-  std::string dataFolder_;  // made for this test, removed after it
+  TempFolder dataFolder_{"hero-app"};
 };

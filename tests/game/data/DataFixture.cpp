@@ -1,7 +1,6 @@
 #include "game/data/DataFixture.h"
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,19 +21,6 @@ void dropSingletons() {
   engine::WriteLog::getInstance()->reset();
 }
 
-void removeFolder(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    std::string path = folder + name;
-    if (::unlink(path.c_str()) != 0) removeFolder(path + "/");
-  }
-  ::closedir(dir);
-  ::rmdir(folder.c_str());
-}
-
 }  // namespace
 
 void DataFixture::SetUp() {
@@ -42,8 +28,6 @@ void DataFixture::SetUp() {
   oldRoot_ = files->getAssetRoot();
   oldSearchPaths_ = files->getSearchPaths();
   oldWritable_ = files->getWritablePath();
-  char pattern[] = "/tmp/hero-data-XXXXXX";
-  folder_ = std::string(::mkdtemp(pattern)) + "/";
   files->setAssetRoot(HERO_FIXTURE_DIR "/data");
   files->setSearchPaths(rules::searchFolders());
   files->setWritablePath(folder_);
@@ -56,7 +40,6 @@ void DataFixture::TearDown() {
   files->setAssetRoot(oldRoot_);
   files->setSearchPaths(oldSearchPaths_);
   files->setWritablePath(oldWritable_);
-  removeFolder(folder_);
 }
 
 void DataFixture::useGameTables() {

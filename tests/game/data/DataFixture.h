@@ -6,6 +6,7 @@
 
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "support/TempFolder.h"
 
 // A profile on a fresh writable folder, with the small tables of tests/fixtures/data/ as its
 // assets (or the game's own tables, see useGameTables). Restores the file utilities after.
@@ -29,7 +30,8 @@ class DataFixture : public ::testing::Test {
   // Value of a settings key in the flushed settings.json, as JSON text; "null" when unset.
   static std::string settingText(const std::string& key);
 
-  std::string folder_;
+  TempFolder scratch_{"hero-data"};
+  std::string folder_ = scratch_.path() + "/";
 
  private:
   std::string oldRoot_;
