@@ -2,6 +2,7 @@
 
 #include "app/AdBridge.h"
 #include "app/GameApp.h"
+#include "controls/FrozenBattle.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Sprite.h"
 #include "rules/HeroSheet.h"
 #include "rules/SheetNames.h"
-#include "screens/CNFTownScene.h"
 
 using namespace engine;
 
@@ -55,24 +55,12 @@ bool CGameOver::init() {
   return true;
 }
 
-void CGameOver::close(Node* panel) {
-  Director::getInstance()->resume();
-  AudioEngine::getInstance()->resumeAllEffects();
-  AudioEngine::getInstance()->stopBackgroundMusic();
-  panel->removeFromParent();
-}
-
-void CGameOver::leaveBattleForTown(Node* panel) {
-  close(panel);
-  if (Scene* town = CNFTownScene::CreateTownScene(1, 1)) Director::getInstance()->replaceScene(town);
-}
-
-void CGameOver::back(Ref*) { leaveBattleForTown(this); }
+void CGameOver::back(Ref*) { frozen_battle::leaveForTown(this); }
 
 void CGameOver::nextCallback(Ref*) {
   GameData* profile = GameData::shareGameData();
   int level = profile->getnModel() > 1 ? profile->getnModel() : profile->getmapLevel();
   // A battle whose map cannot be read does not start: the panel stays open under the notice.
   if (!GameApp::startBattle(level, 0.5f)) return;
-  close(this);
+  frozen_battle::close(this);
 }

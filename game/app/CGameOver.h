@@ -11,12 +11,4 @@ class CGameOver : public engine::Layer {
   void back(engine::Ref* sender);
   void nextCallback(engine::Ref* sender);
   bool onTouchBegan(engine::Touch*) override { return true; }
-
-  // Ends a frozen battle for the town hub: the engine and the sound effects run again, the
-  // battle's music stops, `panel` (the layer that froze it) goes, and the town replaces the scene.
-  static void leaveBattleForTown(engine::Node* panel);
-
- private:
-  // Resumes the engine and the sounds, stops the music and takes the panel away.
-  static void close(engine::Node* panel);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/SceneTrace.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/app/TransitionFade.h"
@@ -15,6 +14,7 @@
 #include "rules/Sounds.h"
 #include "rules/Stages.h"
 #include "screens/CNFTownScene.h"
+#include "screens/SceneTrace.h"
 #include "texts/Texts.h"
 
 using namespace engine;

@@ -3,12 +3,11 @@
 #include <cstdio>
 
 #include "app/EndingLayer.h"
-#include "app/GameClock.h"
 #include "app/GameFonts.h"
 #include "app/MenuLayer.h"
 #include "app/Notices.h"
+#include "app/SceneFlow.h"
 #include "app/SceneGame.h"
-#include "app/SceneTrace.h"
 #include "controls/PauseLayer.h"
 #include "data/Config.h"
 #include "data/GameData.h"
@@ -21,12 +20,14 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/UiLoader.h"
 #include "options/Options.h"
+#include "progression/GameClock.h"
 #include "rules/AssetFolders.h"
 #include "rules/GoOnArrow.h"
 #include "rules/Screen.h"
 #include "rules/Stages.h"
 #include "screens/CNFTownScene.h"
 #include "screens/OptionsLayer.h"
+#include "screens/SceneTrace.h"
 
 using namespace engine;
 
@@ -76,6 +77,7 @@ bool GameApp::applicationDidFinishLaunching() {
   if (!hasGameAssets()) return false;
   useShippedFonts();
   watchFailedSaves();
+  BattleStarter::install(&SceneFlow::shared());
   Config::sharedConfig();
   options::applyAtStartUp(options().windowChosen);
   showFocusOverEveryScreen();

@@ -1,6 +1,5 @@
 #include "app/MenuLayer.h"
 
-#include "app/SceneTrace.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -9,6 +8,7 @@
 #include "screens/FadingNotice.h"
 #include "screens/OptionsLayer.h"
 #include "screens/PageConvention.h"
+#include "screens/SceneTrace.h"
 
 using namespace engine;
 

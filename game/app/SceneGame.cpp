@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
-#include "app/SceneTrace.h"
+#include "app/SceneFlow.h"
 #include "battle/GameLayer.h"
 #include "controls/HudLayer.h"
+#include "debug/BattleBoxes.h"
 #include "engine/scene/TMXTiledMap.h"
+#include "screens/SceneTrace.h"
 
 using namespace engine;
 
@@ -17,8 +19,9 @@ bool SceneGame::init() {
   TMXTiledMap* map = GameLayer::loadMap(level);
   if (!map) return false;
   traceScene("battle", level);
-  gameLayer = GameLayer::create(level, map);
+  gameLayer = GameLayer::create(level, SceneFlow::shared(), map);
   if (!gameLayer) return false;
+  BattleBoxes::attachTo(gameLayer);
   gameLayer->setPosition(0, 0);
   addChild(gameLayer, 10);
   hudLayer = HudLayer::create(gameLayer);

@@ -3,14 +3,10 @@
 
 #include <cstdlib>
 
-#include "battle/Bullet.h"
-#include "battle/DepthOrder.h"
-#include "battle/FrameAnimation.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "data/GameData.h"
-#include "debug/BattleBoxes.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
@@ -18,6 +14,9 @@
 #include "engine/base/Log.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/TMXTiledMap.h"
+#include "fight/Bullet.h"
+#include "fight/DepthOrder.h"
+#include "fight/FrameAnimation.h"
 #include "rules/Screen.h"
 #include "rules/Sounds.h"
 #include "rules/StageObjects.h"
@@ -28,9 +27,9 @@ using namespace engine;
 
 int g_level = 0;
 
-GameLayer* GameLayer::create(int level, TMXTiledMap* map) {
-  bool (GameLayer::*initWithLevel)(int, TMXTiledMap*) = &GameLayer::init;
-  return makeAutoreleased<GameLayer>(initWithLevel, level, map);
+GameLayer* GameLayer::create(int level, BattleEnds& ends, TMXTiledMap* map) {
+  bool (GameLayer::*initWithLevel)(int, BattleEnds&, TMXTiledMap*) = &GameLayer::init;
+  return makeAutoreleased<GameLayer>(initWithLevel, level, ends, map);
 }
 
 TMXTiledMap* GameLayer::loadMap(int level) {
@@ -40,8 +39,9 @@ TMXTiledMap* GameLayer::loadMap(int level) {
   return map;
 }
 
-bool GameLayer::init(int L, TMXTiledMap* map) {
+bool GameLayer::init(int L, BattleEnds& battleEnds, TMXTiledMap* map) {
   if (!Layer::init()) return false;
+  ends = &battleEnds;
   tileMap = map ? map : loadMap(L);
   if (!tileMap) return false;
   GameData* profile = GameData::shareGameData();
@@ -64,8 +64,6 @@ bool GameLayer::init(int L, TMXTiledMap* map) {
   hero->setPosition(180, 300);
   hero->runAction(RepeatForever::create(animateCached("idle")));
   addChild(hero, depth::kBodies);
-  boxes = BattleBoxes::create(this);
-  addChild(boxes, BattleBoxes::kZOrder);
   enemyTypes = Config::sharedConfig()->getEnemyType();
   initPosY(L);
   initObjects();

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEnds.h"
+#include "battle/TestedBoxWatcher.h"
+#include "combatants/Battlefield.h"
 #include "data/Records.h"
 #include "engine/base/RefArray.h"
 #include "engine/base/RefPtr.h"
@@ -13,7 +16,6 @@
 namespace engine {
 class TMXTiledMap;
 }
-class BattleBoxes;
 class Bullet;
 class Enemy;
 class Hero;
@@ -24,17 +26,18 @@ extern int g_level;
 // The battle's world: the stage's background and tiled map, the hero, the enemies, the loot
 // and the hero's hit boxes. It loads the stage, moves the hero by the joystick, scrolls the
 // view with it, and runs the combat loops: gameLogic every frame, spawnUpdate every 0.1 s.
-// The HUD above it forwards the joystick and sends the attack and potion commands.
-class GameLayer : public engine::Layer {
+// The HUD above it forwards the joystick and sends the attack and potion commands; where the
+// battle leads when it is over is for `ends` to say.
+class GameLayer : public engine::Layer, public Battlefield {
  public:
   // `map` is the level's map when the caller loaded it already. nullptr when the map cannot be
   // read: a battle is never fought on a map that did not load.
-  static GameLayer* create(int level, engine::TMXTiledMap* map = nullptr);
+  static GameLayer* create(int level, BattleEnds& ends, engine::TMXTiledMap* map = nullptr);
   // The map of a stage (0-63) or city battle (100-130); nullptr, logged, when it cannot be read.
   static engine::TMXTiledMap* loadMap(int level);
   // The go-on arrow's picture, running its frames: the one at the map's end and the HUD's hint.
   static engine::Sprite* createGoOnArrow();
-  bool init(int level, engine::TMXTiledMap* map = nullptr);
+  bool init(int level, BattleEnds& ends, engine::TMXTiledMap* map = nullptr);
 
   virtual bool getbHasBoss() { return bHasBoss; }
   virtual void setbHasBoss(bool v) { bHasBoss = v; }
@@ -62,16 +65,16 @@ class GameLayer : public engine::Layer {
   // Queries.
   // The stage's row of the stage table, or of the city table in a city battle.
   GameResult getResult() const;
-  Hero* getHero() const { return hero; }
+  Hero* getHero() const override { return hero; }
   // The boss whose bar the HUD shows; nullptr when the stage's boss is not one that is
   // tracked, or once the tracked boss has left the stage.
   Enemy* getBossEnemy() const;
-  int getMapWidth() const;
+  int getMapWidth() const override;
   int getLevel() const { return level; }
   // The highest the hero's feet go on this map.
   int walkingBandTop() const;
   // What the window shows of the battle, in this layer's coordinates.
-  engine::Rect viewRect() const;
+  engine::Rect viewRect() const override;
 
   // State, for the HUD, the enemies and tests.
   int getPosY() const { return posY; }
@@ -87,7 +90,8 @@ class GameLayer : public engine::Layer {
   engine::Sprite* getBackground2() const { return background2; }
   engine::Size getMapSize() const { return mapSize; }
   const std::vector<engine::RefPtr<Bullet>>& getHeroBullets() const { return heroBullets; }
-  BattleBoxes* getBoxes() const { return boxes; }
+  // From now on `watcher` hears of every box tested against the enemies; nullptr: none does.
+  void watchTestedBoxes(TestedBoxWatcher* watcher) { boxWatcher = watcher; }
 
   // Loading, movement and camera.
   void initPosY(int level);
@@ -129,7 +133,6 @@ class GameLayer : public engine::Layer {
   void kill(Enemy* enemy);
   void clearStage();
   void checkGoOnArrow();
-  void openGameOver();
   void dropProjectiles();
   // Who stands in front of whom, by their feet; every frame.
   void depthOrder();
@@ -158,5 +161,6 @@ class GameLayer : public engine::Layer {
   std::vector<EnemyType> enemyTypes;
   engine::Size mapSize;
   std::vector<engine::RefPtr<Bullet>> heroBullets;
-  BattleBoxes* boxes = nullptr;  // a child: the boxes the fight is tested by, drawn on F3
+  BattleEnds* ends = nullptr;  // the app's, alive for the whole run
+  TestedBoxWatcher* boxWatcher = nullptr;  // a child when there is one
 };

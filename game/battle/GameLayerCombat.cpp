@@ -1,26 +1,22 @@
 // The battle layer's rulebook: hits, kills, loot, experience, the stage clear, the way on,
 // the hero's death, and the HUD's commands.
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
-#include "app/AdBridge.h"
-#include "app/CGameOver.h"
-#include "app/GameApp.h"
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "data/GameData.h"
-#include "debug/BattleBoxes.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/Settings.h"
+#include "fight/Bullet.h"
 #include "rules/BattlePictures.h"
+#include "rules/Combat.h"
 #include "rules/GoOnArrow.h"
 #include "rules/Sounds.h"
 #include "rules/Stages.h"
@@ -31,9 +27,6 @@ namespace {
 
 constexpr int kIngotTag = 888;
 constexpr int kGoldTag = 889;
-
-// 80 % to 119 % of an attack, drawn anew for every blow.
-int randomShare(int ap) { return clampToInt(int64_t{ap} * (80 + std::rand() % 40) / 100); }
 
 }  // namespace
 
@@ -102,11 +95,11 @@ void GameLayer::bulletUpdate(float dt) {
 }
 
 void GameLayer::hurtOverlapping(const Rect& box, int ap) {
-  boxes->tested(box);
+  if (boxWatcher) boxWatcher->tested(box);
   bool landed = false;
   for (Enemy* enemy : enemies->snapshot()) {
     if (!enemy->getBoundingBox().intersectsRect(box)) continue;
-    enemy->hurt(randomShare(ap), 50);
+    enemy->hurt(rules::enemyLoss(ap, std::rand()), 50);
     landed = true;
   }
   // One impact a blow, however many it hurts.
@@ -129,7 +122,7 @@ void GameLayer::enemyProjectiles() {
     if (body.containsPoint(p)) {
       int ap = shot->getAP();
       shot->destroy(shot);
-      hero->hurt(3, ap, 20);
+      hero->hurt(rules::Hit::shot(), ap, 20);
       return;
     }
   }
@@ -262,9 +255,8 @@ void GameLayer::clearStage() {
 void GameLayer::checkGoOnArrow() {
   if (!flow || !flow->isVisible()) return;
   if (!flow->getBoundingBox().intersectsRect(hero->bodyBox())) return;
-  Director* director = Director::getInstance();
   if (!rules::isCityLevel(level)) {
-    if (campaignWon ? GameApp::endCampaign() : GameApp::startBattle(level, 0.2f)) {
+    if (ends->goOn(level, campaignWon)) {
       battleStopped = true;
       return;
     }
@@ -274,13 +266,13 @@ void GameLayer::checkGoOnArrow() {
     return;
   }
   battleStopped = true;
-  director->pause();
+  Director::getInstance()->pause();
   AudioEngine::getInstance()->pauseBackgroundMusic();
   AudioEngine::getInstance()->pauseAllEffects();
-  openGameOver();
+  ends->battleOver();
 }
 
-void GameLayer::Herodie() { openGameOver(); }
+void GameLayer::Herodie() { ends->battleOver(); }
 
 // Shots still in flight go with their battle, so that none hurts the hero of the next one.
 void GameLayer::dropProjectiles() {
@@ -292,11 +284,4 @@ void GameLayer::dropProjectiles() {
   }
 }
 
-void GameLayer::openGameOver() {
-  // Above the HUD (z-order 20) in both forms, so the panel shows whole and nothing under it
-  // can be pressed while it is open.
-  const int kGameOverZ = 100;
-  if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(CGameOver::create(), kGameOverZ);
-}
-
-void GameLayer::showAdmob() { ::showAdmob(); }
+void GameLayer::showAdmob() { ends->showAdvert(); }

@@ -5,11 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/Bullet.h"
-#include "battle/DepthOrder.h"
-#include "battle/Effect.h"
-#include "battle/FrameAnimation.h"
-#include "battle/GameLayer.h"
 #include "combatants/Hero.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -18,6 +13,10 @@
 #include "engine/resource/Caches.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ProgressTimer.h"
+#include "fight/Bullet.h"
+#include "fight/DepthOrder.h"
+#include "fight/Effect.h"
+#include "fight/FrameAnimation.h"
 #include "rules/ArtworkFacing.h"
 #include "rules/BattlePictures.h"
 #include "rules/EnemyKinds.h"
@@ -41,28 +40,6 @@ constexpr float kNumberRise = 40;
 constexpr float kHudBand = 150;      // the top of the window where the HUD's panels lie
 constexpr int kNumberTag = 2;
 
-// What a ranged kind fires: picture, projectile kind, and the muzzles' horizontal offsets.
-struct Volley {
-  int type;
-  const char* picture;
-  int kind;
-  int muzzles;
-  float offsets[2];
-};
-const Volley kVolleys[] = {
-    {3, rules::kArcherArrow, 1, 1, {13, 0}},
-    {5, rules::kCrossbowBolt, 1, 2, {13, -13}},
-    {12, rules::kThrownStone, 2, 1, {-140, 0}},
-    {17, rules::kFireBlast, 2, 1, {-140, 0}},
-};
-
-const Volley* volleyOf(int type) {
-  for (const Volley& volley : kVolleys) {
-    if (volley.type == type) return &volley;
-  }
-  return nullptr;
-}
-
 // Effect shown for each attack kind of an enemy.
 int enemyEffectId(int kind) {
   switch (kind) {
@@ -77,17 +54,18 @@ int enemyEffectId(int kind) {
 
 }  // namespace
 
-Enemy* Enemy::create(EnemyType row, GameLayer* battle) {
-  return makeAutoreleased<Enemy>(&Enemy::initWithRow, row, battle);
+Enemy* Enemy::create(EnemyType row, Battlefield* battle, const rules::Shooters& shooters) {
+  return makeAutoreleased<Enemy>(&Enemy::initWithRow, row, battle, shooters);
 }
 
-bool Enemy::initWithRow(const EnemyType& row, GameLayer* layer) {
-  if (!layer || !Sprite::init()) return false;
+bool Enemy::initWithRow(const EnemyType& row, Battlefield* field, const rules::Shooters& shooters) {
+  if (!field || !Sprite::init()) return false;
   type = row.type;
   xp = row.xp;
-  battle = layer;
-  hp = maxhp = scaleByLevel(row.hp, row.level, 5);
-  attackPower = scaleByLevel(row.ap, row.level, 10);
+  battle = field;
+  if (const rules::Volley* fired = shooters.volleyOf(type)) volley = *fired;
+  hp = maxhp = rules::enemyHitPoints(row.hp, row.level);
+  attackPower = rules::enemyAttack(row.ap, row.level);
   name = row.name;
   tableHp = row.hp;
   level = row.level;
@@ -139,8 +117,6 @@ EnemyType Enemy::getEnemyType() const {
   row.level = level;
   return row;
 }
-
-bool Enemy::isRanged() const { return volleyOf(type) != nullptr; }
 
 void Enemy::healthBarLogic(float) {
   healthBar->setPercentage(maxhp > 0 ? static_cast<float>(hp) / static_cast<float>(maxhp) * 100 : 0);
@@ -259,17 +235,16 @@ void Enemy::egjyes(Node*) {
   audio->playEffect(rules::kEnemyBlowSound);
   // The blow lands wherever the hero now stands.
   float knock = getPositionX() <= heroGround().x ? 40 : -40;
-  battle->getHero()->hurt(type, attackPower, knock);
+  battle->getHero()->hurt(rules::Hit::blowOf(type), attackPower, knock);
 }
 
 // A volley flies at the middle of the hero's body, and only from an archer the player can see.
 void Enemy::shoot(float) {
-  const Volley* volley = volleyOf(type);
-  if (!volley || heroFallen() || !onScreen()) return;
+  if (!isRanged() || heroFallen() || !onScreen()) return;
   Vec2 self = getPosition(), target = battle->getHero()->bodyCentre();
   float muzzleY = self.y + 3 + 0.3f * getContentSize().height;
   for (int i = 0; i < volley->muzzles; ++i) {
-    Bullet* shot = Bullet::create(self, target, volley->picture, volley->kind, attackPower);
+    Bullet* shot = Bullet::create(self, target, volley->picture, volley->projectileKind, attackPower);
     enemy_bullet->addObject(shot);
     if (getParent()) getParent()->addChild(shot, shot->getZOrder(), 901);
     shot->setPosition(self.x + volley->offsets[i], muzzleY);

@@ -1,13 +1,15 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "combatants/Battlefield.h"
 #include "data/Records.h"
 #include "engine/scene/Sprite.h"
+#include "rules/Combat.h"
 
 namespace engine {
 class ProgressTimer;
 }
-class GameLayer;
 
 // An opponent on the stage, soldier or boss, built from one row of the enemy table: hit
 // points and attack scaled by its level, a health bar over its head and a brain of its own
@@ -18,7 +20,8 @@ class Enemy : public engine::Sprite {
   // Action states.
   static constexpr int kIdle = 0, kWalking = 1, kAttacking = 2, kDead = 4;
 
-  static Enemy* create(EnemyType row, GameLayer* battle);
+  // The battle is its parent layer. Whether it shoots, and what, is its kind's row of `shooters`.
+  static Enemy* create(EnemyType row, Battlefield* battle, const rules::Shooters& shooters = rules::shooters());
 
   virtual int gethp() const { return hp; }
   virtual void sethp(int v) { hp = v; }
@@ -37,8 +40,8 @@ class Enemy : public engine::Sprite {
   int getactionState() const { return actionState; }
   float getattackTimer() const { return attackTimer; }
   engine::ProgressTimer* getHealthBar() const { return healthBar; }
-  // Types 3, 5, 12 and 17 shoot instead of striking.
-  bool isRanged() const;
+  // Whether its kind shoots instead of striking.
+  bool isRanged() const { return volley.has_value(); }
   // The point under it on the ground: its middle across, its feet's height.
   engine::Vec2 groundPoint() const;
   // A melee enemy's reach: how far across and in depth, edges out, the hero's ground point may
@@ -71,7 +74,7 @@ class Enemy : public engine::Sprite {
  private:
   friend class engine::Creation;
   Enemy() = default;
-  bool initWithRow(const EnemyType& row, GameLayer* battle);
+  bool initWithRow(const EnemyType& row, Battlefield* battle, const rules::Shooters& shooters);
   void buildAnimations();
   void addHealthBar();
   void faceHero();
@@ -102,5 +105,6 @@ class Enemy : public engine::Sprite {
   float knockLeft = 0;
   int numbersShown = 0;
   engine::ProgressTimer* healthBar = nullptr;
-  GameLayer* battle = nullptr;
+  std::optional<rules::Volley> volley;  // what it shoots; none when it strikes
+  Battlefield* battle = nullptr;
 };

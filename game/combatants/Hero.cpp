@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "battle/Bullet.h"
-#include "battle/Effect.h"
-#include "battle/FrameAnimation.h"
 #include "data/GameData.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resource/Caches.h"
+#include "fight/Bullet.h"
+#include "fight/Effect.h"
+#include "fight/FrameAnimation.h"
 #include "rules/ArtworkFacing.h"
 #include "rules/BattlePictures.h"
 #include "rules/HeroSheet.h"
@@ -194,12 +194,10 @@ void Hero::attackEffect(bool mirrored, int effectKind, Vec2 hitOrigin, Vec2 posi
   Effect::play(heroEffectId(effectKind), mirrored, getParent(), hitOrigin, position);
 }
 
-void Hero::hurt(int attackerKind, int damage, float) {
+void Hero::hurt(rules::Hit hit, int damage, float) {
   HeroType record = GameData::shareGameData()->getHero();
-  int defence = attackerKind == 3 || attackerKind == 5 ? record.magic : record.defend;
-  int64_t share = std::rand() % 40 + 80;
-  int64_t lost = share * (int64_t{damage} - defence) / 100;
-  hp = addClamped(hp, lost > 0 ? -clampToInt(lost) : -10);
+  int defence = rules::defenceAgainst(hit) == rules::Defence::Magic ? record.magic : record.defend;
+  hp = addClamped(hp, -rules::heroLoss(damage, defence, std::rand()));
   engine::AudioEngine::getInstance()->playEffect(rules::kHeroIsHitSound);
 }
 

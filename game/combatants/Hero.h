@@ -1,7 +1,8 @@
 #pragma once
-#include "combatants/DirectState.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
+#include "fight/DirectState.h"
+#include "rules/Combat.h"
 #include "rules/Skills.h"
 
 class Bullet;
@@ -79,8 +80,9 @@ class Hero : public engine::Sprite {
   engine::RefPtr<Bullet> attack8();
   engine::RefPtr<Bullet> attack9();
 
-  // `knock` has no effect: the hero is never pushed.
-  void hurt(int kind, int damage, float knock);
+  // A blow or a shot of `damage`, met by the defence the hit's way chooses; `knock` has no
+  // effect: the hero is never pushed.
+  void hurt(rules::Hit hit, int damage, float knock);
   // Heals half the maximum, up to the maximum; the amount asked for is not used.
   void addHP(int amount);
   void die();

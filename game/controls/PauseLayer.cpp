@@ -1,6 +1,6 @@
 #include "controls/PauseLayer.h"
 
-#include "app/CGameOver.h"
+#include "controls/FrozenBattle.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Menu.h"
@@ -62,7 +62,7 @@ void PauseLayer::resumeBattle(Ref*) {
 
 void PauseLayer::openOptions(Ref*) { OptionsLayer::openOver(this); }
 
-void PauseLayer::backToTown(Ref*) { CGameOver::leaveBattleForTown(this); }
+void PauseLayer::backToTown(Ref*) { frozen_battle::leaveForTown(this); }
 
 void PauseLayer::goBack() {
   if (!closeTopPage(this)) resumeBattle(nullptr);

@@ -1,9 +1,9 @@
 #include "data/Config.h"
 
-#include "battle/Bullet.h"
 #include "data/AssetTable.h"
-#include "rules/EnemyKinds.h"
 #include "engine/base/RefPtr.h"
+#include "fight/Bullet.h"
+#include "rules/EnemyKinds.h"
 
 namespace {
 

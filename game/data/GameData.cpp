@@ -51,8 +51,8 @@ void GameData::readScalars() {
 
 void GameData::resetHero() {
   stageWon = false;
-  heroBaseAp = 250;
-  heroBaseHp = 5000;
+  heroBaseAp = rules::kHeroBaseAp;
+  heroBaseHp = rules::kHeroBaseHp;
   nModel = 1;
   hero = HeroType();
   hero.hp = heroBaseHp;

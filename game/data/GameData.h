@@ -126,8 +126,8 @@ class GameData final {
   int mapLevel = 0;
   int maplevel = 1;
   bool stageWon = false;
-  int heroBaseAp = 250;
-  int heroBaseHp = 5000;
+  int heroBaseAp = rules::kHeroBaseAp;
+  int heroBaseHp = rules::kHeroBaseHp;
   int xp = 1;
   int nCountryId = 0;
   int nModel = 1;

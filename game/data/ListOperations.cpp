@@ -143,8 +143,8 @@ void GameData::updateHeros(ZhuangBeiType z) {
 
 void GameData::recomputeHero() {
   int heroLevel = hero.level;
-  hero.baseAp = hero.ap = scaleByLevel(heroBaseAp, heroLevel, 10);
-  hero.baseHp = hero.hp = scaleByLevel(heroBaseHp, heroLevel, 10);
+  hero.baseAp = hero.ap = rules::statAtLevel(heroBaseAp, heroLevel);
+  hero.baseHp = hero.hp = rules::statAtLevel(heroBaseHp, heroLevel);
   hero.magic = 0;
   hero.defend = 0;
   const std::map<int, ZhuangBeiType>& table = Config::sharedConfig()->clothTable;

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <string>
+
+#include "rules/Combat.h"
 
 // Plain value records that carry the game's data between the static tables, the player
 // profile, the battle and the screens. Copies are deep; nothing here is shared.
@@ -81,26 +81,15 @@ constexpr int kEquipSlots = 6;
 // Body slot of an equipment kind (0..5), or −1 for kinds that are never worn.
 inline int slotOfKind(int type) { return type >= 300 && type <= 899 ? (type - 300) / 100 : -1; }
 
-// A 64-bit result held to the int range.
-inline int clampToInt(int64_t value) {
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
-
-// a + b held to the int range, so that sums of stats, currencies and levels never wrap.
-inline int addClamped(int a, int b) { return clampToInt(int64_t{a} + b); }
-
-// base + base × level / divisor, truncating toward zero (level scaling of items, heroes and
-// enemies). Worked in 64 bits, so a hostile save file or settings value cannot overflow it.
-inline int scaleByLevel(int base, int level, int divisor) {
-  return clampToInt(int64_t{base} + int64_t{base} * level / divisor);
-}
+// The game's arithmetic, from the rules it shares with its tools.
+using rules::addClamped;
+using rules::clampToInt;
+using rules::scaleByLevel;
 
 // Gives an owned item the four bonuses of its level, from the base values of its table row.
 inline void setBonusesAtLevel(ZhuangBeiType& item, const ZhuangBeiType& row) {
-  item.defend = scaleByLevel(row.defend, item.level, 10);
-  item.magic = scaleByLevel(row.magic, item.level, 10);
-  item.ap = scaleByLevel(row.ap, item.level, 10);
-  item.hp = scaleByLevel(row.hp, item.level, 10);
+  item.defend = rules::statAtLevel(row.defend, item.level);
+  item.magic = rules::statAtLevel(row.magic, item.level);
+  item.ap = rules::statAtLevel(row.ap, item.level);
+  item.hp = rules::statAtLevel(row.hp, item.level);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
@@ -10,6 +9,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Renderer.h"
 #include "engine/scene/Label.h"
+#include "fight/Bullet.h"
 #include "rules/WalkingBand.h"
 #include "texts/Fonts.h"
 
@@ -100,6 +100,13 @@ void drawShape(Renderer* renderer, const AffineTransform& transform, const Battl
 }  // namespace
 
 BattleBoxes* BattleBoxes::create(GameLayer* battle) { return makeAutoreleased<BattleBoxes>(battle); }
+
+BattleBoxes* BattleBoxes::attachTo(GameLayer* battle) {
+  BattleBoxes* boxes = create(battle);
+  battle->addChild(boxes, kZOrder);
+  battle->watchTestedBoxes(boxes);
+  return boxes;
+}
 
 Color4B BattleBoxes::colourOf(Kind kind) { return lookOf(kind).colour; }
 

@@ -2,9 +2,11 @@
 #include <array>
 #include <vector>
 
+#include "battle/TestedBoxWatcher.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "options/KeyMap.h"
 
 namespace engine {
 class Label;
@@ -26,9 +28,9 @@ class GameLayer;
 // The boxes are those the combat code reads (the bodies' and projectiles' boxes, the enemies'
 // reach, the tested boxes as they were tested), never worked out anew. A legend under the top of
 // the view names the colours. Hidden, it draws nothing and keeps nothing.
-class BattleBoxes : public engine::Node {
+class BattleBoxes : public engine::Node, public TestedBoxWatcher {
  public:
-  static constexpr const char* kToggleKey = "F3";
+  static constexpr const char* kToggleKey = options::kBattleBoxesKey;
   static constexpr int kZOrder = 10000;  // over the bodies, the effects and the projectiles
 
   enum class Kind { BandEdge, EnemyReach, HeroBody, EnemyBody, Feet, Projectile, ShotPoint, Tested };
@@ -39,12 +41,14 @@ class BattleBoxes : public engine::Node {
   };
 
   static BattleBoxes* create(GameLayer* battle);
+  // Made and put over `battle` as its child, hearing of the boxes it tests.
+  static BattleBoxes* attachTo(GameLayer* battle);
   static engine::Color4B colourOf(Kind kind);
   static bool isShown();
   static void setShown(bool shown);
 
   // Every box the combat code tests against the enemies, as it tests it.
-  void tested(const engine::Rect& box);
+  void tested(const engine::Rect& box) override;
   // What it draws now, back to front (empty while hidden).
   const std::vector<Shape>& shapes();
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "debug/BattleBoxes.h"
 #include "engine/app/FrameTimeOverlay.h"
 #include "texts/Texts.h"
 
@@ -55,7 +54,7 @@ bool KeyMap::bind(Action action, const std::string& key) {
 // Escape goes back, F11 is the window's, F2 and F3 toggle the makers' overlays: none can steer.
 bool KeyMap::canBind(const std::string& key) {
   return !key.empty() && key.size() <= kLongestKeyName && key != "Escape" && key != "F11" &&
-         key != engine::FrameTimeOverlay::kToggleKey && key != BattleBoxes::kToggleKey;
+         key != engine::FrameTimeOverlay::kToggleKey && key != kBattleBoxesKey;
 }
 
 std::string keyLabel(const std::string& key) {

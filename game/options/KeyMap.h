@@ -9,6 +9,10 @@
 namespace options {
 
 enum class Action { Up, Down, Left, Right, Attack, Potion, Skill1, Skill2, Skill3, Skill4 };
+
+// The key that shows and hides the battle's boxes for the makers; like the frame-time display's,
+// it is never bound to an action.
+constexpr const char* kBattleBoxesKey = "F3";
 constexpr int kActions = 10;
 
 struct ActionRow {
@@ -27,7 +31,8 @@ class KeyMap {
   // Binds `key` to `action`; the action that had the key takes the one `action` had. False,
   // with nothing changed, for a key that cannot be bound.
   bool bind(Action action, const std::string& key);
-  // Escape pauses and goes back and F11 switches the window, so neither can be bound.
+  // Escape pauses and goes back, F11 switches the window and F2 and F3 toggle the makers'
+  // overlays, so none can be bound.
   static bool canBind(const std::string& key);
   bool operator==(const KeyMap& other) const { return keys_ == other.keys_; }
 

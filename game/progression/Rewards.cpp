@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/GameClock.h"
 #include "data/GameData.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/Settings.h"
+#include "progression/GameClock.h"
 
 namespace progression {
 

@@ -1,15 +1,15 @@
 #include "screens/CMapInfoLayer.h"
 
-#include "app/GameApp.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "engine/ui/Focus.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Focus.h"
 #include "rules/Stages.h"
+#include "screens/BattleStarter.h"
 #include "screens/FadingNotice.h"
 #include "screens/GameMapLayer.h"
 #include "screens/PageConvention.h"
@@ -81,7 +81,7 @@ void CMapInfoLayer::nextCallback(Ref*) {
     showFadingNotice(this, texts::kCityTaken, 32, Color3B(255, 0, 0), 2);
     return;
   }
-  GameApp::startBattle(rules::kFirstCityLevel + index, kFadeSeconds);
+  BattleStarter::start(rules::kFirstCityLevel + index, kFadeSeconds);
 }
 
 void CMapInfoLayer::back(Ref*) { removeFromParent(); }

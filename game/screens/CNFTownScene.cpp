@@ -1,6 +1,5 @@
 #include "screens/CNFTownScene.h"
 
-#include "app/SceneTrace.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,6 +13,7 @@
 #include "screens/JiangLiLayer.h"
 #include "screens/OptionsLayer.h"
 #include "screens/PageConvention.h"
+#include "screens/SceneTrace.h"
 #include "screens/ShopTabLayer.h"
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #include "screens/CNormalFb.h"
 
-#include "app/GameApp.h"
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "data/PlaceTables.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiLoader.h"
 #include "rules/StageSelect.h"
 #include "rules/Stages.h"
+#include "screens/BattleStarter.h"
 #include "screens/PageConvention.h"
 #include "screens/UiFiles.h"
 #include "texts/Texts.h"
@@ -147,7 +147,7 @@ void CNormalFb::OnNormalFbStartBattleClick(Widget*, TouchEventType type) {
   if (type != TouchEventType::Ended) return;
   int stage = selected_;
   close();  // this page is gone from here on
-  if (stage >= 0 && stage <= rules::kLastStage) GameApp::startBattle(stage, kFadeSeconds);
+  if (stage >= 0 && stage <= rules::kLastStage) BattleStarter::start(stage, kFadeSeconds);
 }
 
 void CNormalFb::openInfoPanel(int stage) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/TipWindows.h"
 #include "engine/app/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "progression/Rewards.h"
 #include "screens/PageConvention.h"
+#include "screens/TipWindows.h"
 #include "texts/Texts.h"
 
 using namespace engine;

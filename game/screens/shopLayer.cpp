@@ -1,6 +1,5 @@
 #include "screens/shopLayer.h"
 
-#include "app/TipWindows.h"
 #include "engine/app/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Label.h"
@@ -10,6 +9,7 @@
 #include "screens/FadingNotice.h"
 #include "screens/PageConvention.h"
 #include "screens/ShopTabLayer.h"
+#include "screens/TipWindows.h"
 #include "texts/Texts.h"
 
 using namespace engine;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/SceneGame.h"
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
@@ -14,6 +13,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
+#include "fight/Bullet.h"
 #include "tools/balance/Bot.h"
 #include "tools/balance/Sandbox.h"
 

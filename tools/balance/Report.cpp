@@ -7,13 +7,13 @@
 #include <map>
 
 #include "data/Config.h"
+#include "rules/Combat.h"
 #include "rules/Stages.h"
 
 namespace {
 
 using rules::kFirstCityLevel;
 constexpr int kBand = 8;
-constexpr double kMeanShare = 0.995;  // a hit does 80 % to 119 % of its damage
 
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* pattern, ...) {
@@ -49,14 +49,14 @@ std::string bandName(const std::vector<const BattleRecord*>& band) {
   return format("cities %d–%d", first - kFirstCityLevel, last - kFirstCityLevel);
 }
 
-bool isRanged(int kind) { return kind == 3 || kind == 5 || kind == 12 || kind == 17; }
-
-std::string hitsAndBlows(const HeroType& hero, int skillPercent, const EnemyType& kind, int level) {
-  double hp = scaleByLevel(kind.hp, level, 5);
-  double attack = scaleByLevel(kind.ap, level, 10);
+std::string hitsAndBlows(const HeroType& hero, int skillPercent, const EnemyType& kind, int level,
+                         const rules::Shooters& shooters) {
+  using rules::kMeanShare;
+  double hp = rules::enemyHitPoints(kind.hp, level);
+  double attack = rules::enemyAttack(kind.ap, level);
   double basic = kMeanShare * hero.ap * 80 / 100, skill = kMeanShare * hero.ap * skillPercent / 100;
-  int defence = isRanged(kind.type) ? hero.magic : hero.defend;
-  double blow = std::max(kMeanShare * (attack - defence), 10.0);
+  bool magic = rules::defenceAgainst(rules::hitOf(kind.type, shooters)) == rules::Defence::Magic;
+  double blow = std::max(kMeanShare * (attack - (magic ? hero.magic : hero.defend)), double{rules::kLeastLoss});
   int survived = static_cast<int>(std::ceil(hero.hp / blow)) - 1;
   std::string blows = survived > 99 ? ">99" : std::to_string(survived);
   return format("%d/%d · %s", static_cast<int>(std::ceil(hp / basic)),
@@ -117,7 +117,7 @@ std::string bandSummary(const std::vector<BattleRecord>& records) {
   return out;
 }
 
-std::string fightTable(const std::vector<BattleRecord>& records) {
+std::string fightTable(const std::vector<BattleRecord>& records, const rules::Shooters& shooters) {
   std::vector<EnemyType> kinds = Config::sharedConfig()->getEnemyType();
   std::string out = "| band | battle | hero level | attack | hit points | defence | magic | best skill |";
   for (size_t k = 1; k <= kinds.size(); ++k) out += format(" k%zu |", k);
@@ -135,7 +135,7 @@ std::string fightTable(const std::vector<BattleRecord>& records) {
                   hero.level, hero.ap, hero.hp, hero.defend, hero.magic, last.bestSkillPercent);
     for (const EnemyType& kind : kinds) {
       auto met = highest.find(kind.type);
-      out += met == highest.end() ? " — |" : " " + hitsAndBlows(hero, last.bestSkillPercent, kind, met->second) + " |";
+      out += met == highest.end() ? " — |" : " " + hitsAndBlows(hero, last.bestSkillPercent, kind, met->second, shooters) + " |";
     }
     out += "\n";
   }

@@ -15,9 +15,6 @@ namespace {
 
 // A purchase or a change of clothes must raise the fighting power by this much to be worth it.
 constexpr double kWorthwhile = 1.002;
-constexpr double kMeanShare = 0.995;  // a hit does 80 % to 119 % of its damage
-
-bool isRanged(int kind) { return kind == 3 || kind == 5 || kind == 12 || kind == 17; }
 
 int baseSize(const ZhuangBeiType& row) { return row.ap + row.hp + row.defend + row.magic; }
 
@@ -25,15 +22,18 @@ GameData* profile() { return GameData::shareGameData(); }
 
 }  // namespace
 
-Threat threatOf(const std::map<int, int>& highestLevels, const std::map<int, int>& groups) {
+Threat threatOf(const std::map<int, int>& highestLevels, const std::map<int, int>& groups,
+                const rules::Shooters& shooters) {
   std::vector<EnemyType> kinds = Config::sharedConfig()->getEnemyType();
   Threat threat;
   for (const auto& [kind, level] : highestLevels) {
     if (kind < 1 || static_cast<size_t>(kind) > kinds.size()) continue;
     Foe foe;
-    foe.attack = scaleByLevel(kinds[kind - 1].ap, level, 10);
-    foe.ranged = isRanged(kind);
-    foe.shots = kind == 5 ? 2 : 1;
+    foe.attack = rules::enemyAttack(kinds[kind - 1].ap, level);
+    const rules::Volley* volley = shooters.volleyOf(kind);
+    foe.ranged = volley != nullptr;
+    foe.shots = volley ? volley->muzzles : 1;
+    foe.hit = rules::hitOf(kind, shooters);
     foe.count = groups.count(kind) ? groups.at(kind) : 1;
     threat.foes.push_back(foe);
   }
@@ -43,11 +43,11 @@ Threat threatOf(const std::map<int, int>& highestLevels, const std::map<int, int
 double fightingPower(const Stats& stats, const Threat& threat) {
   // Knock-back keeps a struck soldier walking back half the time; archers shoot on.
   constexpr double kMeleeUptime = 0.5, kRangedUptime = 1;
-  static const Foe kRecruit{150, 1, false, 2};
+  static const Foe kRecruit{150, 1, false, rules::Hit::blowOf(1), 2};
   std::vector<double> rates;
   for (const Foe& foe : threat.foes.empty() ? std::vector<Foe>{kRecruit} : threat.foes) {
-    double resist = foe.ranged ? stats.magic : stats.defend;
-    double hit = std::max(kMeanShare * (foe.attack - resist), 10.0);
+    double resist = rules::defenceAgainst(foe.hit) == rules::Defence::Magic ? stats.magic : stats.defend;
+    double hit = std::max(rules::kMeanShare * (foe.attack - resist), double{rules::kLeastLoss});
     rates.push_back(foe.count * foe.shots * hit * (foe.ranged ? kRangedUptime : kMeleeUptime));
   }
   std::sort(rates.rbegin(), rates.rend());
@@ -106,15 +106,15 @@ Steward::Outfit Steward::worn() const {
 
 Stats Steward::statsOf(const Outfit& outfit) const {
   int level = profile()->getlevel();
-  Stats stats{static_cast<double>(scaleByLevel(250, level, 10)), static_cast<double>(scaleByLevel(5000, level, 10)),
-              0, 0};
+  Stats stats{static_cast<double>(rules::statAtLevel(rules::kHeroBaseAp, level)),
+              static_cast<double>(rules::statAtLevel(rules::kHeroBaseHp, level)), 0, 0};
   for (const ZhuangBeiType& item : outfit) {
     const ZhuangBeiType* base = item.user > 0 ? row(item.type) : nullptr;
     if (!base) continue;
-    stats.ap += scaleByLevel(base->ap, item.level, 10);
-    stats.hp += scaleByLevel(base->hp, item.level, 10);
-    stats.defend += scaleByLevel(base->defend, item.level, 10);
-    stats.magic += scaleByLevel(base->magic, item.level, 10);
+    stats.ap += rules::statAtLevel(base->ap, item.level);
+    stats.hp += rules::statAtLevel(base->hp, item.level);
+    stats.defend += rules::statAtLevel(base->defend, item.level);
+    stats.magic += rules::statAtLevel(base->magic, item.level);
   }
   return stats;
 }

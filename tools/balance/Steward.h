@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Records.h"
+#include "rules/Combat.h"
 
 // What the player expects to face next: the groups of the battle fought last, the largest of
 // each kind.
@@ -11,12 +12,15 @@ struct Foe {
   int attack = 0;  // one blow or one projectile
   int shots = 1;   // projectiles a volley, 1 for a blow
   bool ranged = false;
+  rules::Hit hit;  // what meets the hero, and so which of his defences
   int count = 0;   // in the group
 };
 struct Threat {
   std::vector<Foe> foes;
 };
-Threat threatOf(const std::map<int, int>& highestLevels, const std::map<int, int>& groups);
+// The kinds met at their highest levels, the kinds that shoot told by `shooters`.
+Threat threatOf(const std::map<int, int>& highestLevels, const std::map<int, int>& groups,
+                const rules::Shooters& shooters = rules::shooters());
 
 // The hero's four totals.
 struct Stats {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AdBridge.h"
+#include "app/SceneFlow.h"
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/audio/RecordingAudio.h"
@@ -12,10 +13,10 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/Settings.h"
+#include "game/controls/AssetFixture.h"
 #include "rules/GoOnArrow.h"
 #include "rules/HeroSheet.h"
 #include "rules/SheetNames.h"
-#include "game/controls/AssetFixture.h"
 #include "support/TempFolder.h"
 
 // The game's assets, a new profile on a fresh writable folder, the hero's sprite sheet loaded
@@ -37,6 +38,7 @@ class AppFixture : public AssetFixture {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(rules::kHeroSheet),
                                                                      rules::sheetTexture(rules::kHeroSheet));
     installActivity();
+    BattleStarter::install(&SceneFlow::shared());  // as the app does at launch
   }
   void TearDown() override {
     engine::JavaBridge::getInstance()->unregisterClass(kActivityClass);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/CGameOver.h"
-#include "app/TipWindows.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/RenderDevice.h"
@@ -16,6 +15,7 @@
 #include "game/app/AppFixture.h"
 #include "game/app/PictureMatch.h"
 #include "game/controls/HudFixture.h"
+#include "screens/TipWindows.h"
 #include "support/DrawnFrame.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdBridge.h"
-#include "battle/Bullet.h"
+#include "app/SceneFlow.h"
 #include "battle/GameLayer.h"
 #include "data/Config.h"
 #include "data/GameData.h"
@@ -19,6 +19,7 @@
 #include "engine/platform/TextureCodec.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
+#include "fight/Bullet.h"
 #include "rules/AssetFolders.h"
 #include "rules/BattlePictures.h"
 #include "rules/EffectSheets.h"
@@ -208,7 +209,7 @@ void BattleFixture::writeCityTable(const std::vector<GameResult>& rows) { writeT
 
 GameLayer* BattleFixture::startBattle(int level) {
   Config::sharedConfig();
-  GameLayer* layer = GameLayer::create(level);
+  GameLayer* layer = GameLayer::create(level, SceneFlow::shared());
   if (layer) scene->addChild(layer, 10);
   return layer;
 }

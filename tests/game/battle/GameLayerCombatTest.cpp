@@ -7,7 +7,6 @@
 #include "app/CGameOver.h"
 #include "app/EndingLayer.h"
 #include "app/SceneGame.h"
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
@@ -17,9 +16,10 @@
 #include "engine/app/Director.h"
 #include "engine/base/WeakRef.h"
 #include "engine/storage/Settings.h"
-#include "screens/CNFTownScene.h"
-#include "rules/Stages.h"
+#include "fight/Bullet.h"
 #include "game/battle/BattleFixture.h"
+#include "rules/Stages.h"
+#include "screens/CNFTownScene.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include "app/CGameOver.h"
 #include "app/GameApp.h"
 #include "app/Notices.h"
+#include "app/SceneFlow.h"
 #include "app/SceneGame.h"
 #include "battle/GameLayer.h"
 #include "combatants/Hero.h"
@@ -46,7 +47,7 @@ TEST_F(UnreadableMapTest, NoBattleStartsOnIt) {
     int money = profile()->getmoney(), unlocked = profile()->getmaplevel();
     EXPECT_EQ(SceneGame::create(3), nullptr);
     EXPECT_EQ(SceneGame::create(104), nullptr);
-    EXPECT_EQ(GameLayer::create(3), nullptr);
+    EXPECT_EQ(GameLayer::create(3, SceneFlow::shared()), nullptr);
     // Started as the screens start battles: refused, and the profile's choice stays as it was.
     profile()->setmapLevel(2);
     profile()->setnCountryId(7);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
@@ -13,6 +12,7 @@
 #include "engine/resource/Caches.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ProgressTimer.h"
+#include "fight/Bullet.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;

@@ -1,12 +1,12 @@
 // The hero: stats from the profile, the attack table with its gates, hit boxes and effects,
 // damage, healing and death.
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Hero.h"
 #include "data/GameData.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/base/RefPtr.h"
 #include "engine/resource/Caches.h"
+#include "fight/Bullet.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;
@@ -232,27 +232,40 @@ TEST_F(HeroTest, EndOfAnAttackReturnsToIdle) {
   EXPECT_TRUE(plays("idle"));
 }
 
-TEST_F(HeroTest, HurtCostsAtLeastTenAndDefenceDependsOnTheBlow) {
-  HeroType record = GameData::shareGameData()->getHero();
+TEST_F(HeroTest, HurtCostsAtLeastTenAndTheWayOfTheHitChoosesTheDefence) {
+  // Armour and magic defence apart, so that the wrong one shows: a waistband of armour and a
+  // belt of magic defence.
+  GameData* profile = GameData::shareGameData();
+  for (auto [kind, slot] : {std::pair{502, 2}, std::pair{601, 3}}) {
+    ZhuangBeiType item = itemOfKind(kind, profile->nextItemIndex());
+    ASSERT_TRUE(profile->addZhuangBei(item));
+    ASSERT_TRUE(profile->changeZhuangBei(item, slot));
+  }
+  HeroType record = profile->getHero();
+  ASSERT_EQ(record.defend - record.magic, 14);
+  using rules::Hit;
   struct Case {
-    int kind;
+    Hit hit;
     int damage;
     int fewest, most;
   };
   const Case cases[] = {
-      {1, record.defend, 10, 10},
-      {1, record.defend - 500, 10, 10},
-      {1, record.defend + 200, 160, 238},
-      {2, record.defend + 100, 80, 119},
-      {3, record.magic + 100, 80, 119},
-      {5, record.magic + 200, 160, 238},
+      {Hit::blowOf(1), record.defend, 10, 10},
+      {Hit::blowOf(1), record.defend - 500, 10, 10},
+      {Hit::blowOf(1), record.defend + 200, 160, 238},
+      {Hit::blowOf(2), record.defend + 100, 80, 119},
+      {Hit::shot(), record.magic + 100, 80, 119},
+      // What the armour stops the magic defence lets through, 14 points: 80 % to 119 % of it.
+      {Hit::shot(), record.defend, 11, 16},
+      {Hit::blowOf(5), record.defend, 11, 16},
+      {Hit::blowOf(5), record.magic + 200, 160, 238},
   };
   for (const Case& c : cases) {
     for (int i = 0; i < 50; ++i) {
       hero->sethp(100000);
-      hero->hurt(c.kind, c.damage, 40);
-      EXPECT_GE(100000 - hero->gethp(), c.fewest) << c.kind << " " << c.damage;
-      EXPECT_LE(100000 - hero->gethp(), c.most) << c.kind << " " << c.damage;
+      hero->hurt(c.hit, c.damage, 40);
+      EXPECT_GE(100000 - hero->gethp(), c.fewest) << c.hit.enemyKind << " " << c.damage;
+      EXPECT_LE(100000 - hero->gethp(), c.most) << c.hit.enemyKind << " " << c.damage;
     }
   }
   EXPECT_EQ(hero->getPosition(), Vec2(180, 300));  // never pushed

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneFlow.h"
 #include "battle/GameLayer.h"
 #include "combatants/Hero.h"
 #include "controls/HudLayer.h"
@@ -23,7 +24,7 @@ class HudFixture : public AppFixture {
   }
   void startBattle(int level) {
     if (level < 100) profile()->setmapLevel(level);
-    battle = GameLayer::create(level);
+    battle = GameLayer::create(level, SceneFlow::shared());
     scene->addChild(battle, 10);
     hud = HudLayer::create(battle);
     scene->addChild(hud, 20);

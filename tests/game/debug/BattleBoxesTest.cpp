@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
+#include "fight/Bullet.h"
 #include "game/battle/BattleFixture.h"
 #include "rules/BattlePictures.h"
 #include "rules/GoOnArrow.h"
@@ -38,10 +38,18 @@ class BoxesTest : public BattleFixture {
     BattleBoxes::setShown(false);  // a run's choice: it must not reach the next test
     BattleFixture::TearDown();
   }
+  // A battle with the boxes over it, as the battle scene puts them.
   GameLayer* battle() {
     GameLayer* layer = startBattle(0);
+    BattleBoxes::attachTo(layer);
     layer->getHero()->setPosition(500, 200);
     return layer;
+  }
+  static BattleBoxes* overlay(GameLayer* layer) {
+    for (Node* child : layer->getChildren()) {
+      if (auto* boxes = dynamic_cast<BattleBoxes*>(child)) return boxes;
+    }
+    return nullptr;
   }
   Enemy* addEnemy(GameLayer* layer, int kind, Vec2 feet) {
     Enemy* enemy = Enemy::create(Config::sharedConfig()->getEnemyType()[kind - 1], layer);
@@ -52,7 +60,7 @@ class BoxesTest : public BattleFixture {
   }
   static std::vector<BattleBoxes::Shape> of(GameLayer* layer, Kind kind) {
     std::vector<BattleBoxes::Shape> found;
-    for (const BattleBoxes::Shape& shape : layer->getBoxes()->shapes()) {
+    for (const BattleBoxes::Shape& shape : overlay(layer)->shapes()) {
       if (shape.kind == kind) found.push_back(shape);
     }
     return found;
@@ -73,15 +81,15 @@ Rect point(Vec2 p) { return Rect(p.x, p.y, 0, 0); }
 TEST_F(BoxesTest, F3ShowsThemForTheRestOfTheRun) {
   GameLayer* first = battle();
   EXPECT_FALSE(BattleBoxes::isShown());
-  EXPECT_TRUE(first->getBoxes()->shapes().empty());
+  EXPECT_TRUE(overlay(first)->shapes().empty());
   press(BattleBoxes::kToggleKey);
   EXPECT_TRUE(BattleBoxes::isShown());
-  EXPECT_FALSE(first->getBoxes()->shapes().empty());
+  EXPECT_FALSE(overlay(first)->shapes().empty());
   first->removeFromParent();
   GameLayer* next = battle();
-  EXPECT_FALSE(next->getBoxes()->shapes().empty());
+  EXPECT_FALSE(overlay(next)->shapes().empty());
   press(BattleBoxes::kToggleKey);
-  EXPECT_TRUE(next->getBoxes()->shapes().empty());
+  EXPECT_TRUE(overlay(next)->shapes().empty());
 }
 
 TEST_F(BoxesTest, BodiesBandAndReachAreTheOnesTheFightReads) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameClock.h"
 #include "engine/app/Director.h"
 #include "engine/platform/LocalTime.h"
 #include "game/data/DataFixture.h"
+#include "progression/GameClock.h"
 
 // A new profile on the game's own tables, with the game's clock at a time of the test's choosing.
 class ProgressionFixture : public DataFixture {

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameClock.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/data/DataFixture.h"
 #include "game/screens/ScreenFixture.h"
+#include "progression/GameClock.h"
 
 // A page of the town on a new profile, opened by the hub in the running scene as its button
 // opens it (so placed where the hub places it).

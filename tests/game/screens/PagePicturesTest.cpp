@@ -16,11 +16,11 @@
 #include "engine/ui/TabControl.h"
 #include "engine/ui/Text.h"
 #include "game/screens/PageFixture.h"
-#include "app/TipWindows.h"
 #include "screens/CRoleLayer.h"
 #include "screens/CSkillsLayer.h"
 #include "screens/JiangLiLayer.h"
 #include "screens/ShopTabLayer.h"
+#include "screens/TipWindows.h"
 #include "support/DrawnFrame.h"
 
 using namespace engine;

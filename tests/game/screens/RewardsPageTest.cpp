@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/TipWindows.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/PageFixture.h"
 #include "screens/JiangLiLayer.h"
+#include "screens/TipWindows.h"
 
 using namespace engine;
 using engine::ui::Button;

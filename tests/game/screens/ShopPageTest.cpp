@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/TipWindows.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/TabControl.h"
 #include "game/app/PictureMatch.h"
 #include "game/screens/PageFixture.h"
 #include "screens/ShopTabLayer.h"
 #include "screens/StoreLayer.h"
+#include "screens/TipWindows.h"
 #include "screens/shopLayer.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // Effects: each type plays its frames once at 0.1 s a frame and takes its sprite away.
-#include "battle/Effect.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/Sprite.h"
+#include "fight/Effect.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "combatants/DirectState.h"
 #include "engine/base/RefArray.h"
 #include "engine/scene/Sprite.h"
+#include "fight/DirectState.h"
 
 // Everything that hurts apart from bodies: the hero's invisible melee hit boxes, which live for
 // the one combat pass that tests them, and the flying projectiles of the hero's sixth skill and

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/TipWindows.h"
 #include "engine/scene/Label.h"
 #include "game/app/AppFixture.h"
 #include "game/app/PictureMatch.h"
+#include "screens/TipWindows.h"
 
 using engine::Vec2;
 

@@ -1,4 +1,4 @@
-#include "app/TipWindows.h"
+#include "screens/TipWindows.h"
 
 #include "engine/app/Director.h"
 #include "engine/scene/Menu.h"

@@ -1,4 +1,4 @@
-#include "app/GameClock.h"
+#include "progression/GameClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "app/SceneGame.h"
-#include "battle/Bullet.h"
 #include "battle/GameLayer.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
 #include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
+#include "fight/Bullet.h"
 #include "game/battle/BattleFixture.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "app/SceneTrace.h"
+#include "screens/SceneTrace.h"
 
 #include "engine/base/Trace.h"
 

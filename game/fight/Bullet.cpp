@@ -1,4 +1,4 @@
-#include "battle/Bullet.h"
+#include "fight/Bullet.h"
 
 #include <cmath>
 

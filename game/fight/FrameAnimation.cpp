@@ -1,4 +1,4 @@
-#include "battle/FrameAnimation.h"
+#include "fight/FrameAnimation.h"
 
 #include <vector>
 
