@@ -95,7 +95,7 @@ void EndingLayer::addLine(const std::string& text, float size, const Color3B& co
 void EndingLayer::addRecord(Vec2 at) {
   GameData* profile = GameData::shareGameData();
   std::string level = std::string(texts::kEndingLevel) + "  " + std::to_string(profile->getlevel());
-  std::string cities = std::string(texts::kEndingCities) + "  " + std::to_string(profile->citiesHeld()) + " / " +
+  std::string cities = std::string(texts::kEndingCities) + "  " + std::to_string(profile->progress().citiesHeld()) + " / " +
                        std::to_string(rules::kCities);
   Node* record = Node::create();
   record->setCascadeOpacityEnabled(true);

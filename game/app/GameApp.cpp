@@ -148,10 +148,10 @@ bool GameApp::startBattle(int level, float fadeSeconds) {
 bool GameApp::endCampaign() {
   constexpr float kEndingFadeSeconds = 1.2f, kTownFadeSeconds = 0.2f;
   GameData* profile = GameData::shareGameData();
-  bool firstWin = !profile->getCampaignWon();
+  bool firstWin = !profile->progress().isWon();
   Scene* next = firstWin ? EndingLayer::scene() : CNFTownScene::CreateTownScene(1, 1);
   if (!next) return false;
-  if (firstWin) profile->setCampaignWon();
+  if (firstWin) profile->progress().setWon();
   float fade = firstWin ? kEndingFadeSeconds : kTownFadeSeconds;
   Director::getInstance()->replaceScene(TransitionFade::create(fade, next));
   return true;

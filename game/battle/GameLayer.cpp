@@ -25,8 +25,6 @@
 
 using namespace engine;
 
-int g_level = 0;
-
 GameLayer* GameLayer::create(int level, BattleEnds& ends, TMXTiledMap* map) {
   bool (GameLayer::*initWithLevel)(int, BattleEnds&, TMXTiledMap*) = &GameLayer::init;
   return makeAutoreleased<GameLayer>(initWithLevel, level, ends, map);
@@ -46,7 +44,6 @@ bool GameLayer::init(int L, BattleEnds& battleEnds, TMXTiledMap* map) {
   if (!tileMap) return false;
   GameData* profile = GameData::shareGameData();
   level = L;
-  g_level = profile->getlevel();
   loadBackground(L);
   nModel = rules::isCityLevel(L) ? 2 : 1;
   addChild(tileMap, 0);

@@ -5,6 +5,7 @@
 #include "battle/BattleEnds.h"
 #include "battle/TestedBoxWatcher.h"
 #include "combatants/Battlefield.h"
+#include "data/GameData.h"
 #include "data/Records.h"
 #include "engine/base/RefArray.h"
 #include "engine/base/RefPtr.h"
@@ -20,8 +21,8 @@ class Bullet;
 class Enemy;
 class Hero;
 
-// The hero's level during a battle.
-extern int g_level;
+// The hero's level during a battle: the profile's, raised by the battle's level-ups.
+inline constexpr HeroLevelView g_level{};
 
 // The battle's world: the stage's background and tiled map, the hero, the enemies, the loot
 // and the hero's hit boxes. It loads the stage, moves the hero by the joystick, scrolls the

@@ -13,7 +13,6 @@
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Trace.h"
-#include "engine/storage/Settings.h"
 #include "fight/Bullet.h"
 #include "rules/BattlePictures.h"
 #include "rules/Combat.h"
@@ -220,11 +219,10 @@ void GameLayer::addScore(int xp) {
   xpProgress = 0;
   profile->setxp(0);
   profile->addXp(0);
-  g_level = addClamped(g_level, 1);
   hero->sethp(hero->getmaxhp());
-  profile->setPlayerLevel(g_level);
+  profile->setPlayerLevel(addClamped(g_level, 1));
   AudioEngine::getInstance()->playEffect(rules::kLevelUpSound);
-  if (trace::enabled()) trace::emit("levelup", {{"level", g_level}});
+  if (trace::enabled()) trace::emit("levelup", {{"level", int{g_level}}});
 }
 
 int GameLayer::getexp(float factor, int n) const { return GameData::shareGameData()->getexp(factor, n); }
@@ -239,13 +237,12 @@ void GameLayer::clearStage() {
   if (row.coin >= 1 && row.coin <= 19999) profile->addMoney(row.coin);
   addScore(row.xp);
   if (flow) flow->setVisible(true);
-  int unlocked = Settings::getInstance()->getIntegerForKey("maplevel", 1);
   if (rules::isCityLevel(level)) {
-    profile->setCountryLevel(level - rules::kFirstCityLevel);
+    profile->progress().takeCity(level - rules::kFirstCityLevel);
   } else {
-    campaignWon = level == rules::kLastStage;
-    level = std::min(level + 1, rules::kLastStage);
-    if (level >= unlocked) profile->setMapMaxLevel(level);
+    CampaignProgress::StageWon won = profile->progress().winStage(level);
+    campaignWon = won.campaignsLast;
+    level = won.next;
   }
   showAdmob();
   stageCleared = true;

@@ -307,6 +307,6 @@ void HudLayer::updateEnemyHp() {
 
 void HudLayer::levelup() {
   char text[32];
-  std::snprintf(text, sizeof(text), "LV %d", g_level);
+  std::snprintf(text, sizeof(text), "LV %d", int{g_level});
   levelLabel->setString(text);
 }

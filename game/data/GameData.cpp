@@ -1,11 +1,10 @@
 #include "data/GameData.h"
 
-#include <cstdio>
 #include <limits>
 
 #include "data/PlaceTables.h"
 #include "engine/storage/Settings.h"
-#include "rules/Stages.h"
+#include "rules/Combat.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ GameData::GameData() {
 }
 
 void GameData::readScalars() {
-  level = settings()->getIntegerForKey("level", 1);
-  maplevel = settings()->getIntegerForKey("maplevel", 1);
+  progress_.read();
   mapLevel = 0;
   xp = settings()->getIntegerForKey("xp", 1);
   money = settings()->getIntegerForKey("money", 20000);
@@ -57,14 +55,12 @@ void GameData::resetHero() {
   hero = HeroType();
   hero.hp = heroBaseHp;
   hero.ap = heroBaseAp;
-  hero.level = level;
+  hero.level = progress_.heroLevel();
 }
 
 void GameData::setPlayerLevel(int n) {
-  level = n;
+  progress_.setHeroLevel(n);
   hero.level = n;
-  settings()->setIntegerForKey("level", n);
-  settings()->flush();
 }
 
 void GameData::addXp(int n) {
@@ -86,40 +82,6 @@ void GameData::addCoin(int n) { setCoin(addClamped(coin, n)); }
 void GameData::setCoin(int n) {
   coin = n;
   settings()->setIntegerForKey("coin", n);
-  settings()->flush();
-}
-
-void GameData::setMapMaxLevel(int n) {
-  maplevel = n > rules::kStages ? rules::kStages : n;
-  settings()->setIntegerForKey("maplevel", maplevel);
-  settings()->flush();
-}
-
-namespace {
-std::string countryLevelKey(int n) {
-  char key[32];
-  std::snprintf(key, sizeof key, "countrylevel%d", n);
-  return key;
-}
-}  // namespace
-
-void GameData::setCountryLevel(int n) {
-  settings()->setBoolForKey(countryLevelKey(n), true);
-  settings()->flush();
-}
-
-bool GameData::getCountryLevel(int n) const { return settings()->getBoolForKey(countryLevelKey(n), false); }
-
-int GameData::citiesHeld() const {
-  int held = 0;
-  for (int city = 0; city < rules::kCities; ++city) held += getCountryLevel(city) ? 1 : 0;
-  return held;
-}
-
-bool GameData::getCampaignWon() const { return settings()->getBoolForKey("campaignwon", false); }
-
-void GameData::setCampaignWon() {
-  settings()->setBoolForKey("campaignwon", true);
   settings()->flush();
 }
 

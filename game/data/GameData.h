@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "data/CampaignProgress.h"
 #include "data/Records.h"
 #include "engine/storage/Json.h"
 
 // The player profile: level, experience, currencies and progress (kept in the settings store
-// and written through at once), the current hero with its worn equipment, the owned items,
+// and written through at once, the campaign's progress among them), the current hero with its
+// worn equipment, the owned items,
 // the skills (kept in save files in the writable folder, rewritten whole on every change),
 // and the stage and city tables. One instance for the whole run.
 class GameData final {
@@ -26,12 +28,16 @@ class GameData final {
   virtual int getnModel() const { return nModel; }
   virtual void setnModel(int n) { nModel = n; }
 
+  // How far the campaign has come: the hero's level, the open stages, the cities held, the end.
+  CampaignProgress& progress() { return progress_; }
+  const CampaignProgress& progress() const { return progress_; }
+
   // Scalars.
-  int getlevel() const { return level; }
+  int getlevel() const { return progress_.heroLevel(); }
   int getmoney() const { return money; }
   int getcoin() const { return coin; }
   // The highest campaign stage unlocked, saved as "maplevel" (setMapMaxLevel).
-  int getmaplevel() const { return maplevel; }
+  int getmaplevel() const { return progress_.highestOpenStage(); }
   // The campaign stage being played now, not saved: the stage table's row for rewards.
   int getmapLevel() const { return mapLevel; }
   void setmapLevel(int n) { mapLevel = n; }
@@ -45,16 +51,10 @@ class GameData final {
   void setMoney(int n);
   void addCoin(int n);
   void setCoin(int n);
-  void setMapMaxLevel(int n);
-  void setCountryLevel(int n);
+  // The stages up to n are open, n held to the campaign's last stage.
+  void setMapMaxLevel(int n) { progress_.openStagesUpTo(n); }
   // City n is conquered.
-  bool getCountryLevel(int n) const;
-  // The number of cities conquered, as the world map shows them.
-  int citiesHeld() const;
-  // The campaign's last stage has been won and its closing scene shown, saved as
-  // "campaignwon"; a value that is not a boolean reads as not won.
-  bool getCampaignWon() const;
-  void setCampaignWon();
+  void setCountryLevel(int n) { progress_.takeCity(n); }
   // Experience needed to leave `level`: 300 at level 0, each level `factor` times the one
   // before, in single precision and truncated.
   int getexp(float factor, int level) const;
@@ -124,14 +124,13 @@ class GameData final {
   void writeSaveFile(const char* fileName, const engine::json::Value& entries);
 
   int mapLevel = 0;
-  int maplevel = 1;
+  CampaignProgress progress_;  // the hero's level, "maplevel" and the cities held
   bool stageWon = false;
   int heroBaseAp = rules::kHeroBaseAp;
   int heroBaseHp = rules::kHeroBaseHp;
   int xp = 1;
   int nCountryId = 0;
   int nModel = 1;
-  int level = 1;
   int money = 20000;
   int coin = 200;
 
@@ -144,4 +143,10 @@ class GameData final {
   std::vector<GameResult> cityTable;
 
   std::set<std::string> unreadableSaveFiles;
+};
+
+// The hero's level by the name the battle and its HUD know it by (g_level): the profile's own,
+// read through it each time, so that it can never differ from the level that is saved.
+struct HeroLevelView {
+  operator int() const { return GameData::shareGameData()->getlevel(); }
 };

@@ -77,7 +77,7 @@ bool CMapInfoLayer::init() {
 
 // Fights the city this popup shows; a conquered city is never fought again.
 void CMapInfoLayer::nextCallback(Ref*) {
-  if (GameData::shareGameData()->getCountryLevel(index)) {
+  if (GameData::shareGameData()->progress().isCityHeld(index)) {
     showFadingNotice(this, texts::kCityTaken, 32, Color3B(255, 0, 0), 2);
     return;
   }

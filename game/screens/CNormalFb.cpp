@@ -82,14 +82,15 @@ bool CNormalFb::init() {
     stages = profile->getResult();
   }
   for (int page = 0; page < rules::kStagePages; ++page) {
-    if (!addPage(view, page, stages, profile->getmaplevel())) break;
+    if (!addPage(view, page, stages, profile->progress())) break;
   }
   addChild(frame.root, kPageZOrder, kPageTag);
   markPage(this, "CNormalFb", [this] { close(); });
   return true;
 }
 
-bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult>& stages, int unlocked) {
+bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult>& stages,
+                        const CampaignProgress& progress) {
   Widget* tree = UiLoader::load(stage_page::kFile);
   if (!tree) return false;
   tree->setContentSize(kPageSize);
@@ -118,7 +119,7 @@ bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult
     name->setPosition(at + kNameOffset);
     view->addChild(name);
 
-    if (stage > unlocked) {
+    if (!progress.isStageOpen(stage)) {
       button->setEnabled(false);  // shows it locked; a tap does nothing
       continue;
     }

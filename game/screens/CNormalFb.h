@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "data/CampaignProgress.h"
 #include "data/Records.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
@@ -27,8 +28,10 @@ class CNormalFb : public engine::Layer {
   friend class engine::Creation;
   CNormalFb() = default;
   bool init() override;
-  // Lays page `page` into the scroll view; false when its description cannot be loaded.
-  bool addPage(engine::ui::ScrollView* view, int page, const std::vector<GameResult>& stages, int unlocked);
+  // Lays page `page` into the scroll view, its open stages as `progress` has them; false when
+  // its description cannot be loaded.
+  bool addPage(engine::ui::ScrollView* view, int page, const std::vector<GameResult>& stages,
+               const CampaignProgress& progress);
   void openInfoPanel(int stage);
   void close();
   void closeInfoPanel();

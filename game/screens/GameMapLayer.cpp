@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -88,15 +87,11 @@ void GameMapLayer::rightButtonclick() {
     }
     dressCity(city, i);
   }
-  if (GameData::shareGameData()->citiesHeld() >= kRealmConquered) {
-    Settings::getInstance()->setBoolForKey("country30", true);
-    Settings::getInstance()->flush();
-  }
 }
 
 void GameMapLayer::dressCity(Widget* city, int index) {
   city->setTouchEnabled(true);
-  if (GameData::shareGameData()->getCountryLevel(index)) {
+  if (GameData::shareGameData()->progress().isCityHeld(index)) {
     ImageView* flag = ImageView::create("qi4.png");
     flag->setPosition(Vec2(rules::kCityFlagX, rules::kCityFlagY));
     city->addChild(flag, kFlagZ);

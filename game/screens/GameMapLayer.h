@@ -17,8 +17,6 @@ class GameMapLayer : public engine::Layer {
   static constexpr int kCities = 31;
   static constexpr int kMapTag = 301;
   static constexpr int kCaptionTag = 201;
-  // Conquering this many cities records the flag "country30".
-  static constexpr int kRealmConquered = 30;
 
   static GameMapLayer* create();
   // The name of city `index` as the map shows it; "" outside 0 … 30.

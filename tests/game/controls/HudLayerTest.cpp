@@ -177,7 +177,7 @@ TEST_F(HudLayerTest, HeroBarAndLevelFollowEveryFrame) {
   EXPECT_EQ(bar->getPercentage(), 0);
 
   EXPECT_EQ(hud->getLevelLabel()->getString(), "LV " + std::to_string(g_level));
-  g_level += 3;
+  profile()->setPlayerLevel(g_level + 3);  // the one level there is: the profile's
   step();
   EXPECT_EQ(hud->getLevelLabel()->getString(), "LV " + std::to_string(g_level));
   EXPECT_EQ(hud->getLevelLabel()->getPosition(), Vec2(150, 625));

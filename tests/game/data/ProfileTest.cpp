@@ -56,7 +56,7 @@ TEST_F(ProfileTest, FreshInstallation) {
 TEST_F(ProfileTest, ScalarsWriteThrough) {
   GameData* data = profile();
   data->setMapMaxLevel(70);
-  EXPECT_EQ(settingText("maplevel"), "64");
+  EXPECT_EQ(settingText("maplevel"), "63");  // the campaign's last stage
   data->setMapMaxLevel(12);
   EXPECT_EQ(settingText("maplevel"), "12");
   EXPECT_EQ(data->getmaplevel(), 12);

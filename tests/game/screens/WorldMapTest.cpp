@@ -57,9 +57,8 @@ class WorldMapTest : public ScreenFixture {
 TEST_F(WorldMapTest, EveryCityShowsItsPlateAndNameAndConquestsTheirFlags) {
   struct Case {
     int conquered;
-    bool realm;  // "country30"
   };
-  for (Case c : {Case{0, false}, Case{29, false}, Case{30, true}, Case{31, true}}) {
+  for (Case c : {Case{0}, Case{29}, Case{30}, Case{31}}) {
     SCOPED_TRACE(c.conquered);
     engine::Settings::reset();
     conquer(c.conquered);
@@ -78,7 +77,8 @@ TEST_F(WorldMapTest, EveryCityShowsItsPlateAndNameAndConquestsTheirFlags) {
       EXPECT_EQ(names[0]->getString(), GameMapLayer::cityName(i));
       EXPECT_EQ(names[0]->getPosition(), Vec2(70, 40));
     }
-    EXPECT_EQ(engine::Settings::getInstance()->getBoolForKey("country30", false), c.realm);
+    // Building the map writes nothing: the conquest records the realm (CampaignProgress).
+    EXPECT_FALSE(engine::Settings::getInstance()->getBoolForKey("country30", false));
     map_->close(nullptr);
     scene->removeChild(hub_);
   }
