@@ -56,8 +56,10 @@ void showNotice(const std::string& text) {
   showFadingNotice(holder, text, 28, Color3B(255, 0, 0), kNoticeSeconds);
 }
 
+void forgetNotices() { pending() = Pending(); }
+
 void watchFailedSaves() {
-  pending() = Pending();
+  forgetNotices();
   WriteLog::getInstance()->setListener([](const WriteFailure& failure) {
     std::string text = saveFailedText(failure.error);
     if (pending().told.insert(text).second) pending().texts.push_back(text);

@@ -13,3 +13,5 @@ constexpr float kNoticeSeconds = 2;  // until it has faded away
 // save file (reported by the engine's write log) becomes a notice "存档失败：<reason>" on the
 // scene that is running at the next frame, once for each reason. Calling it again starts over.
 void watchFailedSaves();
+// Drops the notices still waiting for a frame to show on (the game starting afresh).
+void forgetNotices();

@@ -54,7 +54,7 @@ Config* Config::sharedConfig() {
   return instance().get();
 }
 
-void Config::destroyForTests() { instance() = nullptr; }
+void Config::destroyInstance() { instance() = nullptr; }
 
 Config::Config() : enemyTypes(enemyKinds()) {}
 

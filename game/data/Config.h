@@ -16,8 +16,9 @@ constexpr const char* kEquipmentTableFile = "cloth.json";
 class Config : public engine::Ref {
  public:
   static Config* sharedConfig();
-  // Tests only: drops the instance so that the next sharedConfig() reads the tables again.
-  static void destroyForTests();
+  // Drops the instance so that the next sharedConfig() reads the tables again (the game
+  // starting afresh); the projectile arrays stay.
+  static void destroyInstance();
 
   ~Config() override;
 

@@ -28,7 +28,7 @@ GameData* GameData::shareGameData() {
   return instance();
 }
 
-void GameData::destroyForTests() {
+void GameData::destroyInstance() {
   delete instance();
   instance() = nullptr;
 }

@@ -15,9 +15,9 @@
 class GameData final {
  public:
   static GameData* shareGameData();
-  // Tests only: drops the profile so that the next shareGameData() builds it again from the
-  // settings store and the save files (after the test has pointed them at a new folder).
-  static void destroyForTests();
+  // Drops the profile so that the next shareGameData() builds it again from the settings store
+  // and the save files (the game starting afresh, perhaps on another folder).
+  static void destroyInstance();
   // The names of the save files in the writable folder.
   static std::vector<std::string> saveFiles();
 

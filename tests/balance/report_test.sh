@@ -1,8 +1,9 @@
 #!/bin/sh
 # The balance report on a tiny campaign (three stages, one boss, a city the hero is too weak for,
 # two seeds): the simulator's CSV has its header and one row per battle and seed, in seed and
-# battle order, and is the same whatever the number of processes; the plotting script draws its
-# PNGs and an index.md that shows them.
+# battle order, and is the same whether the two seeds play in two processes or one after the
+# other in one (the game starts afresh between them); the plotting script draws its PNGs and an
+# index.md that shows them.
 # Usage: report_test.sh BALANCE_SIM ASSETS PLOT_SCRIPT WORK_DIR. Exit 77 (skipped) without matplotlib.
 set -u
 sim=$1
@@ -19,9 +20,9 @@ tiny() {
   "$sim" --assets "$assets" --stages 2-4 --cities 0 --seeds 2 --retries 0 --keep-going --quiet "$@"
 }
 tiny --jobs 2 --csv "$work/two" || fail "balance_sim with two processes"
-tiny --jobs 1 --csv "$work/one" || fail "balance_sim with one process"
+tiny --jobs 1 --csv "$work/one" || fail "balance_sim with both seeds in one process"
 csv="$work/two/battles.csv"
-cmp -s "$csv" "$work/one/battles.csv" || fail "the table differs with the number of processes"
+cmp -s "$csv" "$work/one/battles.csv" || fail "the table of two seeds in one process differs from two processes'"
 
 header=$(head -n 1 "$csv")
 for column in seed battle name boss won tries level_in level_out enemy_level hp_lost hp_lost_share clear_s \

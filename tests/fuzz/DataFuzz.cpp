@@ -104,13 +104,13 @@ void layOutFiles(size_t fuzzed, const std::string& text) {
 
 // The profile and the settings, as a restart of the game drops them.
 void dropProfile() {
-  GameData::destroyForTests();
+  GameData::destroyInstance();
   engine::Settings::reset();
 }
 
 void dropSingletons() {
   dropProfile();
-  Config::destroyForTests();
+  Config::destroyInstance();
 }
 
 void exercise(GameData* data) {

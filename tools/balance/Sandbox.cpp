@@ -8,12 +8,12 @@
 
 #include "app/AdBridge.h"
 #include "app/GameFonts.h"
+#include "app/GameState.h"
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/resource/Caches.h"
@@ -88,7 +88,7 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
   files->setSearchPaths(rules::searchFolders());
   files->setWritablePath(dataDir_);
   useShippedFonts();
-  Settings::reset();
+  game_state::startFresh();  // nothing of an earlier run in this process reaches this one
   installQuietAdvertiser();
   Director* director = Director::getInstance();
   director->setDesignSize(Size(rules::kDesignWidth, rules::kDesignHeight));
@@ -106,12 +106,10 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
   step();
 }
 
+// The run ends as the game's does, its settings written out, and leaves nothing behind.
 Sandbox::~Sandbox() {
-  game_clock::useMachineTime();
-  Director::destroy();
-  AutoreleasePool::getInstance()->clear();
   Settings::getInstance()->flushIfDirty();
-  JavaBridge::getInstance()->unregisterClass(kActivityClass);
+  game_state::startFresh();
   if (ownsDataDir_) removeTree(dataDir_);
 }
 

@@ -1,6 +1,7 @@
 // balance_sim: plays the campaign with a bot on the real battle code and prints what happened,
 // battle by battle, so the data tables can be tuned against measured outcomes. Several seeds
-// run side by side, one process each, and their rows go into one CSV table for plotting.
+// run side by side, one process each (or one after another in one), and their rows go into one
+// CSV table for plotting.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +31,8 @@ const char kUsage[] =
     "  --seed N            seed of the run, the first one with --seeds (default 1); the same seed gives\n"
     "                      the same table\n"
     "  --seeds N           play with N seeds from --seed on (default 1; the campaign needs --csv when > 1)\n"
-    "  --jobs N            seeds played at once, one process each (default: the CPUs it may use)\n"
+    "  --jobs N            seeds played at once, one process each (default: the CPUs it may use);\n"
+    "                      with 1, one after another in this process\n"
     "  --csv DIR           write DIR/battles.csv: a row per battle and seed, sorted by seed and battle\n"
     "  --stages A-B        campaign stages to play, in order (default 0-63; \"none\")\n"
     "  --cities A-B        cities to play after them, in order (default 0-30; \"none\")\n"
@@ -145,8 +147,9 @@ int playSeed(const Plan& plan, uint32_t seed) {
   return allWon(plan.campaign, records) ? kAllWon : kSomeLost;
 }
 
-// Every seed in its own process; the seeds' rows joined under one header in seed order, so the
-// table is the same whatever the number of processes.
+// The seeds side by side, a process each, or with one job one after another in this process;
+// their rows joined under one header in seed order, so the table is the same whatever the
+// number of processes.
 int playSeedsToCsv(const Plan& plan) {
   if (!isFolder(plan.csvDir) && ::mkdir(plan.csvDir.c_str(), 0755) != 0 && !isFolder(plan.csvDir)) {
     std::fprintf(stderr, "balance_sim: cannot make the folder %s (its parent must exist)\n", plan.csvDir.c_str());
@@ -156,7 +159,12 @@ int playSeedsToCsv(const Plan& plan) {
   for (long i = 0; i < plan.seeds; ++i) seeds.push_back(plan.firstSeed + static_cast<uint32_t>(i));
   unsigned jobs = plan.jobs ? plan.jobs : engine::usableCpus();
   jobs = std::min<unsigned>(jobs, static_cast<unsigned>(seeds.size()));
-  std::map<uint32_t, int> statuses = runInProcesses(seeds, jobs, [&plan](uint32_t seed) { return playSeed(plan, seed); });
+  std::map<uint32_t, int> statuses;
+  if (jobs == 1) {
+    for (uint32_t seed : seeds) statuses[seed] = playSeed(plan, seed);
+  } else {
+    statuses = runInProcesses(seeds, jobs, [&plan](uint32_t seed) { return playSeed(plan, seed); });
+  }
   std::string table = csvHeader();
   bool complete = true, won = true;
   for (uint32_t seed : seeds) {
@@ -208,16 +216,13 @@ int mashSeed(const Plan& plan, uint32_t seed) {
   return cleared ? kAllWon : kSomeLost;
 }
 
-// Each seed in a process of its own, as the game's singletons would carry one run's state into
-// the next, one after another so that the lines come in seed order.
+// The seeds one after another in this process, each from a fresh start of the game (the
+// sandbox's), so that the lines come in seed order.
 int playMasher(const Plan& plan) {
-  std::vector<uint32_t> seeds;
-  for (long i = 0; i < plan.seeds; ++i) seeds.push_back(plan.firstSeed + static_cast<uint32_t>(i));
-  std::map<uint32_t, int> statuses = runInProcesses(seeds, 1, [&plan](uint32_t seed) { return mashSeed(plan, seed); });
   int worst = kAllWon;
-  for (uint32_t seed : seeds) {
-    int status = statuses.count(seed) ? statuses[seed] : -1;
-    if (status != kAllWon && status != kSomeLost) return kRunError;
+  for (long i = 0; i < plan.seeds; ++i) {
+    int status = mashSeed(plan, plan.firstSeed + static_cast<uint32_t>(i));
+    if (status == kRunError) return kRunError;
     worst = std::max(worst, status);
   }
   return worst;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/AdBridge.h"
-#include "app/SceneFlow.h"
+#include "app/GameState.h"
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/audio/RecordingAudio.h"
@@ -38,7 +38,6 @@ class AppFixture : public AssetFixture {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(rules::kHeroSheet),
                                                                      rules::sheetTexture(rules::kHeroSheet));
     installActivity();
-    BattleStarter::install(&SceneFlow::shared());  // as the app does at launch
   }
   void TearDown() override {
     engine::JavaBridge::getInstance()->unregisterClass(kActivityClass);
@@ -67,11 +66,7 @@ class AppFixture : public AssetFixture {
   int adsShown = 0;
 
  private:
-  static void dropProfile() {
-    GameData::destroyForTests();
-    Config::destroyForTests();
-    engine::Settings::reset();
-  }
+  static void dropProfile() { game_state::startFresh(); }
   void installActivity() {
     engine::JavaClass activity;
     activity.addStaticObjectMethod("MyActivity", "()Ljava/lang/Object;",

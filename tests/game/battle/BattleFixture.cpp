@@ -12,7 +12,6 @@
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/app/Director.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Screenshot.h"
@@ -91,16 +90,6 @@ void BattleFixture::SetUp() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
   engine::keepCachedForGood();
   step();
-}
-
-void BattleFixture::TearDown() {
-  // Projectiles of this test must not fly into the next one.
-  if (play_bullet) play_bullet->removeAllObjects();
-  if (enemy_bullet) enemy_bullet->removeAllObjects();
-  engine::Director::destroy();
-  engine::AutoreleasePool::getInstance()->clear();
-  engine::JavaBridge::getInstance()->unregisterClass(kActivityClass);
-  DataFixture::TearDown();
 }
 
 void BattleFixture::writeFile(const std::string& relative, const std::string& text) const {
@@ -201,7 +190,7 @@ void BattleFixture::writeTable(const std::string& file, const std::vector<GameRe
                     {"card", row.card}, {"chalevel", row.chalevel}, {"boss", row.boss}, {"picture", row.picture}});
   }
   writeFile(rules::assetPath(rules::kMapFolder, file), nlohmann::json{{"data", data}}.dump());
-  GameData::destroyForTests();  // the profile reads the tables when it is made
+  GameData::destroyInstance();  // the profile reads the tables when it is made
 }
 
 void BattleFixture::writeStageTable(const std::vector<GameResult>& rows) { writeTable("map_0.json", rows); }

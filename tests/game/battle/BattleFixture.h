@@ -17,7 +17,7 @@ class GameLayer;
 // big ones 200 x 220), pictures, silent sound files, the equipment table of the data tests and
 // a skills table in which every skill has power 100.
 // The profile is new (in the data fixture's fresh folder, which also holds the asset tree), the
-// director fresh and stepped by hand, the audio a recorder.
+// director fresh and stepped by hand, the audio a recorder; the game starts afresh after it.
 class BattleFixture : public DataFixture {
  protected:
   static constexpr float kFrame = 1.0f / 60;
@@ -32,7 +32,6 @@ class BattleFixture : public DataFixture {
   };
 
   void SetUp() override;
-  void TearDown() override;
 
   // The stage map of `level` ("map%d.tmx", or "level%d.tmx" for a city), 10 tiles high.
   void writeMap(int level, const std::vector<MapObject>& objects, int tilesAcross = 60);

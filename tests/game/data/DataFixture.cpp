@@ -7,19 +7,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/GameState.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
-#include "engine/storage/WriteLog.h"
 #include "rules/AssetFolders.h"
 
 namespace {
 
-void dropSingletons() {
-  GameData::destroyForTests();
-  Config::destroyForTests();
-  engine::Settings::reset();
-  engine::WriteLog::getInstance()->reset();
-}
+// Nothing of the test before, or of the run so far, reaches what comes next.
+void dropSingletons() { game_state::startFresh(); }
 
 }  // namespace
 

@@ -34,10 +34,6 @@ class BoxesTest : public BattleFixture {
     BattleFixture::SetUp();
     writeMap(0, {{"translate", "", 3000, 68}}, 60);
   }
-  void TearDown() override {
-    BattleBoxes::setShown(false);  // a run's choice: it must not reach the next test
-    BattleFixture::TearDown();
-  }
   // A battle with the boxes over it, as the battle scene puts them.
   GameLayer* battle() {
     GameLayer* layer = startBattle(0);

@@ -108,7 +108,7 @@ TEST_F(BulletTest, ProjectileArraysOutliveTheBattleButNotItsShots) {
   step(40);
   EXPECT_EQ(hero->gethp(), hp);
   // The tables can be made again without losing the arrays.
-  Config::destroyForTests();
+  Config::destroyInstance();
   Config::sharedConfig();
   EXPECT_EQ(play_bullet, arrays[0]);
   EXPECT_EQ(enemy_bullet, arrays[1]);

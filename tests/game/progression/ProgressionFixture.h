@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Director.h"
 #include "engine/platform/LocalTime.h"
 #include "game/data/DataFixture.h"
 #include "progression/GameClock.h"
@@ -14,11 +13,6 @@ class ProgressionFixture : public DataFixture {
   void SetUp() override {
     DataFixture::SetUp();
     useGameTables();
-  }
-  void TearDown() override {
-    game_clock::useMachineTime();
-    engine::Director::destroy();
-    DataFixture::TearDown();
   }
 
   // Starts again on an empty writable folder: a new player.

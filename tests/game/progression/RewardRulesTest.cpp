@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Director.h"
 #include "engine/storage/Settings.h"
 #include "game/progression/ProgressionFixture.h"
 #include "progression/Rewards.h"

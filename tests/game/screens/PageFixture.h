@@ -17,10 +17,6 @@ class PageFixture : public ScreenFixture {
     ScreenFixture::SetUp();
     openHub();
   }
-  void TearDown() override {
-    game_clock::useMachineTime();
-    ScreenFixture::TearDown();
-  }
 
   // The hub's buttons of the pages between battles.
   static constexpr int kRole = 0, kSkills = 1, kRewards = 3, kShop = 4;

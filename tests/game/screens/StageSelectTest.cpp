@@ -147,7 +147,7 @@ TEST_F(StageSelectTest, TheLastPageShowsStagesSixtyToSixtyThreeAndLiftsOnlyTheFi
 }
 
 TEST_F(StageSelectTest, AnEmptyStageTableIsReadAgainBeforeThePagesAreBuilt) {
-  GameData::destroyForTests();
+  GameData::destroyInstance();
   engine::FileUtils::getInstance()->setSearchPaths({rules::kUiFolder, rules::kBackgroundFolder});
   ASSERT_TRUE(profile()->getResult().empty());
   engine::FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
