@@ -116,8 +116,8 @@ void Hero::buildAnimations() {
 void Hero::computeSkillDamage() {
   for (const tagServerSkillInfo& skill : GameData::shareGameData()->GetSkillInfo()) {
     if (skill.type < 1 || skill.type > kSkillAttacks) continue;
-    int64_t power = int64_t{skill.ap} + int64_t{skill.level} * 10;
-    attacks[skill.type - 1] = percentOf(ap, power, skill.type == 6 ? 300 : 100);
+    int divisor = 100 * (skill.type == rules::kArrowSkill ? rules::kArrowShareDivisor : 1);
+    attacks[skill.type - 1] = percentOf(ap, rules::skillPercent(skill.ap, skill.level), divisor);
   }
 }
 
@@ -131,7 +131,7 @@ RefPtr<Bullet> Hero::attack() {
   // A fallen hero does not get up to swing.
   if (actionState == kDead || actionState == move.state || attackCooldown > 0) return nullptr;
   attackCooldown = 0.5f;
-  return perform(move, percentOf(ap, 80, 100));
+  return perform(move, percentOf(ap, rules::kBasicAttackPercent, 100));
 }
 
 RefPtr<Bullet> Hero::attack1() { return skill(1); }

@@ -24,6 +24,16 @@ constexpr int statAtLevel(int base, int level) { return scaleByLevel(base, level
 constexpr int enemyHitPoints(int tableHp, int level) { return scaleByLevel(tableHp, level, 5); }
 constexpr int enemyAttack(int tableAp, int level) { return scaleByLevel(tableAp, level, 10); }
 
+// ---- the hero's attacks ----------------------------------------------------------------------
+
+// The basic attack carries this share of the hero's attack, in percent.
+constexpr int kBasicAttackPercent = 80;
+// A skill's attack carries its table power plus 10 a level learned, in percent of his attack.
+constexpr int64_t skillPercent(int power, int level) { return int64_t{power} + int64_t{level} * 10; }
+// The arrow skill's flying arrow carries a third of that, since it hurts again as it flies.
+constexpr int kArrowSkill = 6;
+constexpr int kArrowShareDivisor = 3;
+
 // ---- what a hit deals ------------------------------------------------------------------------
 
 // Every hit deals 80 % to 119 % of what it carries, the share drawn anew for each hit from the

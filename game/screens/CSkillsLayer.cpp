@@ -12,6 +12,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "progression/Skills.h"
+#include "rules/Combat.h"
 #include "rules/Skills.h"
 #include "screens/FadingNotice.h"
 #include "screens/PageConvention.h"
@@ -37,7 +38,7 @@ GameData* profile() { return GameData::shareGameData(); }
 
 // The description, and the attack bonus at `level` on a line of its own.
 std::string bonusText(const tagServerSkillInfo& skill, int level) {
-  return skill.des + "\n" + texts::kAttackBonus + std::to_string(skill.ap + 10 * level) + "%";
+  return skill.des + "\n" + texts::kAttackBonus + std::to_string(rules::skillPercent(skill.ap, level)) + "%";
 }
 
 std::string skillCaption(const tagServerSkillInfo& skill) {
@@ -210,7 +211,7 @@ void CSkillsLayer::showLevel(Widget* panel, int type) {
   int level = skill->level;
   setText(find<Text>(panel, skill_level::kTitle), skill->name + "\nLV:" + std::to_string(level));
   std::string next = texts::kCooldown + std::to_string(skill->skillscd) + "\n" + texts::kAttackBonus +
-                     std::to_string(skill->ap + 10 * (level + 1)) + "%";
+                     std::to_string(rules::skillPercent(skill->ap, level + 1)) + "%";
   for (auto [id, text] : {std::pair<skill_level::Id, std::string>{skill_level::kBonus, bonusText(*skill, level)},
                           {skill_level::kNext, next}}) {
     if (Text* label = setText(find<Text>(panel, id), text)) label->setTextAreaSize(Size(160, 160));

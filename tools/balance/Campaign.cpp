@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
+#include "rules/Combat.h"
 #include "rules/Stages.h"
 #include "tools/balance/Steward.h"
 
@@ -32,8 +33,8 @@ int bestSkillPercent() {
   int best = 0;
   for (const tagServerSkillInfo& skill : profile()->GetSkillInfo()) {
     if (skill.pos < 1 || skill.pos > 4) continue;
-    int percent = skill.ap + 10 * skill.level;
-    best = std::max(best, skill.type == 6 ? percent / 3 : percent);  // the arrow's hit box does a third
+    int percent = static_cast<int>(rules::skillPercent(skill.ap, skill.level));
+    best = std::max(best, skill.type == rules::kArrowSkill ? percent / rules::kArrowShareDivisor : percent);
   }
   return best;
 }

@@ -54,7 +54,8 @@ std::string hitsAndBlows(const HeroType& hero, int skillPercent, const EnemyType
   using rules::kMeanShare;
   double hp = rules::enemyHitPoints(kind.hp, level);
   double attack = rules::enemyAttack(kind.ap, level);
-  double basic = kMeanShare * hero.ap * 80 / 100, skill = kMeanShare * hero.ap * skillPercent / 100;
+  double basic = kMeanShare * hero.ap * rules::kBasicAttackPercent / 100;
+  double skill = kMeanShare * hero.ap * skillPercent / 100;
   bool magic = rules::defenceAgainst(rules::hitOf(kind.type, shooters)) == rules::Defence::Magic;
   double blow = std::max(kMeanShare * (attack - (magic ? hero.magic : hero.defend)), double{rules::kLeastLoss});
   int survived = static_cast<int>(std::ceil(hero.hp / blow)) - 1;

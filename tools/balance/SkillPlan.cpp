@@ -5,6 +5,7 @@
 
 #include "data/GameData.h"
 #include "progression/Skills.h"
+#include "rules/Combat.h"
 
 namespace {
 
@@ -70,8 +71,9 @@ void spendPoints() {
 }  // namespace
 
 double skillRate(int type, int power, int level, int cooldown) {
-  double percent = power + 10.0 * level;
-  if (type == 6) percent *= 2.0 / 3;
+  // An arrow deals a third a hit; the plan reckons on two hits an arrow.
+  double percent = static_cast<double>(rules::skillPercent(power, level));
+  if (type == rules::kArrowSkill) percent *= 2.0 / rules::kArrowShareDivisor;
   return percent / std::max(cooldown, 1);
 }
 
