@@ -1,5 +1,6 @@
 // The hero binary: parses the command line and hands the run to the engine.
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +21,7 @@ namespace {
 // What the command line chose: the engine's run and the game's own start.
 struct CommandLine {
   engine::RunOptions run;
-  long level = -1;
+  long long level = -1;
   std::string uiFile;
   bool check = false;
   std::optional<engine::Replay> replay;
@@ -39,11 +40,13 @@ struct Option {
   ReadValue read;
 };
 
-bool readNumber(const char* text, long min, long max, long& out) {
+// long long, not long: where long has 32 bits a seed above 2^31 is still a number.
+bool readNumber(const char* text, long long min, long long max, long long& out) {
   char* end = nullptr;
-  long value = std::strtol(text, &end, 10);
+  errno = 0;
+  long long value = std::strtoll(text, &end, 10);
   bool digitFirst = std::isdigit(static_cast<unsigned char>(text[0])) || (text[0] == '-' && text[1] != '\0');
-  if (!digitFirst || *end || value < min || value > max) return false;
+  if (!digitFirst || *end || errno == ERANGE || value < min || value > max) return false;
   out = value;
   return true;
 }
@@ -52,7 +55,7 @@ bool readNumber(const char* text, long min, long max, long& out) {
 bool readWindowSize(const char* text, int& width, int& height) {
   const char* cross = std::strchr(text, 'x');
   if (!cross) return false;
-  long w = 0, h = 0;
+  long long w = 0, h = 0;
   std::string first(text, cross);
   if (!readNumber(first.c_str(), 320, 8192, w) || !readNumber(cross + 1, 200, 8192, h)) return false;
   width = static_cast<int>(w);
@@ -92,7 +95,7 @@ const Option kOptions[] = {
     {"--no-draw", nullptr, nullptr, "with --headless: nothing drawn, the same run and trace, faster",
      setFlag<&engine::RunOptions::noDraw>},
     {"--frames", "N", "a number", "stop after N frames",
-     [](const char* text, CommandLine& line, std::string&) { return readNumber(text, 0, 1L << 40, line.run.frames); }},
+     [](const char* text, CommandLine& line, std::string&) { return readNumber(text, 0, 1LL << 40, line.run.frames); }},
     {"--script", "FILE", "a file", "scripted input",
      [](const char* text, CommandLine& line, std::string& error) { return line.run.script.load(text, error); }},
     {"--screenshot", "FILE", "a file", "PNG of the last frame, 960 x 640",
@@ -111,8 +114,8 @@ const Option kOptions[] = {
      setText<&engine::RunOptions::assetsDir>},
     {"--seed", "N", "a number", "seeds both random sources",
      [](const char* text, CommandLine& line, std::string&) {
-       long seed = 0;
-       if (!readNumber(text, 0, 4294967295L, seed)) return false;
+       long long seed = 0;
+       if (!readNumber(text, 0, 4294967295LL, seed)) return false;
        line.run.seed = static_cast<uint32_t>(seed);
        line.run.seeded = true;
        return true;

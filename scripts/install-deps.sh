@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build needs that are not installed yet; safe to run again.
-# Usage: scripts/install-deps.sh [play|test|ci|package|balance]
+# Usage: scripts/install-deps.sh [play|test|ci|package|balance|web|web-test]
 set -eu
 kind=${1:-play}
 
@@ -17,7 +17,12 @@ case "$kind" in
   package) packages="$packages dpkg-dev file" ;;
   # The balance report's plots (tools/balance/plot.py).
   balance) packages="$packages python3-matplotlib" ;;
-  *) echo "usage: $0 [play|test|ci|package|balance]" >&2; exit 2 ;;
+  # The browser build: Debian's emscripten, dpkg-dev to unpack source packages, fonttools to
+  # cut the Chinese font down to the characters the game shows.
+  web) packages="$packages emscripten dpkg-dev fonttools" ;;
+  # Its checks in headless Chromium, driven over the debugging protocol.
+  web-test) packages="$packages emscripten dpkg-dev fonttools chromium python3-websocket" ;;
+  *) echo "usage: $0 [play|test|ci|package|balance|web|web-test]" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -21,7 +21,7 @@ struct ViewAttributes {
 struct RunOptions {
   bool headless = false;         // off-screen drawing, silent audio
   bool noDraw = false;           // with headless: the null render device, nothing drawn
-  long frames = -1;              // stop after this many frames (-1: run until quit)
+  long long frames = -1;         // stop after this many frames (-1: run until quit)
   InputScript script;            // scripted input, already read
   std::string screenshotPath;    // PNG of the last frame
   std::string tracePath;         // event log

@@ -1,5 +1,7 @@
 #include "engine/base/Trace.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -18,8 +20,15 @@ bool open(const std::string& path) {
   close();
   g_failed = false;
   g_file = std::fopen(path.c_str(), "wb");
-  if (!g_file) log("cannot write the trace file %s", path.c_str());
-  return g_file != nullptr;
+  if (!g_file) {
+    log("cannot write the trace file %s", path.c_str());
+    return false;
+  }
+  // A run reads its own trace back to compare it: a umask that takes the owner's rights away
+  // (0777, as some platforms start with) must not make it unreadable.
+  struct stat info {};
+  if (::fstat(fileno(g_file), &info) == 0 && (info.st_mode & 0600) != 0600) ::fchmod(fileno(g_file), (info.st_mode & 07777) | 0600);
+  return true;
 }
 
 bool close() {

@@ -43,12 +43,14 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-// Read once: the umask can only be read by setting it, and the game never changes it.
+// Read once: the umask can only be read by setting it, and the game never changes it. The owner
+// always keeps reading and writing: under a umask that takes that away (0777, as some platforms
+// start with) the game could not read its own saves and would set the profile aside.
 mode_t creationMode() {
   static const mode_t mode = [] {
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    return static_cast<mode_t>((0666 & ~mask) | 0600);
   }();
   return mode;
 }

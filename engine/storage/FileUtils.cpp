@@ -34,10 +34,13 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Folders the game creates hold the player's profile: only the user may look inside.
+// Folders the game creates hold the player's profile: only the user may look inside, whatever
+// the umask (mkdir's mode passes through it; chmod's does not).
 void makeFolders(const std::string& folder) {
   for (size_t i = 1; i <= folder.size(); ++i) {
-    if (i == folder.size() || folder[i] == '/') ::mkdir(folder.substr(0, i).c_str(), 0700);
+    if (i < folder.size() && folder[i] != '/') continue;
+    std::string part = folder.substr(0, i);
+    if (::mkdir(part.c_str(), 0700) == 0) ::chmod(part.c_str(), 0700);
   }
 }
 

@@ -1,8 +1,6 @@
 // The battle layer: loading a stage, moving the hero by the joystick, scrolling the view.
 #include "battle/GameLayer.h"
 
-#include <cstdlib>
-
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
@@ -12,6 +10,7 @@
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "fight/Bullet.h"
@@ -64,7 +63,7 @@ bool GameLayer::init(int L, BattleEnds& battleEnds, TMXTiledMap* map) {
   enemyTypes = Config::sharedConfig()->getEnemyType();
   initPosY(L);
   initObjects();
-  AudioEngine::getInstance()->playBackgroundMusic(rules::battleTune(std::rand() % rules::kBattleTunes + 1), true);
+  AudioEngine::getInstance()->playBackgroundMusic(rules::battleTune(randomInt() % rules::kBattleTunes + 1), true);
   schedule([this](float dt) { gameLogic(dt); }, "gameLogic");
   schedule([this](float dt) { spawnUpdate(dt); }, kArrowTestInterval, "spawnUpdate");
   schedule([this](float) { depthOrder(); }, "depthOrder");

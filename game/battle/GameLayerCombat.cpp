@@ -1,7 +1,6 @@
 // The battle layer's rulebook: hits, kills, loot, experience, the stage clear, the way on,
 // the hero's death, and the HUD's commands.
 #include <algorithm>
-#include <cstdlib>
 
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
@@ -12,6 +11,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
 #include "engine/base/Trace.h"
 #include "fight/Bullet.h"
 #include "rules/BattlePictures.h"
@@ -98,7 +98,7 @@ void GameLayer::hurtOverlapping(const Rect& box, int ap) {
   bool landed = false;
   for (Enemy* enemy : enemies->snapshot()) {
     if (!enemy->getBoundingBox().intersectsRect(box)) continue;
-    enemy->hurt(rules::enemyLoss(ap, std::rand()), 50);
+    enemy->hurt(rules::enemyLoss(ap, randomInt()), 50);
     landed = true;
   }
   // One impact a blow, however many it hurts.
@@ -157,7 +157,7 @@ void GameLayer::kill(Enemy* enemy) {
 
 void GameLayer::addObjects(Vec2 position) {
   GameResult row = getResult();
-  int q = std::rand() % 100;
+  int q = randomInt() % 100;
   Sprite* pickup = nullptr;
   if (q <= 9 && row.card == -1) {
     pickup = Sprite::create(rules::kIngotPickup);

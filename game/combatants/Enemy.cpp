@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "combatants/Hero.h"
@@ -10,6 +9,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ProgressTimer.h"
@@ -166,7 +166,7 @@ void Enemy::updateEnemy(float dt) {
 // Steps are taken from where it stands; `self` and `hero` are ground points.
 void Enemy::approach(Vec2 self, Vec2 hero) {
   const int w = isBig ? 480 : 160, v = depthStep();
-  bool likely = std::rand() / 2147483648.0 <= 0.7;
+  bool likely = randomInt() / 2147483648.0 <= 0.7;
   float stepX = likely ? w : w / 2, stepY = likely ? v : v / 2;
   float rise = hero.y > self.y ? stepY : -stepY;
   Vec2 at = getPosition();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include "data/GameData.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
 #include "engine/resource/Caches.h"
 #include "fight/Bullet.h"
 #include "fight/Effect.h"
@@ -197,7 +197,7 @@ void Hero::attackEffect(bool mirrored, int effectKind, Vec2 hitOrigin, Vec2 posi
 void Hero::hurt(rules::Hit hit, int damage, float) {
   HeroType record = GameData::shareGameData()->getHero();
   int defence = rules::defenceAgainst(hit) == rules::Defence::Magic ? record.magic : record.defend;
-  hp = addClamped(hp, -rules::heroLoss(damage, defence, std::rand()));
+  hp = addClamped(hp, -rules::heroLoss(damage, defence, randomInt()));
   engine::AudioEngine::getInstance()->playEffect(rules::kHeroIsHitSound);
 }
 

@@ -37,7 +37,7 @@ constexpr int kArrowShareDivisor = 3;
 // ---- what a hit deals ------------------------------------------------------------------------
 
 // Every hit deals 80 % to 119 % of what it carries, the share drawn anew for each hit from the
-// C library's rand(): `draw` is that number.
+// engine's randomInt(), as C's rand() was: `draw` is that number.
 constexpr int kShareLow = 80;
 constexpr int kShareDraws = 40;
 constexpr int shareOf(int draw) { return kShareLow + draw % kShareDraws; }

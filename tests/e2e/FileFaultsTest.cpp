@@ -116,3 +116,23 @@ TEST(FileFaults, AFullOrReadOnlyDataFolderIsToldAndEndsNonZero) {
     EXPECT_NE(run.output.find("settings.json was not saved"), std::string::npos) << run.output;
   }
 }
+
+// Some platforms start programs with a umask of 0777: what the game makes must stay its own to
+// read and write, or its next start would find the profile unreadable and set it aside.
+TEST(FileFaults, AnOddUmaskLeavesTheOwnerHisFiles) {
+  std::string outside = HeroRun::freshFolder(), folder = outside + "/data/hero";
+  HeroRun run = HeroRun::start("--data-dir " + folder + " --level 0 --frames 40", outside,
+                               "sh -c 'umask 777 && exec \"$0\" \"$@\"'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_FALSE(run.trace.empty());
+  struct Expected {
+    std::string path;
+    mode_t bits;
+  };
+  for (const Expected& e : {Expected{folder, 0700}, Expected{folder + "/settings.json", 0600},
+                            Expected{folder + "/myskills.json", 0600}, Expected{outside + "/trace.jsonl", 0600}}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(e.path.c_str(), &info), 0) << e.path;
+    EXPECT_EQ(info.st_mode & 0777 & e.bits, e.bits) << e.path << " has mode " << std::oct << (info.st_mode & 0777);
+  }
+}

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,7 +55,7 @@ const char kCsvName[] = "battles.csv";
 struct Plan {
   CampaignOptions campaign;
   uint32_t firstSeed = 1;
-  long seeds = 1;
+  long long seeds = 1;
   unsigned jobs = 0;  // 0: one per usable CPU
   std::string assets, dataDir, outPath, csvDir;
   bool requireWins = false;
@@ -66,10 +67,12 @@ int fail(const std::string& message) {
   return kUsageError;
 }
 
-bool readNumber(const char* text, long min, long max, long& out) {
+// long long, not long: where long has 32 bits a seed above 2^31 is still a number.
+bool readNumber(const char* text, long long min, long long max, long long& out) {
   char* end = nullptr;
-  long value = std::strtol(text, &end, 10);
-  if (!*text || *end || value < min || value > max) return false;
+  errno = 0;
+  long long value = std::strtoll(text, &end, 10);
+  if (!*text || *end || errno == ERANGE || value < min || value > max) return false;
   out = value;
   return true;
 }
@@ -81,7 +84,7 @@ bool readRange(const std::string& text, int max, int& first, int& last) {
     return true;
   }
   size_t dash = text.find('-');
-  long a = 0, b = 0;
+  long long a = 0, b = 0;
   if (!readNumber(text.substr(0, dash).c_str(), 0, max, a)) return false;
   if (dash == std::string::npos) {
     b = a;
@@ -156,7 +159,7 @@ int playSeedsToCsv(const Plan& plan) {
     return kRunError;
   }
   std::vector<uint32_t> seeds;
-  for (long i = 0; i < plan.seeds; ++i) seeds.push_back(plan.firstSeed + static_cast<uint32_t>(i));
+  for (long long i = 0; i < plan.seeds; ++i) seeds.push_back(plan.firstSeed + static_cast<uint32_t>(i));
   unsigned jobs = plan.jobs ? plan.jobs : engine::usableCpus();
   jobs = std::min<unsigned>(jobs, static_cast<unsigned>(seeds.size()));
   std::map<uint32_t, int> statuses;
@@ -220,7 +223,7 @@ int mashSeed(const Plan& plan, uint32_t seed) {
 // sandbox's), so that the lines come in seed order.
 int playMasher(const Plan& plan) {
   int worst = kAllWon;
-  for (long i = 0; i < plan.seeds; ++i) {
+  for (long long i = 0; i < plan.seeds; ++i) {
     int status = mashSeed(plan, plan.firstSeed + static_cast<uint32_t>(i));
     if (status == kRunError) return kRunError;
     worst = std::max(worst, status);
@@ -234,7 +237,7 @@ int readPlan(int argc, char** argv, Plan& plan) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    long number = 0;
+    long long number = 0;
     if (arg == "--assets") {
       plan.assets = value();
     } else if (arg == "--data-dir") {
@@ -245,7 +248,7 @@ int readPlan(int argc, char** argv, Plan& plan) {
       plan.csvDir = value();
       if (plan.csvDir.empty()) return fail("--csv needs a folder");
     } else if (arg == "--seed") {
-      if (!readNumber(value().c_str(), 0, 4294967295L, number)) return fail("--seed needs a number");
+      if (!readNumber(value().c_str(), 0, 4294967295LL, number)) return fail("--seed needs a number");
       plan.firstSeed = static_cast<uint32_t>(number);
     } else if (arg == "--seeds") {
       if (!readNumber(value().c_str(), 1, 100000, plan.seeds)) return fail("--seeds needs 1 to 100000");
@@ -287,7 +290,7 @@ int readPlan(int argc, char** argv, Plan& plan) {
   if (plan.mash && (options.firstStage != 0 || options.lastStage < 0)) return fail("--masher plays from stage 0: --stages 0-B");
   if (plan.seeds > 1 && plan.csvDir.empty() && !plan.mash) return fail("--seeds above 1 needs --csv");
   if (plan.seeds > 1 && !plan.dataDir.empty()) return fail("--data-dir keeps one profile: it takes one seed");
-  if (plan.firstSeed + (plan.seeds - 1) > 4294967295L) return fail("--seed and --seeds go past the last seed");
+  if (plan.firstSeed + (plan.seeds - 1) > 4294967295LL) return fail("--seed and --seeds go past the last seed");
   return 0;
 }
 
