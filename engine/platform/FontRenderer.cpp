@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if HERO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +32,7 @@ struct FontFile {
   bool slanted = false;
 };
 
+#if HERO_FONTCONFIG
 bool endsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -89,6 +92,10 @@ FontFile matchFont(const std::string& name) {
   FcPatternDestroy(pattern);
   return file;
 }
+#else
+// Without fontconfig (the browser) only the fonts the program ships are there.
+FontFile matchFont(const std::string&) { return FontFile{}; }
+#endif
 
 // Font files found and fonts opened stay for the whole run; the library is shut down at exit
 // so nothing it holds outlives it.
@@ -114,7 +121,7 @@ class FontLibrary {
     auto it = files_.find(name);
     if (it == files_.end()) {
       it = files_.emplace(name, matchFont(name)).first;
-      if (it->second.path.empty()) log("font \"%s\": fontconfig finds no font file", name.c_str());
+      if (it->second.path.empty()) log("font \"%s\": no font file is found for it", name.c_str());
     }
     return it->second;
   }
@@ -146,7 +153,9 @@ class FontLibrary {
       if (entry.second) TTF_CloseFont(entry.second);
     }
     if (TTF_WasInit()) TTF_Quit();
+#if HERO_FONTCONFIG
     FcFini();
+#endif
   }
 
  private:

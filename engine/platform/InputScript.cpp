@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <iomanip>
 #include <sstream>
 
+#include "engine/base/NumberText.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/FileUtils.h"
 
@@ -109,13 +109,7 @@ bool readArguments(const std::string& verb, std::istringstream& in, ScriptEvent&
   return verb == "quit";
 }
 
-std::string number(float value) {
-  char digits[32];
-  auto written = std::to_chars(digits, digits + sizeof(digits), value);
-  return std::string(digits, written.ptr);
-}
-
-std::string point(Vec2 p) { return number(p.x) + " " + number(p.y); }
+std::string point(Vec2 p) { return shortestText(p.x) + " " + shortestText(p.y); }
 
 // A name as readName reads it back.
 std::string name(const std::string& text) {
@@ -134,7 +128,7 @@ std::string arguments(const ScriptEvent& event) {
     case Kind::KeyUp: return "key " + name(event.text) + " up";
     case Kind::PadDown: return "pad " + name(event.text) + " down";
     case Kind::PadUp: return "pad " + name(event.text) + " up";
-    case Kind::PadAxis: return "axis " + name(event.text) + " " + number(event.value);
+    case Kind::PadAxis: return "axis " + name(event.text) + " " + shortestText(event.value);
     case Kind::Wheel: return "wheel " + point(event.point) + " " + point(event.notches);
     case Kind::FocusLost: return "focus lost";
     case Kind::FocusGained: return "focus gained";

@@ -4,13 +4,13 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/base/Limits.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine::tmx {
@@ -37,9 +37,7 @@ std::string Object::string(const std::string& key) const {
 }
 
 void Object::setNumber(const std::string& key, float value) {
-  char text[32];
-  auto result = std::to_chars(text, text + sizeof(text), value);
-  values_[key] = std::string(text, result.ptr);
+  values_[key] = shortestText(value);
 }
 
 const Tileset* MapInfo::tilesetForGid(uint32_t gid) const {

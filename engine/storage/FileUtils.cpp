@@ -57,6 +57,21 @@ std::string homeFolder() {
   return std::string();
 }
 
+// Renames `from` to `to` unless `to` exists (EEXIST then). Where the system cannot do that in
+// one step (no renameat2, as in the browser), the game is the folder's only writer, so looking
+// first is enough.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  if (exists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#endif
+}
+
 const char* kindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a pipe";
@@ -222,7 +237,7 @@ bool FileUtils::moveAside(const std::string& fullPath) const {
   for (int n = 1; n < 1000; ++n) {
     std::string aside = fullPath + ".broken-" + std::to_string(n);
     // Never over an earlier copy, even one that appears while we look.
-    if (::renameat2(AT_FDCWD, fullPath.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameNoReplace(fullPath, aside)) {
       log("%s could not be read; kept it as %s", fullPath.c_str(), aside.c_str());
       return true;
     }
