@@ -130,11 +130,23 @@ bool isFullscreenKey(const SDL_Event& event) {
 // window and from the script takes one way in, where a recorder sees it.
 class FrameLoop {
  public:
+  // What one turn of the window's loop did.
+  enum class Turn { Drew, Idle, Paused };
+
   FrameLoop(Application& app, const RunOptions& options, InputRecorder* recorder)
       : app_(app), options_(options), recorder_(recorder) {}
+  // The whole loop, until the run ends; then finish().
   int run();
+  // One turn of the window's loop: the window's events, the fixed steps due since the last
+  // turn, a drawing when any was stepped. For a caller that owns the loop (the browser's frames).
+  Turn turn();
+  bool ended() const { return quit_; }
+  // The last picture asked for; the exit status of the loop.
+  int finish();
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   void pollWindowEvents();
   void handleWindowEvent(const SDL_WindowEvent& event);
   void deliverScript(long frame, std::vector<std::string>& shots);
@@ -151,6 +163,8 @@ class FrameLoop {
   const RunOptions& options_;
   InputRecorder* recorder_;  // null when nothing is recorded
   bool quit_ = false;
+  Clock::time_point last_ = Clock::now();
+  double pending_ = 0;  // seconds not yet stepped
   bool minimised_ = false;
   bool shotFailed_ = false;
   bool toldNoShots_ = false;
@@ -260,38 +274,51 @@ void FrameLoop::pollWindowEvents() {
   }
 }
 
+FrameLoop::Turn FrameLoop::turn() {
+  Director* director = Director::getInstance();
+  pollWindowEvents();
+  if (!director->isAnimating()) {
+    last_ = Clock::now();
+    return Turn::Paused;
+  }
+  auto now = Clock::now();
+  pending_ = std::min(0.25, pending_ + std::chrono::duration<double>(now - last_).count());
+  last_ = now;
+  const double interval = director->getAnimationInterval();
+  int steps = 0;
+  // Fixed steps keep a seeded run reproducible; vsync paces the drawing.
+  for (; pending_ >= interval && steps < 4 && !quit_; ++steps) {
+    step();
+    pending_ -= interval;
+  }
+  if (steps == 0) return Turn::Idle;
+  director->drawFrame();
+  return Turn::Drew;
+}
+
 int FrameLoop::run() {
   Director* director = Director::getInstance();
-  const double interval = director->getAnimationInterval();
   if (options_.headless) {
     while (!quit_) {
       step();
       if (!options_.noDraw) director->drawFrame();
     }
   } else {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double pending = 0;
     while (!quit_) {
-      pollWindowEvents();
-      if (!director->isAnimating()) {
-        SDL_WaitEventTimeout(nullptr, 100);
-        last = Clock::now();
-        continue;
+      switch (turn()) {
+        case Turn::Paused:
+          SDL_WaitEventTimeout(nullptr, 100);
+          last_ = Clock::now();
+          break;
+        case Turn::Idle: SDL_Delay(1); break;
+        case Turn::Drew: break;
       }
-      auto now = Clock::now();
-      pending = std::min(0.25, pending + std::chrono::duration<double>(now - last).count());
-      last = now;
-      int steps = 0;
-      // Fixed steps keep a seeded run reproducible; vsync paces the drawing.
-      for (; pending >= interval && steps < 4 && !quit_; ++steps) {
-        step();
-        pending -= interval;
-      }
-      if (steps > 0) director->drawFrame();
-      else SDL_Delay(1);
     }
   }
+  return finish();
+}
+
+int FrameLoop::finish() {
   if (!options_.screenshotPath.empty() && !drawAndSave({options_.screenshotPath})) shotFailed_ = true;
   return shotFailed_ ? 1 : 0;
 }
@@ -418,6 +445,18 @@ int compareTrace(const std::string& expected, const std::string& path) {
 
 }  // namespace
 
+// What a run holds from its launch to its end. The application keeps it, so that a frame loop
+// that returns before the run ends (the browser drives the frames) can still finish the run.
+struct Application::RunState {
+  std::string scratch;  // a replay's temporary data folder, removed at the end
+  bool recording = false;
+  std::string assetTree;
+  ReplayHeader start;  // of the recording, its profile read before the game touches it
+  std::string tracePath;
+  InputRecorder recorder;
+  std::unique_ptr<FrameLoop> loop;
+};
+
 Application::Application() {
   delete g_application;
   g_application = this;
@@ -458,25 +497,29 @@ int Application::run(const RunOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, g_viewAttributes.stencil);
     AudioEngine::install(std::make_unique<SdlMixerAudio>());
   }
+  state_ = std::make_unique<RunState>();
   FileUtils* files = FileUtils::getInstance();
   files->setAssetRoot(assetRootFor(options));
-  std::string dataDir = options.dataDir, scratch;
-  if (options.replay && dataDir.empty()) dataDir = scratch = scratchDataFolder();
-  int status = 1;
+  std::string dataDir = options.dataDir;
+  if (options.replay && dataDir.empty()) dataDir = state_->scratch = scratchDataFolder();
   if (options.replay && dataDir.empty()) {
     std::fprintf(stderr, "hero: no temporary folder for the replay's profile (%s); use --data-dir DIR\n", std::strerror(errno));
-  } else {
-    if (!dataDir.empty()) files->setWritablePath(dataDir);
-    // Beside the assets, and in the player's own folder, where a file can be dropped without rights.
-    if (!options.headless) {
-      controllers::loadMappings({files->getAssetRoot() + kControllerMappings, files->getWritablePath() + kControllerMappings});
-    }
-    status = play();
+    return shutDown(1);
   }
-  if (!scratch.empty()) {
+  if (!dataDir.empty()) files->setWritablePath(dataDir);
+  // Beside the assets, and in the player's own folder, where a file can be dropped without rights.
+  if (!options.headless) {
+    controllers::loadMappings({files->getAssetRoot() + kControllerMappings, files->getWritablePath() + kControllerMappings});
+  }
+  return shutDown(play());
+}
+
+int Application::shutDown(int status) {
+  if (state_ && !state_->scratch.empty()) {
     std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
+    std::filesystem::remove_all(state_->scratch, ignored);
   }
+  state_.reset();
   AudioEngine::install(nullptr);
   IMG_Quit();
   SDL_Quit();
@@ -484,37 +527,46 @@ int Application::run(const RunOptions& options) {
 }
 
 int Application::play() {
-  bool recording = !options_.recordPath.empty();
-  std::string assetTree = recording || options_.replay ? treeHash(FileUtils::getInstance()->getAssetRoot()) : "";
-  if (options_.replay && !prepareReplay(options_, assetTree)) return 2;
-  ReplayHeader start;  // of the recording, its profile read before the game touches it
-  if (recording) start.files = readProfile(options_.profileFiles);
+  RunState& state = *state_;
+  state.recording = !options_.recordPath.empty();
+  state.assetTree = state.recording || options_.replay ? treeHash(FileUtils::getInstance()->getAssetRoot()) : "";
+  if (options_.replay && !prepareReplay(options_, state.assetTree)) return 2;
+  if (state.recording) state.start.files = readProfile(options_.profileFiles);
   settleStart(options_);
   seedRandom(options_.seed);
-  std::string tracePath = options_.tracePath.empty() && options_.expectedTrace ? scratchTracePath() : options_.tracePath;
-  int status = 1;
-  bool traced = tracePath.empty() || trace::open(tracePath);
+  state.tracePath = options_.tracePath.empty() && options_.expectedTrace ? scratchTracePath() : options_.tracePath;
+  bool traced = state.tracePath.empty() || trace::open(state.tracePath);
   bool launched = traced && applicationDidFinishLaunching();
-  InputRecorder recorder;
-  if (launched) {
-    if (options_.clock) applicationClockSet(*options_.clock);
-    status = FrameLoop(*this, options_, recording ? &recorder : nullptr).run();
-  }
-  long lastFrame = Director::getInstance()->getFrameCount() - 1;
+  if (!launched) return endPlay(1);
+  if (options_.clock) applicationClockSet(*options_.clock);
+  state.loop = std::make_unique<FrameLoop>(*this, options_, state.recording ? &state.recorder : nullptr);
+#ifdef __EMSCRIPTEN__
+  // The browser owns the frame loop: it calls back once a frame and this call does not return;
+  // the last frame's callback ends the run.
+  if (!options_.headless) browserFrames();
+#endif
+  return endPlay(state.loop->run());
+}
 
+int Application::endPlay(int status) {
+  RunState& state = *state_;
+  bool launched = state.loop != nullptr;
+  long lastFrame = Director::getInstance()->getFrameCount() - 1;
   Settings::getInstance()->flushIfDirty();
   if (int unsaved = reportUnsavedFiles()) status = status ? status : unsaved;
   Director::destroy();
   if (!trace::close() && status == 0) status = 1;
-  if (launched && recording) {
-    int unwritten = writeRecording(options_.recordPath, recorder.text(recordingHeader(options_, assetTree, start), lastFrame));
+  if (launched && state.recording) {
+    std::string text = state.recorder.text(recordingHeader(options_, state.assetTree, state.start), lastFrame);
+    int unwritten = writeRecording(options_.recordPath, text);
     status = status ? status : unwritten;
   }
   if (launched && options_.expectedTrace) {
-    int differs = compareTrace(*options_.expectedTrace, tracePath);
+    int differs = compareTrace(*options_.expectedTrace, state.tracePath);
     status = status ? status : differs;
   }
-  if (tracePath != options_.tracePath) ::unlink(tracePath.c_str());
+  if (state.tracePath != options_.tracePath) ::unlink(state.tracePath.c_str());
+  state.loop.reset();
   return status;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,10 +86,18 @@ class Application {
   const RunOptions& options() const { return options_; }
 
  private:
-  // From the asset tree found to the exit status: the replay's check, the trace, the launch, the
-  // frame loop, and what is written or compared at the end.
+  struct RunState;
+  // From the asset tree found to the exit status: the replay's check, the trace, the launch and
+  // the frame loop; endPlay writes or compares what the run ends with.
   int play();
+  int endPlay(int status);
+  // Lets go of SDL and what the run held.
+  int shutDown(int status);
+#ifdef __EMSCRIPTEN__
+  void browserFrames();
+#endif
   RunOptions options_;
+  std::unique_ptr<RunState> state_;
 };
 
 }  // namespace engine
