@@ -24,6 +24,7 @@ struct CommandLine {
   long long level = -1;
   std::string uiFile;
   bool check = false;
+  bool characters = false;
   std::optional<engine::Replay> replay;
   std::set<std::string> given;  // the options named
 };
@@ -155,6 +156,13 @@ const Option kOptions[] = {
        line.check = true;
        return true;
      }},
+    {"--characters", nullptr, nullptr,
+     "print every character the tree's texts show, on one line, and exit (to\n"
+     "cut a font down to them)",
+     [](const char*, CommandLine& line, std::string&) {
+       line.characters = true;
+       return true;
+     }},
     {"--record", "FILE", "a file",
      "write the run's input by frame to FILE, with its seed, clock and level,\n"
      "the game's version and the asset tree's hash, to play it back",
@@ -271,6 +279,7 @@ int main(int argc, char** argv) {
   }
   // No window and no audio: the tree is read and judged, nothing runs.
   if (line.check) return asset_check::run(engine::Application::assetRootFor(line.run), stdout);
+  if (line.characters) return asset_check::listCharacters(engine::Application::assetRootFor(line.run), stdout);
   if (std::string error = checkTogether(line); !error.empty()) return fail(error);
   GameApp app(static_cast<int>(line.level), line.uiFile);
   return app.run(line.run);

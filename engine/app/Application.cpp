@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -569,5 +572,42 @@ int Application::endPlay(int status) {
   state.loop.reset();
   return status;
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The page copies the data folder out to the browser's storage when the game asks, and tells
+// the player when the game has ended.
+void askPageToKeepData() {
+  EM_ASM({
+    if (Module.keepData) Module.keepData();
+  });
+}
+
+void tellPageTheGameEnded(int status) {
+  EM_ASM({
+    if (Module.gameEnded) Module.gameEnded($0);
+  }, status);
+}
+
+}  // namespace
+
+void Application::browserFrames() {
+  auto frame = [](void* self) {
+    auto* app = static_cast<Application*>(self);
+    FrameLoop& loop = *app->state_->loop;
+    size_t saved = WriteLog::getInstance()->savedCount();
+    loop.turn();
+    if (WriteLog::getInstance()->savedCount() != saved) askPageToKeepData();
+    if (!loop.ended()) return;
+    emscripten_cancel_main_loop();
+    int status = app->shutDown(app->endPlay(loop.finish()));
+    askPageToKeepData();
+    tellPageTheGameEnded(status);
+  };
+  // 0: at the browser's own frame rate; the loop steps the fixed frames due.
+  emscripten_set_main_loop_arg(frame, this, 0, 1);
+}
+#endif
 
 }  // namespace engine

@@ -182,8 +182,9 @@ struct Fonts {
 
 using Chars = std::u32string;
 
-// Malformed bytes read as U+FFFD; tabs as spaces; carriage returns are dropped.
-Chars decodeUtf8(const std::string& text) {
+}  // namespace
+
+std::u32string decodeUtf8(const std::string& text) {
   Chars out;
   for (size_t i = 0; i < text.size();) {
     unsigned char lead = static_cast<unsigned char>(text[i]);
@@ -207,6 +208,7 @@ Chars decodeUtf8(const std::string& text) {
   return out;
 }
 
+namespace {
 
 // A stretch of one line drawn with one font.
 struct Run {

@@ -37,6 +37,10 @@ bool renderText(const TextRequest& request, Image& out);
 // at all every drawable character is missing.
 std::u32string missingGlyphs(const std::string& fontName, const std::string& text);
 
+// The characters of UTF-8 text: malformed bytes read as U+FFFD, tabs as spaces, carriage
+// returns dropped.
+std::u32string decodeUtf8(const std::string& text);
+
 // Appends the UTF-8 bytes of one character.
 void appendUtf8(std::string& out, char32_t c);
 

@@ -96,6 +96,9 @@ bool WindowView::isFullscreen() const {
 }
 
 void WindowView::setWindowScale(float scale) {
+#ifdef __EMSCRIPTEN__
+  return;  // the page sizes the canvas to the browser's window
+#endif
   if (!window_ || !(scale > 0)) return;
   Size design = getDesignResolutionSize();
   bool windowed = !isFullscreen();

@@ -16,7 +16,10 @@ WriteLog* WriteLog::getInstance() {
   return &instance;
 }
 
-void WriteLog::succeeded(const std::string& path) { failing_.erase(path); }
+void WriteLog::succeeded(const std::string& path) {
+  failing_.erase(path);
+  ++saved_;
+}
 
 void WriteLog::failed(const std::string& path, int error) {
   WriteFailure failure{fileNameOf(path), error, std::strerror(error)};

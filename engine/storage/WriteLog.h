@@ -27,6 +27,9 @@ class WriteLog {
   void succeeded(const std::string& path);
   void failed(const std::string& path, int error);
   void setListener(Listener listener) { listener_ = std::move(listener); }
+  // How many writes have succeeded so far: where files live in memory until copied out (the
+  // browser), a change of it says there is something to copy.
+  size_t savedCount() const { return saved_; }
   // Names of the files whose latest write failed, with the reason.
   std::vector<WriteFailure> failing() const;
   // Forgets everything, the listener too (tests).
@@ -36,6 +39,7 @@ class WriteLog {
   std::set<std::pair<std::string, int>> reported_;
   std::map<std::string, WriteFailure> failing_;  // by path
   Listener listener_;
+  size_t saved_ = 0;
 };
 
 }  // namespace engine

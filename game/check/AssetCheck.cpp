@@ -4,6 +4,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/FontRenderer.h"
 #include "engine/storage/FileUtils.h"
 #include "rules/AssetFolders.h"
 #include "rules/Stages.h"
@@ -29,22 +30,47 @@ std::string summary(const Report& report, size_t sheets, const std::vector<Shown
 
 }  // namespace
 
-int run(const std::string& assetRoot, std::FILE* out) {
+namespace {
+
+// Every text the game shows from the tree at `assetRoot` and its own code.
+std::vector<ShownText> shownTexts(const std::string& assetRoot, Report& report) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetRoot(assetRoot);
   files->setSearchPaths(rules::searchFolders());
-  Report report;
-  std::set<int> kinds = checkMaps(report);
-  for (int kind : kinds) checkEnemySheet(kind, report);
   std::vector<ShownText> texts = gameTexts();
   checkTables(report, texts);
   checkUiFiles(report, texts);
+  return texts;
+}
+
+}  // namespace
+
+int run(const std::string& assetRoot, std::FILE* out) {
+  Report report;
+  std::vector<ShownText> texts = shownTexts(assetRoot, report);
+  std::set<int> kinds = checkMaps(report);
+  for (int kind : kinds) checkEnemySheet(kind, report);
   checkGlyphs(texts, report);
   engine::AutoreleasePool::getInstance()->clear();
   engine::Director::destroy();
 
   for (const Problem& problem : report.problems()) std::fprintf(out, "%s\n", problem.line().c_str());
   std::fprintf(out, "%s\n", summary(report, kinds.size(), texts).c_str());
+  std::fflush(out);
+  return report.clean() ? 0 : 1;
+}
+
+int listCharacters(const std::string& assetRoot, std::FILE* out) {
+  Report report;
+  std::set<char32_t> characters;
+  for (const ShownText& shown : shownTexts(assetRoot, report)) {
+    for (char32_t c : engine::decodeUtf8(shown.text)) characters.insert(c);
+  }
+  engine::Director::destroy();
+  for (const Problem& problem : report.problems()) std::fprintf(stderr, "%s\n", problem.line().c_str());
+  std::string line;
+  for (char32_t c : characters) engine::appendUtf8(line, c);
+  std::fprintf(out, "%s\n", line.c_str());
   std::fflush(out);
   return report.clean() ? 0 : 1;
 }

@@ -32,4 +32,8 @@ void checkGlyphs(const std::vector<ShownText>& texts, Report& report);
 // summary line. Returns the exit status: 0 when the tree is clean, 1 otherwise.
 int run(const std::string& assetRoot, std::FILE* out);
 
+// Every character of the texts checkGlyphs would check, each once, in code point order, on one
+// line to `out`. Returns the exit status: 0, or 1 when the tree has problems (said on stderr).
+int listCharacters(const std::string& assetRoot, std::FILE* out);
+
 }  // namespace asset_check

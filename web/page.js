@@ -1,0 +1,101 @@
+// The page around the game: the command line from the address, the loading bar, the data
+// folder kept in the browser's storage (IndexedDB), full screen, and the end of the game.
+'use strict';
+
+// "?level=3&seed=7&headless" -> ["--level", "3", "--seed", "7", "--headless"]; the asset tree
+// and the data folder are the page's own unless the address names others.
+function commandLine(search) {
+  const args = [];
+  const named = new Set();
+  for (const [name, value] of new URLSearchParams(search)) {
+    named.add(name);
+    args.push('--' + name);
+    if (value !== '') args.push(value);
+  }
+  if (!named.has('assets')) args.push('--assets', '/assets');
+  if (!named.has('data-dir')) args.push('--data-dir', '/data');
+  return args;
+}
+
+const megabytes = bytes => (bytes / 1048576).toFixed(1);
+
+function showProgress(text) {
+  // The data loader says "Downloading data... (loaded/total)".
+  const match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+  const bar = document.getElementById('bar-fill');
+  const label = document.getElementById('loading-text');
+  if (match) {
+    const loaded = Number(match[1]), total = Number(match[2]);
+    bar.style.width = (total > 0 ? 100 * loaded / total : 0) + '%';
+    label.textContent = '正在载入 ' + megabytes(loaded) + ' / ' + megabytes(total) + ' MB';
+  } else if (text) {
+    label.textContent = '正在载入…';
+  }
+}
+
+// Copies of the data folder go to IndexedDB after every save; one at a time, the latest last.
+const keeper = { busy: false, again: false };
+function keepData() {
+  if (keeper.busy) {
+    keeper.again = true;
+    return;
+  }
+  keeper.busy = true;
+  FS.syncfs(false, error => {
+    if (error) console.error('the data folder could not be kept in the browser:', error);
+    keeper.busy = false;
+    window.heroDataKept = (window.heroDataKept || 0) + 1;
+    if (keeper.again) {
+      keeper.again = false;
+      keepData();
+    }
+  });
+}
+
+function gameEnded(status) {
+  if (window.heroEnded !== undefined) return;
+  window.heroEnded = status;
+  document.getElementById('ended').hidden = false;
+}
+
+window.heroOutput = [];
+var Module = {
+  canvas: document.getElementById('canvas'),
+  arguments: commandLine(location.search),
+  print: text => { window.heroOutput.push(text); console.log(text); },
+  printErr: text => { window.heroOutput.push(text); console.warn(text); },
+  setStatus: showProgress,
+  keepData,
+  gameEnded,
+  onExit: gameEnded,
+  preRun: [() => {
+    // The saved profile, back from IndexedDB before the game starts.
+    FS.mkdir('/data');
+    FS.mount(FS.filesystems.IDBFS, {}, '/data');
+    addRunDependency('saved-data');
+    FS.syncfs(true, error => {
+      if (error) console.error('the saved data could not be read from the browser:', error);
+      removeRunDependency('saved-data');
+    });
+    // Files a tester puts in place before the start (scripts, recordings).
+    for (const put of window.heroBeforeStart || []) put(FS);
+  }],
+  onRuntimeInitialized: () => {
+    document.getElementById('loading').hidden = true;
+    window.heroStarted = performance.now();
+    window.heroStatus = Module.callMain(Module.arguments);
+  },
+};
+
+// Nothing is lost when the tab goes away: a last copy of the data folder.
+addEventListener('pagehide', () => { if (typeof FS !== 'undefined' && window.heroStarted) keepData(); });
+
+document.getElementById('canvas').addEventListener('contextmenu', event => event.preventDefault());
+const fullscreenButton = document.getElementById('fullscreen');
+fullscreenButton.addEventListener('click', () => {
+  const stage = document.getElementById('stage');
+  const request = stage.requestFullscreen || stage.webkitRequestFullscreen;
+  if (request) request.call(stage).catch(() => {});
+  document.getElementById('canvas').focus();
+});
+document.addEventListener('fullscreenchange', () => { fullscreenButton.hidden = !!document.fullscreenElement; });
