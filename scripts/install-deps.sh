@@ -21,7 +21,7 @@ case "$kind" in
   # cut the Chinese font down to the characters the game shows.
   web) packages="$packages emscripten dpkg-dev fonttools" ;;
   # Its checks in headless Chromium, driven over the debugging protocol.
-  web-test) packages="$packages emscripten dpkg-dev fonttools chromium python3-websocket" ;;
+  web-test) packages="$packages emscripten dpkg-dev fonttools chromium python3-websocket python3-pil" ;;
   *) echo "usage: $0 [play|test|ci|package|balance|web|web-test]" >&2; exit 2 ;;
 esac
 

@@ -1,9 +1,18 @@
 #!/bin/sh
 # Builds everything and runs every test. With --sanitize: the same tests in a build with the
 # address and undefined-behaviour sanitizers (leak checks on), plus a bounded run of every fuzz target.
+# With --web: builds the page (scripts/web.sh) and runs its checks in headless Chromium
+# (tests/web/browser_checks.py; pictures and what they compared in build-web/checks/).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${1:-}" = "--web" ]; then
+  "$root/scripts/install-deps.sh" web-test
+  "$root/scripts/web.sh"
+  rm -rf "$root/build-web/checks"
+  exec /usr/bin/python3 "$root/tests/web/browser_checks.py" "$root/build-web/site" "$root/build-web/host/game/hero" \
+    "$root/build-web/assets" --out "$root/build-web/checks"
+fi
 if [ "${1:-}" = "--sanitize" ]; then
   "$root/scripts/install-deps.sh" ci
   build="$root/build-sanitize"

@@ -13,7 +13,8 @@ function commandLine(search) {
     if (value !== '') args.push(value);
   }
   if (!named.has('assets')) args.push('--assets', '/assets');
-  if (!named.has('data-dir')) args.push('--data-dir', '/data');
+  // A replay plays in a data folder of its own, never over the player's saves.
+  if (!named.has('data-dir') && !named.has('replay')) args.push('--data-dir', '/data');
   return args;
 }
 
@@ -67,7 +68,6 @@ var Module = {
   setStatus: showProgress,
   keepData,
   gameEnded,
-  onExit: gameEnded,
   preRun: [() => {
     // The saved profile, back from IndexedDB before the game starts.
     FS.mkdir('/data');
@@ -83,7 +83,10 @@ var Module = {
   onRuntimeInitialized: () => {
     document.getElementById('loading').hidden = true;
     window.heroStarted = performance.now();
-    window.heroStatus = Module.callMain(Module.arguments);
+    const status = Module.callMain(Module.arguments);
+    // A run without a window ends inside callMain; a window's run goes on in the browser's
+    // frames and tells its end itself.
+    if (!Module.framesInBrowser) gameEnded(status);
   },
 };
 

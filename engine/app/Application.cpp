@@ -605,6 +605,8 @@ void Application::browserFrames() {
     askPageToKeepData();
     tellPageTheGameEnded(status);
   };
+  // The page learns that the run goes on after main has returned to it.
+  EM_ASM({ Module.framesInBrowser = true; });
   // 0: at the browser's own frame rate; the loop steps the fixed frames due.
   emscripten_set_main_loop_arg(frame, this, 0, 1);
 }
