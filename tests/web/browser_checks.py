@@ -261,22 +261,33 @@ def check_touch(browser, base, out):
     sounds = [e.get("file") for e in events if e["event"] in ("sound", "effect")]
     ran = any("run.mp3" == s for s in sounds)
     swings = sum(1 for s in sounds if s and s.startswith("attack"))
-    saved = browser.evaluate("window.heroDataKept || 0")
+    saved = browser.wait_for("window.heroDataKept || 0", 10)
+    global SAVED_BY_TOUCH
+    SAVED_BY_TOUCH = {name: browser.read_file("/data/" + name) for name in ("myskills.json", "myzhuangbei.json")}
     ok = len(scenes()) >= 3 and ran and swings >= 3 and saved >= 1
     return ok, "canvas %dx%d device pixels shown at %.0fx%.0f; scenes %s; ran %s, %d swings; data kept %d times" % (
         canvas[0], canvas[1], rect["width"], rect["height"], scenes(), ran, swings, saved)
 
 
+SAVED_BY_TOUCH = {}
+
+
 def check_reload(browser, base):
-    # The touch run's visit to the town wrote the starter equipment; a run that never leaves the
-    # title finds it only if the browser kept the data folder.
+    # The touch run's visit to the town wrote the save files; a run that never leaves the title
+    # writes none, so after a reload they are there only if the browser kept the data folder.
     browser.call("Emulation.clearDeviceMetricsOverride")
     browser.open(address(base, headless="", no_draw="", frames="5"))
     browser.wait_for("window.heroEnded !== undefined", 60)
-    settings = json.loads(browser.read_file("/data/settings.json"))
-    equipment = browser.read_file("/data/myzhuangbei.json")
-    ok = settings.get("bengkui") == 1 and len(equipment) > 2
-    return ok, "after the reload settings.json holds bengkui=%s and myzhuangbei.json %d bytes" % (settings.get("bengkui"), len(equipment))
+    kept = {}
+    for name in SAVED_BY_TOUCH:
+        try:
+            kept[name] = browser.read_file("/data/" + name)
+        except RuntimeError:
+            kept[name] = None
+    ok = bool(SAVED_BY_TOUCH) and kept == SAVED_BY_TOUCH
+    return ok, "after the reload: %s" % ", ".join(
+        "%s %s" % (name, "the same %d bytes" % len(data) if data == SAVED_BY_TOUCH[name] else "differs or is gone")
+        for name, data in kept.items())
 
 
 def main():
