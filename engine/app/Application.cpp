@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -76,18 +77,67 @@ ScriptEvent inputOf(ScriptEvent::Kind kind, Vec2 point = {}, std::string text = 
 // SDL's axis values run from -32768 to 32767; the game's from -1 to 1, as a script writes them.
 float axisValue(Sint16 value) { return std::max(-1.0f, value / 32767.0f); }
 
+// Fingers on a touch screen by the numbers a script gives them: the lowest free one from 1 while
+// the finger is down, whatever number the system uses.
+class FingerNumbers {
+ public:
+  // 0 when no number is free.
+  int down(SDL_FingerID id) {
+    for (int number = 1; number <= kMaxFinger; ++number) {
+      if (std::find_if(down_.begin(), down_.end(), [&](const auto& f) { return f.second == number; }) != down_.end()) continue;
+      down_.emplace_back(id, number);
+      return number;
+    }
+    return 0;
+  }
+  int of(SDL_FingerID id) const {
+    auto it = std::find_if(down_.begin(), down_.end(), [&](const auto& f) { return f.first == id; });
+    return it == down_.end() ? 0 : it->second;
+  }
+  void up(SDL_FingerID id) {
+    down_.erase(std::remove_if(down_.begin(), down_.end(), [&](const auto& f) { return f.first == id; }), down_.end());
+  }
+
+ private:
+  std::vector<std::pair<SDL_FingerID, int>> down_;
+};
+
+// A finger's point: SDL gives it as a share of the window's width and height.
+Vec2 fingerPoint(const SDL_TouchFingerEvent& finger, const WindowView& view) {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(view.window(), &w, &h);
+  return view.designPointFromWindow(static_cast<int>(std::lround(finger.x * w)), static_cast<int>(std::lround(finger.y * h)));
+}
+
+// A finger on a touch screen as a touch of its own; false when it is none the game follows.
+bool fingerInput(const SDL_TouchFingerEvent& finger, Uint32 type, const WindowView& view, FingerNumbers& numbers,
+                 ScriptEvent& input) {
+  using Kind = ScriptEvent::Kind;
+  int number = type == SDL_FINGERDOWN ? numbers.down(finger.fingerId) : numbers.of(finger.fingerId);
+  if (type == SDL_FINGERUP) numbers.up(finger.fingerId);
+  if (number == 0) return false;
+  input = inputOf(type == SDL_FINGERDOWN ? Kind::TouchDown : type == SDL_FINGERUP ? Kind::TouchUp : Kind::TouchMove,
+                  fingerPoint(finger, view));
+  input.finger = number;
+  return true;
+}
+
 // The game's input in a window event, as a script line would give it; false for anything else.
-bool inputFrom(const SDL_Event& event, const WindowView& view, ScriptEvent& input) {
+bool inputFrom(const SDL_Event& event, const WindowView& view, FingerNumbers& fingers, ScriptEvent& input) {
   using Kind = ScriptEvent::Kind;
   switch (event.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return fingerInput(event.tfinger, event.type, view, fingers, input);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      // The mouse SDL makes of a finger: the finger itself is taken.
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return false;
       input = inputOf(event.type == SDL_MOUSEBUTTONDOWN ? Kind::TouchDown : Kind::TouchUp,
                       view.designPointFromWindow(event.button.x, event.button.y));
       return true;
     case SDL_MOUSEMOTION:
-      if (!(event.motion.state & SDL_BUTTON_LMASK)) return false;
+      if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) return false;
       input = inputOf(Kind::TouchMove, view.designPointFromWindow(event.motion.x, event.motion.y));
       return true;
     case SDL_MOUSEWHEEL:
@@ -169,6 +219,7 @@ class FrameLoop {
   Clock::time_point last_ = Clock::now();
   double pending_ = 0;  // seconds not yet stepped
   bool minimised_ = false;
+  FingerNumbers fingers_;
   bool shotFailed_ = false;
   bool toldNoShots_ = false;
 };
@@ -179,9 +230,9 @@ void FrameLoop::deliver(ScriptEvent input) {
   if (recorder_) recorder_->add(input);
   EventDispatcher* dispatcher = director->getEventDispatcher();
   switch (input.kind) {
-    case ScriptEvent::Kind::TouchDown: dispatcher->touchBegan(input.point); break;
-    case ScriptEvent::Kind::TouchMove: dispatcher->touchMoved(input.point); break;
-    case ScriptEvent::Kind::TouchUp: dispatcher->touchEnded(input.point); break;
+    case ScriptEvent::Kind::TouchDown: dispatcher->touchBegan(input.point, input.finger); break;
+    case ScriptEvent::Kind::TouchMove: dispatcher->touchMoved(input.point, input.finger); break;
+    case ScriptEvent::Kind::TouchUp: dispatcher->touchEnded(input.point, input.finger); break;
     case ScriptEvent::Kind::KeyDown: dispatcher->keyPressed(input.text); break;
     case ScriptEvent::Kind::KeyUp: dispatcher->keyReleased(input.text); break;
     case ScriptEvent::Kind::PadDown: dispatcher->controllerButton(input.text, true); break;
@@ -269,7 +320,7 @@ void FrameLoop::pollWindowEvents() {
         view->toggleFullscreen();
         app_.applicationFullscreenToggled(view->isFullscreen());
       }
-    } else if (view && inputFrom(event, *view, input)) {
+    } else if (view && inputFrom(event, *view, fingers_, input)) {
       if (!options_.replay) deliver(input);  // a replay plays its own input only
     } else if (event.type == SDL_WINDOWEVENT) {
       handleWindowEvent(event.window);

@@ -49,7 +49,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   if (!listener || listener->removed_) return;
   listener->removed_ = true;
   listener->node_ = nullptr;
-  claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), listener), claimed_.end());
+  forgetClaims(listener);
   purgeRemoved();
 }
 
@@ -59,7 +59,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
     if (listener->node_ != node || listener->removed_) continue;
     listener->removed_ = true;
     listener->node_ = nullptr;
-    claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), listener.get()), claimed_.end());
+    forgetClaims(listener.get());
     any = true;
   }
   if (any) purgeRemoved();
@@ -70,7 +70,7 @@ void EventDispatcher::removeAllEventListeners() {
     listener->removed_ = true;
     listener->node_ = nullptr;
   }
-  claimed_.clear();
+  for (auto& finger : fingers_) finger.second.claimed.clear();
   purgeRemoved();
 }
 
@@ -120,19 +120,35 @@ RefSnapshot<EventListener> EventDispatcher::listenersInOrder(EventListener::Kind
   return RefSnapshot<EventListener>(before);
 }
 
-void EventDispatcher::touchBegan(Vec2 location) {
-  if (touchActive_) finishTouch(true, touch_.getLocation());
+void EventDispatcher::forgetClaims(const EventListener* listener) {
+  for (auto& finger : fingers_) {
+    std::vector<EventListenerTouchOneByOne*>& claimed = finger.second.claimed;
+    claimed.erase(std::remove(claimed.begin(), claimed.end(), listener), claimed.end());
+  }
+}
+
+bool EventDispatcher::holdsAFinger(const EventListenerTouchOneByOne* listener) const {
+  for (const auto& finger : fingers_) {
+    const std::vector<EventListenerTouchOneByOne*>& claimed = finger.second.claimed;
+    if (std::find(claimed.begin(), claimed.end(), listener) != claimed.end()) return true;
+  }
+  return false;
+}
+
+void EventDispatcher::touchBegan(Vec2 location, int finger) {
+  auto down = fingers_.find(finger);
+  if (down != fingers_.end()) finishTouch(true, down->second.touch.getLocation(), finger);
   if (!enabled_) return;
-  touch_.begin(location);
-  touchActive_ = true;
-  claimed_.clear();
+  Finger& touch = fingers_[finger];
+  touch.touch.begin(location);
   {
     DispatchScope scope(dispatching_);
     bool swallowed = false;
     for (EventListener* listener : listenersInOrder(EventListener::Kind::Touch)) {
       auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
-      if (!swallowed && hears(listener) && touchListener->onTouchBegan && touchListener->onTouchBegan(&touch_)) {
-        if (!touchListener->removed_) claimed_.push_back(touchListener);
+      if (swallowed || !hears(listener) || !touchListener->onTouchBegan || holdsAFinger(touchListener)) continue;
+      if (touchListener->onTouchBegan(&touch.touch)) {
+        if (!touchListener->removed_) touch.claimed.push_back(touchListener);
         swallowed = touchListener->isSwallowTouches();
       }
     }
@@ -140,13 +156,15 @@ void EventDispatcher::touchBegan(Vec2 location) {
   purgeRemoved();
 }
 
-void EventDispatcher::touchMoved(Vec2 location) {
-  if (!touchActive_) return;
-  touch_.moveTo(location);
+void EventDispatcher::touchMoved(Vec2 location, int finger) {
+  auto down = fingers_.find(finger);
+  if (down == fingers_.end()) return;
+  Touch& touch = down->second.touch;
+  touch.moveTo(location);
   {
     DispatchScope scope(dispatching_);
-    for (EventListenerTouchOneByOne* listener : RefSnapshot<EventListenerTouchOneByOne>(claimed_)) {
-      if (!listener->removed_ && listener->onTouchMoved) listener->onTouchMoved(&touch_);
+    for (EventListenerTouchOneByOne* listener : RefSnapshot<EventListenerTouchOneByOne>(down->second.claimed)) {
+      if (!listener->removed_ && listener->onTouchMoved) listener->onTouchMoved(&touch);
     }
   }
   purgeRemoved();
@@ -172,21 +190,31 @@ bool TouchProbe::reaches(const EventListenerTouchOneByOne* listener, Vec2 point)
   return false;
 }
 
-void EventDispatcher::touchEnded(Vec2 location) { finishTouch(false, location); }
+void EventDispatcher::touchEnded(Vec2 location, int finger) { finishTouch(false, location, finger); }
 
-void EventDispatcher::touchCancelled() { finishTouch(true, touch_.getLocation()); }
+void EventDispatcher::touchCancelled() {
+  std::vector<int> down;
+  for (const auto& finger : fingers_) down.push_back(finger.first);
+  for (int finger : down) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) finishTouch(true, it->second.touch.getLocation(), finger);
+  }
+}
 
-void EventDispatcher::finishTouch(bool cancelled, Vec2 location) {
-  if (!touchActive_) return;
-  touch_.moveTo(location);
-  touchActive_ = false;
+void EventDispatcher::finishTouch(bool cancelled, Vec2 location, int finger) {
+  auto down = fingers_.find(finger);
+  if (down == fingers_.end()) return;
+  // The finger leaves before its listeners hear of it, so they may take a new one at once; its
+  // Touch stays alive for the handlers.
+  Touch touch = down->second.touch;
+  touch.moveTo(location);
+  RefSnapshot<EventListenerTouchOneByOne> claimed(down->second.claimed);
+  fingers_.erase(down);
   {
     DispatchScope scope(dispatching_);
-    RefSnapshot<EventListenerTouchOneByOne> claimed(claimed_);
-    claimed_.clear();
     for (EventListenerTouchOneByOne* listener : claimed) {
       auto& handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
-      if (!listener->removed_ && handler) handler(&touch_);
+      if (!listener->removed_ && handler) handler(&touch);
     }
   }
   purgeRemoved();

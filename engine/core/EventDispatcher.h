@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,10 +55,13 @@ class EventDispatcher {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
 
-  // The single touch, in world coordinates.
-  void touchBegan(Vec2 location);
-  void touchMoved(Vec2 location);
-  void touchEnded(Vec2 location);
+  // Touches in world coordinates, one per finger (0 is the mouse). Fingers are independent: a
+  // listener hears the fingers it claimed, and one that holds a finger is not offered another,
+  // so a stick and a button can each have their own finger at once.
+  void touchBegan(Vec2 location, int finger = 0);
+  void touchMoved(Vec2 location, int finger = 0);
+  void touchEnded(Vec2 location, int finger = 0);
+  // Every finger down is cancelled.
   void touchCancelled();
   // Nothing reaches anything while the dispatcher is off.
   TouchProbe probeTouches() const;
@@ -73,14 +77,18 @@ class EventDispatcher {
   // The listeners of a kind that hear now, in the order they hear, held for the dispatch.
   RefSnapshot<EventListener> listenersInOrder(EventListener::Kind kind) const;
   bool hears(const EventListener* listener) const;
-  void finishTouch(bool cancelled, Vec2 location);
+  struct Finger {
+    Touch touch;
+    std::vector<EventListenerTouchOneByOne*> claimed;
+  };
+  void finishTouch(bool cancelled, Vec2 location, int finger);
+  bool holdsAFinger(const EventListenerTouchOneByOne* listener) const;
+  void forgetClaims(const EventListener* listener);
   void purgeRemoved();
 
   std::unique_ptr<ListenerNodes> nodes_;
   std::vector<RefPtr<EventListener>> listeners_;
-  std::vector<EventListenerTouchOneByOne*> claimed_;
-  Touch touch_;
-  bool touchActive_ = false;
+  std::map<int, Finger> fingers_;  // the fingers down; a map keeps each Touch where it is
   bool enabled_ = true;
   int dispatching_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
@@ -63,7 +65,18 @@ bool readArguments(const std::string& verb, std::istringstream& in, ScriptEvent&
   bool first = false;
   if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
     event.kind = verb == "move" ? Kind::TouchMove : verb == "up" ? Kind::TouchUp : Kind::TouchDown;
-    return readPoint(in, event.point);
+    if (!readPoint(in, event.point)) return false;
+    // An optional finger number after the point; none is the mouse's.
+    std::string finger;
+    if (!(in >> finger)) return true;
+    char* end = nullptr;
+    long number = std::strtol(finger.c_str(), &end, 10);
+    if (*end || finger.empty() || !std::isdigit(static_cast<unsigned char>(finger[0])) || number < 1 || number > kMaxFinger) {
+      why = "a finger is a number from 1 to " + std::to_string(kMaxFinger) + ", not \"" + finger + "\"";
+      return false;
+    }
+    event.finger = static_cast<int>(number);
+    return true;
   }
   if (verb == "key") {
     if (!readName(in, event.text) || !readState(in, "down", "up", first)) return false;
@@ -111,6 +124,8 @@ bool readArguments(const std::string& verb, std::istringstream& in, ScriptEvent&
 
 std::string point(Vec2 p) { return shortestText(p.x) + " " + shortestText(p.y); }
 
+std::string finger(int number) { return number == 0 ? "" : " " + std::to_string(number); }
+
 // A name as readName reads it back.
 std::string name(const std::string& text) {
   if (!text.empty() && text.find_first_of(" \t\"#\\") == std::string::npos) return text;
@@ -121,9 +136,9 @@ std::string name(const std::string& text) {
 
 std::string arguments(const ScriptEvent& event) {
   switch (event.kind) {
-    case Kind::TouchDown: return "down " + point(event.point);
-    case Kind::TouchMove: return "move " + point(event.point);
-    case Kind::TouchUp: return "up " + point(event.point);
+    case Kind::TouchDown: return "down " + point(event.point) + finger(event.finger);
+    case Kind::TouchMove: return "move " + point(event.point) + finger(event.finger);
+    case Kind::TouchUp: return "up " + point(event.point) + finger(event.finger);
     case Kind::KeyDown: return "key " + name(event.text) + " down";
     case Kind::KeyUp: return "key " + name(event.text) + " up";
     case Kind::PadDown: return "pad " + name(event.text) + " down";

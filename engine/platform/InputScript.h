@@ -16,6 +16,9 @@ namespace engine {
 // FILE (a file that can be written), clock "YYYY-MM-DD HH:MM:SS" (the local time the game reads
 // from then on), quit. X and Y are design points, origin bottom-left. Anything else, trailing
 // words included, is refused.
+// Fingers on a touch screen are numbered from 1 while they are down; no more are followed.
+constexpr int kMaxFinger = 10;
+
 struct ScriptEvent {
   enum class Kind {
     TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PadDown, PadUp, PadAxis, Wheel, FocusLost, FocusGained,
@@ -24,6 +27,7 @@ struct ScriptEvent {
   long frame = 0;
   Kind kind = Kind::Quit;
   Vec2 point;
+  int finger = 0;    // touches: 0 is the mouse, 1 and up the fingers on a touch screen
   Vec2 notches;      // wheel turn
   std::string text;  // key, button or axis name, or file
   float value = 0;   // axis

@@ -84,6 +84,8 @@ TEST(InputScript, EveryEventWrittenAsALineReadsBackTheSame) {
       event(Kind::TouchDown, "", {0.1f, 959.99994f}),
       event(Kind::TouchMove, "", {1.0f / 3, -0.0f}),
       event(Kind::TouchUp, "", {1e-7f, 640}),
+      event(Kind::TouchDown, "", {135, 135}),  // a finger of a touch screen, numbered below
+      event(Kind::TouchUp, "", {900.5f, 65}),
       event(Kind::KeyDown, "Right"),
       event(Kind::KeyUp, "Left Shift"),
       event(Kind::KeyDown, "#"),
@@ -98,7 +100,9 @@ TEST(InputScript, EveryEventWrittenAsALineReadsBackTheSame) {
       event(Kind::Wheel, "", {300.5f, 200}),
       event(Kind::Quit),
   };
-  events[14].notches = engine::Vec2(0, -2.0f / 3);
+  events[3].finger = 2;
+  events[4].finger = 10;
+  events[16].notches = engine::Vec2(0, -2.0f / 3);
   ScriptEvent clock = event(Kind::Clock);
   ASSERT_TRUE(engine::local_time::parse("2024-12-31 23:59:58", clock.time));
   events.push_back(clock);
@@ -112,6 +116,7 @@ TEST(InputScript, EveryEventWrittenAsALineReadsBackTheSame) {
     EXPECT_EQ(back[0].kind, original.kind) << line;
     EXPECT_EQ(back[0].text, original.text) << line;
     EXPECT_EQ(back[0].point, original.point) << line;
+    EXPECT_EQ(back[0].finger, original.finger) << line;
     EXPECT_EQ(back[0].notches, original.notches) << line;
     EXPECT_EQ(back[0].value, original.value) << line;
     EXPECT_EQ(engine::local_time::format(back[0].time), engine::local_time::format(original.time)) << line;
@@ -122,7 +127,8 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
   TempFolder folder("hero-script");
   const std::string bad[] = {
       "10 jump 1 2", "x down 1 2", "10 down 1", "10 key Right sideways",
-      "10 down 1 2 3", "-5 quit", "10 shot", "10 wheel 1 2 3",
+      "10 down 1 2 0", "10 down 1 2 11", "10 move 1 2 x", "10 up 1 2 2 2", "10 tap 1 2 -1",
+      "-5 quit", "10 shot", "10 wheel 1 2 3",
       "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\"",
       "10 key Rigth down", "10 key Enterr up", "10 tap 480x 120", "10 tap 480 120junk", "10x quit",
       "10 tap 1e40 3", "10 shot /nonexistent/folder/a.png", "10 shot " + folder.path(),

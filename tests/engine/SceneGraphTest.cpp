@@ -101,6 +101,35 @@ TEST_F(SceneGraph, ClaimingWithoutSwallowingSharesTheTouchAndRefusalsHearNoMore)
   EXPECT_EQ(heard, (std::vector<std::string>{"c:began", "b:began", "a:began", "c:ended", "a:ended"}));
 }
 
+// Two fingers at once, as a stick and a skill button take them: each listener hears its own
+// finger only, one that holds a finger is not offered a second, and a finger's end leaves the
+// other one down.
+TEST_F(SceneGraph, FingersAreFollowedEachByItsOwnListener) {
+  Node* stick = Node::create();
+  Node* button = Node::create();
+  scene->addChild(stick, 1);
+  scene->addChild(button, 2);
+  auto* buttonListener = listen(button, "button", true, true);
+  buttonListener->claims = [](Vec2 p) { return p.x > 500; };
+  buttonListener->onTouchBegan = [&](Touch* t) {
+    heard.push_back("button:began");
+    return t->getLocation().x > 500;
+  };
+  listen(stick, "stick", true, true);
+  input()->touchBegan(Vec2(135, 135), 1);
+  input()->touchBegan(Vec2(900, 65), 2);
+  input()->touchMoved(Vec2(180, 135), 1);
+  input()->touchEnded(Vec2(900, 65), 2);
+  input()->touchMoved(Vec2(200, 135), 1);
+  // A third finger finds the button free again; a fourth is offered to neither, as both hold one.
+  input()->touchBegan(Vec2(900, 65), 3);
+  input()->touchBegan(Vec2(300, 300), 4);
+  input()->touchEnded(Vec2(200, 135), 1);
+  input()->touchCancelled();
+  EXPECT_EQ(heard, (std::vector<std::string>{"button:began", "stick:began", "button:began", "stick:moved",
+                                             "button:ended", "stick:moved", "button:began", "stick:ended"}));
+}
+
 TEST_F(SceneGraph, HiddenOrDetachedListenersAreSkipped) {
   Node* hiddenParent = Node::create();
   Node* child = Node::create();

@@ -303,3 +303,28 @@ TEST_F(HudLayerTest, StickDrivesTheHeroAndLettingGoStandsItStill) {
 }
 
 }  // namespace
+
+// On a touch screen the stick and a button each keep their own finger: a tap on attack with a
+// second finger swings without letting go of the stick, and once the swing is over the hero
+// runs on under the first finger.
+TEST_F(HudLayerTest, ASecondFingerSwingsWhileTheFirstHoldsTheStick) {
+  startReadyBattle(kPlainStage);
+  engine::MenuItem* attack = hud->getAttackItem();
+  Vec2 button = attack->getParent()->getPosition();
+  input()->touchBegan({235, 135}, 1);
+  step(5);
+  clearSounds();
+  input()->touchBegan(button, 2);
+  input()->touchEnded(button, 2);
+  step();
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"attack2.mp3"}));
+  EXPECT_EQ(hero()->getactionState(), Hero::kBasicAttack);
+  step(90);
+  EXPECT_EQ(hero()->getactionState(), Hero::kRunning);
+  float x = hero()->getPositionX();
+  step(5);
+  EXPECT_NEAR(hero()->getPositionX(), x + 40, 0.01);
+  input()->touchEnded({235, 135}, 1);
+  step();
+  EXPECT_EQ(hero()->getactionState(), Hero::kIdle);
+}
