@@ -214,59 +214,78 @@ def trace_events(browser, path):
         return []
 
 
-def check_touch(browser, base, out):
+TOUCH_FRAMES = 1500  # the run ends by itself, so its recording is written
+
+
+def check_touch(browser, base, hero, assets, work, out):
     browser.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True,
                  screenOrientation={"type": "landscapePrimary", "angle": 90})
     browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    browser.open(address(base, seed="5", clock=CLOCK, trace="/tmp/touch.jsonl"))
+    browser.open(address(base, seed="5", clock=CLOCK, trace="/tmp/touch.jsonl", record="/tmp/touch.replay",
+                         frames=str(TOUCH_FRAMES)))
     rect = browser.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                             " return {left: r.left, top: r.top, width: r.width, height: r.height}; })()")
     canvas = browser.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+    at = lambda x, y, finger: dict(design_to_page(rect, x, y), id=finger)
 
     def scenes():
-        return [e.get("scene") or e.get("name") for e in trace_events(browser, "/tmp/touch.jsonl") if e["event"] == "scene"]
+        return [e.get("name") for e in trace_events(browser, "/tmp/touch.jsonl") if e["event"] == "scene"]
 
-    def tap(x, y, wait_scenes=None):
-        point = design_to_page(rect, x, y)
-        browser.touch("touchStart", [dict(point, id=1)])
+    def tap(x, y, scenes_after=0):
+        browser.touch("touchStart", [at(x, y, 1)])
         time.sleep(0.08)
         browser.touch("touchEnd", [])
-        if wait_scenes:
-            browser.wait_for("true", 0.1)
-            deadline = time.time() + 20
-            while len(scenes()) < wait_scenes and time.time() < deadline:
-                time.sleep(0.2)
+        deadline = time.time() + 20
+        while len(scenes()) < scenes_after and time.time() < deadline:
+            time.sleep(0.2)
         time.sleep(0.6)
 
     time.sleep(1.5)
-    tap(480, 120, wait_scenes=2)  # the title's start: the town
-    tap(610, 50)                  # the stage select
-    tap(122, 436)                 # stage 0
-    tap(480, 207, wait_scenes=3)  # play: the battle
+    tap(480, 120, scenes_after=2)  # the title's start: the town
+    tap(610, 50)                   # the stage select
+    tap(122, 436)                  # stage 0
+    tap(480, 207, scenes_after=3)  # play: the battle
     time.sleep(1.0)
-    # The stick pushed right, held, then a finger on attack several times.
-    stick = design_to_page(rect, 135, 135)
-    browser.touch("touchStart", [dict(stick, id=1)])
-    for dx in range(0, 110, 10):
-        browser.touch("touchMove", [dict(design_to_page(rect, 135 + dx, 135), id=1)])
+    # One finger pushes the stick right and holds it; a second taps attack again and again.
+    browser.touch("touchStart", [at(135, 135, 1)])
+    for dx in range(10, 110, 10):
+        browser.touch("touchMove", [at(135 + dx, 135, 1)])
         time.sleep(0.03)
-    time.sleep(1.2)
+    stick = at(235, 135, 1)
+    for _ in range(6):
+        time.sleep(0.35)
+        # Chromium presses the points of a touchStart that are new and lifts those a touchEnd names.
+        browser.touch("touchStart", [stick, at(900, 65, 2)])
+        time.sleep(0.08)
+        browser.touch("touchEnd", [at(900, 65, 2)])
+    time.sleep(0.5)
     browser.touch("touchEnd", [])
-    for _ in range(8):
-        tap(900, 65)
     shot = browser.call("Page.captureScreenshot", format="png")["data"]
     with open(os.path.join(out, "phone-844x390.png"), "wb") as f:
         f.write(base64.b64decode(shot))
-    events = trace_events(browser, "/tmp/touch.jsonl")
-    sounds = [e.get("file") for e in events if e["event"] in ("sound", "effect")]
-    ran = any("run.mp3" == s for s in sounds)
-    swings = sum(1 for s in sounds if s and s.startswith("attack"))
-    saved = browser.wait_for("window.heroDataKept || 0", 10)
+    status = browser.wait_for("window.heroEnded !== undefined && String(window.heroEnded)", 60)
     global SAVED_BY_TOUCH
+    browser.wait_for("window.heroDataKept || 0", 10)
     SAVED_BY_TOUCH = {name: browser.read_file("/data/" + name) for name in ("myskills.json", "myzhuangbei.json")}
-    ok = len(scenes()) >= 3 and ran and swings >= 3 and saved >= 1
-    return ok, "canvas %dx%d device pixels shown at %.0fx%.0f; scenes %s; ran %s, %d swings; data kept %d times" % (
-        canvas[0], canvas[1], rect["width"], rect["height"], scenes(), ran, swings, saved)
+
+    # The page's recording holds both fingers, and replays natively to the page's own trace.
+    recording, trace = os.path.join(work, "touch.replay"), os.path.join(work, "touch.jsonl")
+    with open(recording, "wb") as f:
+        f.write(browser.read_file("/tmp/touch.replay"))
+    with open(trace, "wb") as f:
+        f.write(browser.read_file("/tmp/touch.jsonl"))
+    lines = open(recording).read().splitlines()
+    second = sum(1 for line in lines if line.endswith(" 2") and " down " in line)
+    replayed = subprocess.run([hero, "--headless", "--no-draw", "--assets", assets, "--replay", recording, "--expect", trace],
+                              capture_output=True, text=True, timeout=300)
+    sounds = [e.get("file") for e in trace_events(browser, "/tmp/touch.jsonl") if e["event"] == "sound"]
+    swings = sum(1 for s in sounds if s == "attack2.mp3")
+    ok = (status == "0" and scenes()[:3] == ["title", "town", "battle"] and "run.mp3" in sounds and swings >= 3
+          and second >= 3 and replayed.stdout.strip() == "identical")
+    return ok, ("canvas %dx%d device pixels shown at %.0fx%.0f css; scenes %s; %d swings, %d taps of a second finger "
+                "recorded; the page's recording replayed natively: %s") % (
+        canvas[0], canvas[1], rect["width"], rect["height"], scenes(), swings, second,
+        (replayed.stdout + replayed.stderr).strip()[-80:])
 
 
 SAVED_BY_TOUCH = {}
@@ -307,7 +326,7 @@ def main():
     try:
         checks = {"replay": lambda: check_replay(browser, base, options.hero, options.assets, work),
                   "shots": lambda: check_shots(browser, base, options.hero, options.assets, work, out),
-                  "touch": lambda: check_touch(browser, base, out),
+                  "touch": lambda: check_touch(browser, base, options.hero, options.assets, work, out),
                   "reload": lambda: check_reload(browser, base)}
         for name in options.only.split(","):
             started = time.time()
