@@ -55,6 +55,7 @@ function keepData() {
 
 function gameEnded(status) {
   if (window.heroEnded !== undefined) return;
+  window.heroEndedAt = performance.now();
   window.heroEnded = status;
   document.getElementById('ended').hidden = false;
 }
