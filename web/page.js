@@ -91,6 +91,16 @@ var Module = {
   },
 };
 
+// Browsers hold sound back until a gesture lets it play. SDL resumes its audio at a touch's
+// start, which on a phone is not such a gesture yet: the end of the tap is.
+function startSound() {
+  const audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (audio && audio.state === 'suspended') audio.resume();
+}
+for (const gesture of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+  addEventListener(gesture, startSound, { capture: true, passive: true });
+}
+
 // Nothing is lost when the tab goes away: a last copy of the data folder.
 addEventListener('pagehide', () => { if (typeof FS !== 'undefined' && window.heroStarted) keepData(); });
 

@@ -241,7 +241,10 @@ def check_touch(browser, base, hero, assets, work, out):
         time.sleep(0.6)
 
     time.sleep(1.5)
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    sound_before = browser.evaluate(audio)  # the browser holds sound back until a gesture
     tap(480, 120, scenes_after=2)  # the title's start: the town
+    sound_after = browser.evaluate(audio)
     tap(610, 50)                   # the stage select
     tap(122, 436)                  # stage 0
     tap(480, 207, scenes_after=3)  # play: the battle
@@ -281,10 +284,10 @@ def check_touch(browser, base, hero, assets, work, out):
     sounds = [e.get("file") for e in trace_events(browser, "/tmp/touch.jsonl") if e["event"] == "sound"]
     swings = sum(1 for s in sounds if s == "attack2.mp3")
     ok = (status == "0" and scenes()[:3] == ["title", "town", "battle"] and "run.mp3" in sounds and swings >= 3
-          and second >= 3 and replayed.stdout.strip() == "identical")
-    return ok, ("canvas %dx%d device pixels shown at %.0fx%.0f css; scenes %s; %d swings, %d taps of a second finger "
-                "recorded; the page's recording replayed natively: %s") % (
-        canvas[0], canvas[1], rect["width"], rect["height"], scenes(), swings, second,
+          and second >= 3 and replayed.stdout.strip() == "identical" and sound_after == "running")
+    return ok, ("canvas %dx%d device pixels shown at %.0fx%.0f css; sound %s before the first tap, %s after; scenes %s;"
+                " %d swings, %d taps of a second finger recorded; the page's recording replayed natively: %s") % (
+        canvas[0], canvas[1], rect["width"], rect["height"], sound_before, sound_after, scenes(), swings, second,
         (replayed.stdout + replayed.stderr).strip()[-80:])
 
 
