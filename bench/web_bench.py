@@ -73,9 +73,10 @@ def main():
         print("frames: %d drawn frames without a window: native %.2f s (%.2f ms a frame), page %.2f s (%.2f ms a frame),"
               " page/native %.2f" % (FRAMES, native, 1000 * native / FRAMES, page, 1000 * page / FRAMES, page / native))
         frames = window_frames(browser, base)
-        print("window: %d frames of a battle in the page: median %.1f ms, p99 %.1f ms, max %.1f ms, over 33 ms: %d" % (
-            len(frames), statistics.median(frames), percentile(frames, 0.99), max(frames),
-            sum(1 for f in frames if f > 33.4)))
+        memory = browser.evaluate("wasmMemory.buffer.byteLength") / 1048576
+        print("window: %d frames of a battle in the page: median %.1f ms, p99 %.1f ms, max %.1f ms, over 33 ms: %d;"
+              " the game's memory %.0f MB" % (len(frames), statistics.median(frames), percentile(frames, 0.99),
+                                            max(frames), sum(1 for f in frames if f > 33.4), memory))
     finally:
         browser.close()
         server.shutdown()
