@@ -142,7 +142,7 @@ build_site() {
   mkdir -p "$site.new"
   cp "$out/game/game/hero.js" "$out/game/game/hero.wasm" "$site.new/"
   python3 /usr/share/emscripten/tools/file_packager.py "$site.new/hero.data" --preload "$out/assets@/assets" \
-    --use-preload-cache --js-output="$site.new/hero.data.js" >/dev/null
+    --use-preload-cache --js-output="$site.new/hero.data.js" >"$out/package.log" 2>&1 || { cat "$out/package.log"; exit 1; }
   cp "$root/web/index.html" "$root/web/page.js" "$root/web/page.css" "$site.new/"
   rm -rf "$site"
   mv "$site.new" "$site"
