@@ -200,7 +200,18 @@ def check_shots(browser, base, hero, assets, work, out):
         worst = max(worst, share)
         ok = ok and share <= 0.005
         notes.append("%s %d px (max %d)" % (name, differing, largest))
+    side_by_side(page_dir, native_dir, os.path.join(out, "side-by-side.png"))
     return ok, "status %s; pixels apart by more than 24 levels: %s; worst %.3f %%" % (status, ", ".join(notes), 100 * worst)
+
+
+def side_by_side(page_dir, native_dir, path):
+    """The page's pictures (left) beside the native ones (right), at half size, for a look."""
+    w, h = DESIGN_W // 2, DESIGN_H // 2
+    sheet = Image.new("RGB", (2 * w, h * len(SHOTS)))
+    for row, name in enumerate(SHOTS):
+        for column, folder in enumerate((page_dir, native_dir)):
+            sheet.paste(Image.open(os.path.join(folder, name + ".png")).convert("RGB").resize((w, h)), (column * w, row * h))
+    sheet.save(path)
 
 
 def design_to_page(rect, x, y):
