@@ -198,7 +198,7 @@ def check_shots(browser, base, hero, assets, work, out):
         differing, largest = compare(Image.open(io.BytesIO(data)), Image.open(os.path.join(native_dir, name + ".png")))
         share = differing / (DESIGN_W * DESIGN_H)
         worst = max(worst, share)
-        ok = ok and share <= 0.005
+        ok = ok and share <= 0.0005  # about 300 pixels: a wrong glyph or sprite is more
         notes.append("%s %d px (max %d)" % (name, differing, largest))
     side_by_side(page_dir, native_dir, os.path.join(out, "side-by-side.png"))
     return ok, "status %s; pixels apart by more than 24 levels: %s; worst %.3f %%" % (status, ", ".join(notes), 100 * worst)
