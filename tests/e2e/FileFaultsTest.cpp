@@ -120,7 +120,8 @@ TEST(FileFaults, AFullOrReadOnlyDataFolderIsToldAndEndsNonZero) {
 // Some platforms start programs with a umask of 0777: what the game makes must stay its own to
 // read and write, or its next start would find the profile unreadable and set it aside.
 TEST(FileFaults, AnOddUmaskLeavesTheOwnerHisFiles) {
-  std::string outside = HeroRun::freshFolder(), folder = outside + "/data/hero";
+  TempFolder scratch("hero-e2e");
+  std::string outside = scratch.path(), folder = outside + "/data/hero";
   HeroRun run = HeroRun::start("--data-dir " + folder + " --level 0 --frames 40", outside,
                                "sh -c 'umask 777 && exec \"$0\" \"$@\"'");
   ASSERT_EQ(run.status, 0) << run.output;
