@@ -38,27 +38,65 @@ inline uint32_t blend(uint32_t texel, uint32_t pixel, Color4B color) {
   return a << 24 | r << 16 | g << 8 | b;
 }
 
+// A texel over one pixel as SDL's blitter for per-texel alpha blends it: each term scaled and
+// truncated on its own, red and blue in two lanes at once; the texel's alpha counts as 255 in
+// the alpha channel.
+inline uint32_t blendLikeSdl(uint32_t texel, uint32_t pixel) {
+  uint32_t alpha = texel >> 24;
+  if (alpha == 0) return pixel;
+  if (alpha == 255) return texel;
+  uint32_t keep = 255 - alpha;
+  uint32_t redBlue = (((texel & 0x00ff00ffu) * alpha) >> 8 & 0x00ff00ffu) + (((pixel & 0x00ff00ffu) * keep) >> 8 & 0x00ff00ffu);
+  uint32_t green = (((texel >> 8) & 0xffu) * alpha >> 8) + (((pixel >> 8) & 0xffu) * keep >> 8);
+  uint32_t a = (alpha * 255 >> 8) + ((pixel >> 24) * keep >> 8);
+  return a << 24 | green << 8 | redBlue;
+}
+
+// Calls `row(from, step, to, count)` for each visible row of the copy: `from` the texel that
+// lands on `to[0]`, `step` +1 or -1 to the next one.
+template <class Row>
+void forEachRow(const uint32_t* texels, int texelsWide, const SDL_Rect& source, bool flipX, bool flipY,
+                SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dest, Row row) {
+  SDL_Rect bounds{0, 0, target->w, target->h}, inside, visible;
+  if (!SDL_IntersectRect(&clip, &bounds, &inside) || !SDL_IntersectRect(&dest, &inside, &visible)) return;
+  const int first = visible.x - dest.x;
+  const ptrdiff_t step = flipX ? -1 : 1;
+  for (int y = visible.y; y < visible.y + visible.h; ++y) {
+    int offset = y - dest.y;
+    int texelRow = source.y + (flipY ? source.h - 1 - offset : offset);
+    const uint32_t* from = texels + static_cast<size_t>(texelRow) * texelsWide + source.x +
+                           (flipX ? source.w - 1 - first : first);
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch) +
+               visible.x;
+    row(from, step, to, visible.w);
+  }
+}
+
 }  // namespace
 
 void blitModulated(const uint32_t* texels, int texelsWide, const SDL_Rect& source, bool flipX, bool flipY,
                    Color4B color, SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dest) {
-  SDL_Rect bounds{0, 0, target->w, target->h}, inside, visible;
-  if (!SDL_IntersectRect(&clip, &bounds, &inside) || !SDL_IntersectRect(&dest, &inside, &visible)) return;
-  for (int y = visible.y; y < visible.y + visible.h; ++y) {
-    int row = y - dest.y;
-    int texelRow = source.y + (flipY ? source.h - 1 - row : row);
-    int first = visible.x - dest.x;
-    const uint32_t* from = texels + static_cast<size_t>(texelRow) * texelsWide + source.x +
-                           (flipX ? source.w - 1 - first : first);
-    const ptrdiff_t step = flipX ? -1 : 1;
-    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch) +
-               visible.x;
-    if (color.r == 255 && color.g == 255 && color.b == 255) {
-      for (int x = 0; x < visible.w; ++x, from += step) to[x] = fade(*from, to[x], color.a);
-    } else {
-      for (int x = 0; x < visible.w; ++x, from += step) to[x] = blend(*from, to[x], color);
-    }
-  }
+  const bool untinted = color.r == 255 && color.g == 255 && color.b == 255;
+  forEachRow(texels, texelsWide, source, flipX, flipY, target, clip, dest,
+             [&](const uint32_t* from, ptrdiff_t step, uint32_t* to, int count) {
+               if (untinted) {
+                 for (int x = 0; x < count; ++x, from += step) to[x] = fade(*from, to[x], color.a);
+               } else {
+                 for (int x = 0; x < count; ++x, from += step) to[x] = blend(*from, to[x], color);
+               }
+             });
+}
+
+void blitBlended(const uint32_t* texels, int texelsWide, const SDL_Rect& source, bool flipX, bool flipY, bool opaque,
+                 SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dest) {
+  forEachRow(texels, texelsWide, source, flipX, flipY, target, clip, dest,
+             [&](const uint32_t* from, ptrdiff_t step, uint32_t* to, int count) {
+               if (opaque) {
+                 for (int x = 0; x < count; ++x, from += step) to[x] = *from;
+               } else {
+                 for (int x = 0; x < count; ++x, from += step) to[x] = blendLikeSdl(*from, to[x]);
+               }
+             });
 }
 
 }  // namespace engine

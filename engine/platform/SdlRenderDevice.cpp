@@ -27,13 +27,6 @@ void pixelSpan(float a, float b, int& first, int& count) {
   count = static_cast<int>(std::lround(std::max(a, b))) - first;
 }
 
-bool isOpaque(const Image& image) {
-  for (size_t i = 3; i < image.pixels.size(); i += 4) {
-    if (image.pixels[i] != 255) return false;
-  }
-  return true;
-}
-
 // The picture's texels in the layout textures are kept in, one 32-bit word each.
 std::vector<uint32_t> texelsOf(const Image& image) {
   std::vector<uint32_t> texels(static_cast<size_t>(image.width) * image.height);
@@ -42,8 +35,8 @@ std::vector<uint32_t> texelsOf(const Image& image) {
   return texels;
 }
 
-void mirrorRows(std::vector<uint32_t>& texels, int width) {
-  for (auto row = texels.begin(); row != texels.end(); row += width) std::reverse(row, row + width);
+bool covers(const SDL_Rect& rect, int width, int height) {
+  return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= width && rect.y + rect.h >= height;
 }
 
 }  // namespace
@@ -54,31 +47,47 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) :
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// The renderer takes every texture made on it, twins included, along.
+// The renderer takes every texture made on it along.
 SdlRenderDevice::~SdlRenderDevice() { SDL_DestroyRenderer(renderer_); }
 
-SDL_Texture* SdlRenderDevice::upload(const std::vector<uint32_t>& texels, int width, int height) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+SDL_Texture* SdlRenderDevice::makeTexture(const Image& image, int access) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, access, image.width, image.height);
   if (!texture) {
-    log("cannot create a %dx%d texture: %s", width, height, SDL_GetError());
+    log("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, texels.data(), width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
+// The software renderer keeps a streaming texture's texels in a surface of its own and hands that
+// out when it is locked, so the picture is converted straight into it and read from there later.
+const uint32_t* SdlRenderDevice::fillInPlace(SDL_Texture* texture, const Image& image) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                    kTextureFormat, pixels, pitch);
+  SDL_UnlockTexture(texture);
+  return pitch == image.width * 4 ? static_cast<const uint32_t*>(pixels) : nullptr;
+}
+
+void SdlRenderDevice::fillThroughSdl(SDL_Texture* texture, const Image& image) {
+  SDL_UpdateTexture(texture, nullptr, texelsOf(image).data(), image.width * 4);
+}
+
 TextureHandle SdlRenderDevice::createTexture(const Image& image, TextureUse use) {
-  std::vector<uint32_t> texels = texelsOf(image);
-  SDL_Texture* texture = upload(texels, image.width, image.height);
+  SDL_Texture* texture = makeTexture(image, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
   if (!texture) return 0;
-  TextureInfo info{image.width, image.height, isOpaque(image), nullptr, {}};
-  if (software_ && use == TextureUse::SpriteSheet) {
-    mirrorRows(texels, image.width);
-    info.mirror = upload(texels, image.width, image.height);
+  TextureInfo info{image.width, image.height, use, OpacityMap(image), nullptr};
+  if (software_) {
+    const uint32_t* texels = fillInPlace(texture, image);
+    if (surface_) info.texels = texels;
+    if (!texels) fillThroughSdl(texture, image);
+  } else {
+    fillThroughSdl(texture, image);
   }
-  if (surface_ && use == TextureUse::Glyphs) info.texels = std::move(texels);
   textures_[texture] = std::move(info);
   return reinterpret_cast<TextureHandle>(texture);
 }
@@ -86,11 +95,7 @@ TextureHandle SdlRenderDevice::createTexture(const Image& image, TextureUse use)
 void SdlRenderDevice::destroyTexture(TextureHandle texture) {
   if (!texture) return;
   auto* sdlTexture = reinterpret_cast<SDL_Texture*>(texture);
-  auto it = textures_.find(sdlTexture);
-  if (it != textures_.end()) {
-    if (it->second.mirror) SDL_DestroyTexture(it->second.mirror);
-    textures_.erase(it);
-  }
+  textures_.erase(sdlTexture);
   SDL_DestroyTexture(sdlTexture);
 }
 
@@ -106,13 +111,22 @@ int SdlRenderDevice::outputHeight() const {
   return h;
 }
 
-void SdlRenderDevice::beginFrame() {
+void SdlRenderDevice::beginFrame() { clearPending_ = true; }
+
+void SdlRenderDevice::clearUnlessCovered(const Copy* first) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  if (first && !clipped_ && overwrites(textures_.find(first->picture)->second, *first) &&
+      covers(first->dest, outputWidth(), outputHeight())) {
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlRenderDevice::drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
+  clearUnlessCovered(nullptr);
   if (texture) SDL_SetTextureBlendMode(reinterpret_cast<SDL_Texture*>(texture), SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, reinterpret_cast<SDL_Texture*>(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
                      vertexCount, indices, indexCount);
@@ -156,27 +170,35 @@ void SdlRenderDevice::drawUpright(TextureHandle texture, const UprightQuad& quad
   copy.flipX = (quad.x1 < quad.x0) != (quad.u1 < quad.u0);
   copy.flipY = (quad.y1 < quad.y0) != (quad.v1 < quad.v0);
   const TextureInfo& info = textures_.find(copy.picture)->second;  // regionOf found it
+  clearUnlessCovered(&copy);
   bool modulated = !(quad.color == Color4B(255, 255, 255, 255));
   bool oneToOne = copy.source.w == copy.dest.w && copy.source.h == copy.dest.h;
-  if (modulated && oneToOne && !info.texels.empty()) {
-    // With batching on, SDL may still hold earlier draws; they lie beneath this one.
-    SDL_RenderFlush(renderer_);
-    SDL_Rect area = clipped_ ? clip_ : SDL_Rect{0, 0, surface_->w, surface_->h};
-    blitModulated(info.texels.data(), info.width, copy.source, copy.flipX, copy.flipY, copy.color, surface_, area,
-                  copy.dest);
-  } else {
+  bool fromTexels = oneToOne && info.texels && (modulated ? info.use == TextureUse::Glyphs : copy.flipX || copy.flipY);
+  if (!fromTexels) {
     copyThroughSdl(info, copy);
+    return;
+  }
+  // With batching on, SDL may still hold earlier draws; they lie beneath this one.
+  SDL_RenderFlush(renderer_);
+  SDL_Rect area = clipped_ ? clip_ : SDL_Rect{0, 0, surface_->w, surface_->h};
+  if (modulated) {
+    blitModulated(info.texels, info.width, copy.source, copy.flipX, copy.flipY, copy.color, surface_, area, copy.dest);
+  } else {
+    blitBlended(info.texels, info.width, copy.source, copy.flipX, copy.flipY, overwrites(info, copy), surface_, area,
+                copy.dest);
   }
 }
 
+bool SdlRenderDevice::overwrites(const TextureInfo& info, const Copy& copy) {
+  if (copy.color.a < 255) return false;
+  bool oneToOne = copy.source.w == copy.dest.w && copy.source.h == copy.dest.h;
+  // A stretched copy samples beyond its region's edge, so only a wholly opaque picture counts.
+  return oneToOne ? info.opacity.opaque(copy.source.x, copy.source.y, copy.source.w, copy.source.h)
+                  : info.opacity.whole();
+}
+
 void SdlRenderDevice::copyThroughSdl(const TextureInfo& info, Copy copy) {
-  if (copy.flipX && !copy.flipY && info.mirror) {
-    copy.picture = info.mirror;
-    copy.source.x = info.width - copy.source.x - copy.source.w;
-    copy.flipX = false;
-  }
-  bool blends = !info.opaque || copy.color.a < 255;
-  SDL_SetTextureBlendMode(copy.picture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(copy.picture, overwrites(info, copy) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(copy.picture, copy.color.r, copy.color.g, copy.color.b);
   SDL_SetTextureAlphaMod(copy.picture, copy.color.a);
   if (!copy.flipX && !copy.flipY) {
@@ -188,6 +210,7 @@ void SdlRenderDevice::copyThroughSdl(const TextureInfo& info, Copy copy) {
 }
 
 void SdlRenderDevice::endFrame() {
+  clearUnlessCovered(nullptr);
   if (captureNext_) capture();
   captureNext_ = false;
   if (!surface_) SDL_RenderPresent(renderer_);

@@ -5,16 +5,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/OpacityMap.h"
 #include "engine/platform/RenderDevice.h"
 
 namespace engine {
 
 // Draws through an SDL renderer: a window's (hardware, vsync) or a software renderer on an
 // off-screen surface. Both take the same triangle batches. The software renderer rasterises
-// triangles slowly, so there upright quads on whole texels are copies instead; a sprite sheet
-// gets a mirrored twin when it is made, so that a mirrored frame is a plain copy too; and glyphs
-// keep their texels, so that faded or tinted copies of them are blended here rather than on
-// SDL's slow path for modulated copies.
+// triangles slowly, so there upright quads on whole texels are copies instead. Off screen the
+// device reads the texels of its textures where the software renderer keeps them, so that a
+// mirrored copy is drawn row by row from the one picture (SDL would turn a copy of the region on
+// every call), and faded or tinted glyphs are blended here rather than on SDL's slow path for
+// modulated copies. Copies of regions without translucent texels are not blended; the frame is
+// not cleared when its first copy covers it all that way.
 class SdlRenderDevice : public RenderDevice {
  public:
   // How textures keep their texels: the layout of the off-screen picture and of most windows,
@@ -41,9 +44,9 @@ class SdlRenderDevice : public RenderDevice {
  private:
   struct TextureInfo {
     int width = 0, height = 0;
-    bool opaque = false;            // no translucent texel: an unfaded copy needs no blending
-    SDL_Texture* mirror = nullptr;  // turned left to right, for sheets on the software renderer
-    std::vector<uint32_t> texels;   // of glyphs drawn off screen
+    TextureUse use = TextureUse::Picture;
+    OpacityMap opacity;
+    const uint32_t* texels = nullptr;  // the software renderer's own, off screen; width to a row
   };
   // One upright quad as SDL copies it: whole texels to whole pixels.
   struct Copy {
@@ -52,8 +55,15 @@ class SdlRenderDevice : public RenderDevice {
     bool flipX, flipY;
     Color4B color;
   };
-  SDL_Texture* upload(const std::vector<uint32_t>& texels, int width, int height);
+  SDL_Texture* makeTexture(const Image& image, int access);
+  // Into the software renderer's own texels, converted on the way; null when it cannot be read.
+  const uint32_t* fillInPlace(SDL_Texture* texture, const Image& image);
+  void fillThroughSdl(SDL_Texture* texture, const Image& image);
+  // Whether the copy is made without blending: unfaded, from texels that are all opaque.
+  static bool overwrites(const TextureInfo& info, const Copy& copy);
   void copyThroughSdl(const TextureInfo& info, Copy copy);
+  // The clear of the frame, unless the first copy covers the whole output.
+  void clearUnlessCovered(const Copy* first);
   // The quad's region in whole texels; false when it falls between texels.
   bool regionOf(TextureHandle texture, const UprightQuad& quad, SDL_Rect& region) const;
   void capture();
@@ -61,6 +71,7 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Surface* surface_;
   bool software_ = false;
   bool clipped_ = false;
+  bool clearPending_ = false;
   SDL_Rect clip_{};
   std::unordered_map<SDL_Texture*, TextureInfo> textures_;
   bool captureNext_ = false;

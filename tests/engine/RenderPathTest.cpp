@@ -1,7 +1,8 @@
 // How pictures reach the pixels. The software renderer draws upright quads, mirrored or not, as
 // copies; each must cover the pixels the triangles it replaces would cover, texel for pixel and
-// exactly mirrored. Tiles at one pixel per point are copied whole; stretched, they are sampled
-// half a texel inside, so that smooth scaling keeps the neighbouring tile out.
+// exactly mirrored. Opaque regions are copied unblended, and a frame whose first copy covers it
+// so is not cleared first. Tiles at one pixel per point are copied whole; stretched, they are
+// sampled half a texel inside, so that smooth scaling keeps the neighbouring tile out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,27 +87,32 @@ TEST(Renderer, UprightQuadsAreCopiesInTheirPlaceAmongTheTriangles) {
   EXPECT_EQ(flipped.color.a, 128);
 }
 
-// ---- faded and tinted copies, blended without SDL's slow path ----------------------------------
+// ---- copies blended by the row blitters, without SDL's slow paths or turned copies --------------
 
-TEST(ModulatedBlit, GivesThePixelsOfSdlsOwnBlitter) {
+// Faded and tinted copies come within a level of SDL's own blitter (it rounds the two terms of a
+// blend apart, the row blitter their sum); plain ones, mirrored or not, give its pixels exactly.
+TEST(RowBlitters, GiveThePixelsOfSdlsOwnBlitter) {
   constexpr int kSide = 37;
   uint32_t seed = 12345;
   auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
-  std::vector<uint32_t> texels(kSide * kSide);
-  for (uint32_t& texel : texels) {
+  std::vector<uint32_t> texels(kSide * kSide), solid(kSide * kSide);
+  for (size_t i = 0; i < texels.size(); ++i) {
     uint32_t alpha = (next() >> 8) % 4;  // transparent, opaque and in between, in about equal shares
-    texel = (alpha == 0 ? 0 : alpha == 1 ? 255u : (next() >> 24)) << 24 | (next() >> 8 & 0xffffffu);
+    texels[i] = (alpha == 0 ? 0 : alpha == 1 ? 255u : (next() >> 24)) << 24 | (next() >> 8 & 0xffffffu);
+    solid[i] = texels[i] | 0xff000000u;
   }
   std::vector<uint32_t> ground(kSide * 3 * kSide * 3);
-  for (uint32_t& pixel : ground) pixel = 0xff000000u | (next() >> 8);
+  for (uint32_t& pixel : ground) pixel = (next() >> 24) << 24 | (next() >> 8);  // of any alpha
   struct Case {
     const char* name;
     bool flipX, flipY;
     Color4B color;
     int x, y;  // where the copy lands on the 3 x 3 squares of ground
     SDL_Rect clip;
+    bool opaque = false;  // from texels without a translucent one
   };
   const SDL_Rect all{0, 0, 3 * kSide, 3 * kSide};
+  const Color4B plain(255, 255, 255, 255);
   const Case cases[] = {
       {"faded", false, false, {255, 255, 255, 128}, 20, 30, all},
       {"faded and tinted", false, false, {255, 128, 0, 200}, 20, 30, all},
@@ -116,31 +122,42 @@ TEST(ModulatedBlit, GivesThePixelsOfSdlsOwnBlitter) {
       {"both ways, partly off the top left", true, true, {255, 255, 255, 100}, -11, -7, all},
       {"partly off the bottom right", false, false, {200, 255, 255, 77}, 90, 100, all},
       {"mirrored, clipped", true, false, {255, 255, 255, 140}, 20, 30, {31, 35, 17, 40}},
+      {"plain, mirrored", true, false, plain, 20, 30, all},
+      {"plain, both ways, partly off the top left", true, true, plain, -11, -7, all},
+      {"plain, mirrored, clipped", true, false, plain, 20, 30, {31, 35, 17, 40}},
+      {"plain and opaque, mirrored, partly off the bottom right", true, false, plain, 90, 100, all, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::vector<uint32_t>& picture = c.opaque ? solid : texels;
     // SDL's reference, from texels already turned the way the copy is mirrored.
-    std::vector<uint32_t> turned(texels.size());
+    std::vector<uint32_t> turned(picture.size());
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
-        turned[y * kSide + x] = texels[(c.flipY ? kSide - 1 - y : y) * kSide + (c.flipX ? kSide - 1 - x : x)];
+        turned[y * kSide + x] = picture[(c.flipY ? kSide - 1 - y : y) * kSide + (c.flipX ? kSide - 1 - x : x)];
       }
     }
     std::vector<uint32_t> expected = ground, got = ground;
     auto surfaceOf = [](std::vector<uint32_t>& pixels, int side) {
       return SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888);
     };
-    SDL_Surface* picture = surfaceOf(turned, kSide);
+    SDL_Surface* turnedPicture = surfaceOf(turned, kSide);
     SDL_Surface* reference = surfaceOf(expected, kSide * 3);
     SDL_Surface* target = surfaceOf(got, kSide * 3);
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceColorMod(picture, c.color.r, c.color.g, c.color.b);
-    SDL_SetSurfaceAlphaMod(picture, c.color.a);
+    SDL_SetSurfaceBlendMode(turnedPicture, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(turnedPicture, c.color.r, c.color.g, c.color.b);
+    SDL_SetSurfaceAlphaMod(turnedPicture, c.color.a);
     SDL_Rect dest{c.x, c.y, kSide, kSide}, clipped = dest;
     SDL_SetClipRect(reference, &c.clip);
-    ASSERT_EQ(SDL_BlitSurface(picture, nullptr, reference, &clipped), 0);
-    blitModulated(texels.data(), kSide, SDL_Rect{0, 0, kSide, kSide}, c.flipX, c.flipY, c.color, target, c.clip, dest);
-    SDL_FreeSurface(picture);
+    ASSERT_EQ(SDL_BlitSurface(turnedPicture, nullptr, reference, &clipped), 0);
+    const SDL_Rect whole{0, 0, kSide, kSide};
+    bool modulated = !(c.color == plain);
+    if (modulated) {
+      blitModulated(picture.data(), kSide, whole, c.flipX, c.flipY, c.color, target, c.clip, dest);
+    } else {
+      blitBlended(picture.data(), kSide, whole, c.flipX, c.flipY, c.opaque, target, c.clip, dest);
+    }
+    SDL_FreeSurface(turnedPicture);
     SDL_FreeSurface(reference);
     SDL_FreeSurface(target);
     int worst = 0;
@@ -149,7 +166,7 @@ TEST(ModulatedBlit, GivesThePixelsOfSdlsOwnBlitter) {
         worst = std::max(worst, std::abs(int(got[i] >> shift & 0xff) - int(expected[i] >> shift & 0xff)));
       }
     }
-    EXPECT_LE(worst, 1);  // SDL rounds the two terms of a blend apart, this blend rounds their sum
+    EXPECT_LE(worst, modulated ? 1 : 0);
   }
 }
 
@@ -220,7 +237,7 @@ TEST_F(OffScreenDrawing, UprightSpritesLandTexelForPixel) {
       {"upright", 100, 300, false, false, TextureUse::SpriteSheet, 255, white, 100, 324},
       {"a third of a point right", 100.3f, 300, false, false, TextureUse::SpriteSheet, 255, white, 100, 324},
       {"two thirds of a point right", 100.7f, 300.7f, false, false, TextureUse::SpriteSheet, 255, white, 101, 323},
-      {"mirrored, from the sheet's twin", 100, 300, true, false, TextureUse::SpriteSheet, 255, white, 100, 324},
+      {"mirrored sheet", 100, 300, true, false, TextureUse::SpriteSheet, 255, white, 100, 324},
       {"mirrored picture", 100.7f, 300, true, false, TextureUse::Picture, 255, white, 101, 324},
       {"upside down", 100, 300, false, true, TextureUse::SpriteSheet, 255, white, 100, 324},
       {"mirrored and upside down", 100, 300, true, true, TextureUse::SpriteSheet, 255, white, 100, 324},
@@ -264,6 +281,64 @@ TEST_F(OffScreenDrawing, UprightSpritesLandTexelForPixel) {
       }
     }
     EXPECT_EQ(mismatches, 0);
+  }
+}
+
+// A picture of the whole output's size, of one colour; `alpha` for all its texels but, with
+// `holeAt`, the one texel there, which is transparent.
+Image filled(int width, int height, const uint8_t rgb[3], uint8_t alpha, int holeAt = -1) {
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    std::copy(rgb, rgb + 3, &image.pixels[i]);
+    image.pixels[i + 3] = static_cast<int>(i / 4) == holeAt ? 0 : alpha;
+  }
+  return image;
+}
+
+// Skipping the clear under a copy that covers the frame must never let the frame before show.
+TEST_F(OffScreenDrawing, AFrameIsClearedUnlessItsFirstCopyCoversItOpaquely) {
+  const uint8_t red[3] = {250, 0, 0}, blue[3] = {0, 0, 250};
+  struct Case {
+    const char* name;
+    int width;
+    uint8_t alpha, opacity;
+    int holeAt;
+    uint8_t expected[3];  // at the middle of the output
+    uint8_t atHole[3];    // at the hole (and, for a narrow picture, the last column)
+  };
+  const Case cases[] = {
+      {"covering and opaque", 960, 255, 255, -1, {0, 0, 250}, {0, 0, 250}},
+      {"covering, opaque but for one texel", 960, 255, 255, 640 * 300 + 200, {0, 0, 250}, {0, 0, 0}},
+      {"covering but translucent", 960, 128, 255, -1, {0, 0, 125}, {0, 0, 125}},
+      {"covering but faded", 960, 255, 128, -1, {0, 0, 125}, {0, 0, 125}},
+      {"a column short", 959, 255, 255, -1, {0, 0, 250}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    Sprite* before = Sprite::createWithTexture(Texture2D::createWithImage(filled(960, 640, red, 255)));
+    before->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(before);
+    drawn();
+    scene->removeAllChildren();
+    Sprite* sprite = Sprite::createWithTexture(Texture2D::createWithImage(filled(c.width, 640, blue, c.alpha, c.holeAt)));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setOpacity(c.opacity);
+    scene->addChild(sprite);
+    Image frame = drawn();
+    auto near = [](const uint8_t* got, const uint8_t* want) {
+      for (int ch = 0; ch < 3; ++ch) {
+        if (std::abs(got[ch] - want[ch]) > 2) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(near(frame.at(480, 320), c.expected));
+    int holeX = c.holeAt >= 0 ? c.holeAt % 960 : 959, holeY = c.holeAt >= 0 ? c.holeAt / 960 : 320;
+    const uint8_t* hole = frame.at(holeX, holeY);
+    EXPECT_TRUE(near(hole, c.atHole)) << int(hole[0]) << "," << int(hole[1]) << "," << int(hole[2]);
   }
 }
 
