@@ -112,6 +112,7 @@ void Director::stepLogic() {
     services_->actionManager()->update(dt);
   }
   Scene* arrived = applyNextScene();
+  TextureCache::getInstance()->settle();
   AutoreleasePool::getInstance()->clear();
   // The scene before is gone now: what it alone used goes too (a transition still holds both).
   if (arrived && !arrived->isTransition()) sweepCaches(arrived->cacheEpoch());

@@ -67,7 +67,9 @@ bool withinLimits(uint32_t width, uint32_t height, std::string& error) {
 }
 
 bool copyPixels(SDL_Surface* surface, Image& out) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  // A picture with an alpha channel usually comes in the layout wanted; others are converted.
+  bool wanted = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+  SDL_Surface* rgba = wanted ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return false;
   out.width = rgba->w;
   out.height = rgba->h;
@@ -77,18 +79,25 @@ bool copyPixels(SDL_Surface* surface, Image& out) {
     std::memcpy(out.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
   }
   SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (!wanted) SDL_FreeSurface(rgba);
   return true;
 }
 
-bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out, std::string& error) {
-  uint32_t width = 0, height = 0;
+const char* const kBrokenContainer = "malformed texture container, or its picture is over the size limits";
+
+// A PNG's or JPEG's size from its header, within the limits.
+bool headerSize(const std::vector<uint8_t>& bytes, Format format, uint32_t& width, uint32_t& height, std::string& error) {
   bool sized = format == Format::Png ? pngSize(bytes, width, height) : jpegSize(bytes, width, height);
   if (!sized || width == 0 || height == 0) {
     error = "no readable header";
     return false;
   }
-  if (!withinLimits(width, height, error)) return false;
+  return withinLimits(width, height, error);
+}
+
+bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out, std::string& error) {
+  uint32_t width = 0, height = 0;
+  if (!headerSize(bytes, format, width, height, error)) return false;
   static const bool initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
   (void)initialised;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -106,10 +115,9 @@ bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out,
 
 }  // namespace
 
-bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::string& what) {
+bool decodeImageQuietly(const std::vector<uint8_t>& bytes, Image& out, std::string& error) {
   out = Image();
   Format format = formatOf(bytes);
-  std::string error;
   bool ok = false;
   if (bytes.empty()) {
     error = "empty file";
@@ -117,15 +125,41 @@ bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::strin
     error = "not a PNG, JPEG or texture container";
   } else if (format == Format::Container) {
     ok = texture_codec::decode(bytes, out);
-    if (!ok) error = "malformed texture container, or its picture is over the size limits";
+    if (!ok) error = kBrokenContainer;
   } else {
     ok = decodeWithSdl(bytes, format, out, error);
   }
-  if (!ok) {
-    out = Image();
-    log("%s: image not decoded: %s", what.c_str(), error.c_str());
-  }
+  if (!ok) out = Image();
   return ok;
+}
+
+bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::string& what) {
+  std::string error;
+  if (decodeImageQuietly(bytes, out, error)) return true;
+  log("%s: image not decoded: %s", what.c_str(), error.c_str());
+  return false;
+}
+
+bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, std::string& error) {
+  Format format = formatOf(bytes);
+  if (bytes.empty()) {
+    error = "empty file";
+    return false;
+  }
+  if (format == Format::Unknown) {
+    error = "not a PNG, JPEG or texture container";
+    return false;
+  }
+  if (format == Format::Container) {
+    if (texture_codec::readSize(bytes, width, height)) return true;
+    error = kBrokenContainer;
+    return false;
+  }
+  uint32_t w = 0, h = 0;
+  if (!headerSize(bytes, format, w, h, error)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 }  // namespace engine

@@ -11,5 +11,9 @@ namespace engine {
 // straight-alpha RGBA. Anything malformed, of another format, or larger than the texture
 // limit gives false, `out` empty and one log line naming `what`.
 bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::string& what);
+// The same without the log line: false with `error` saying what was wrong. Safe on any thread.
+bool decodeImageQuietly(const std::vector<uint8_t>& bytes, Image& out, std::string& error);
+// The picture's size from its header alone, under the same limits; false with `error` as above.
+bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, std::string& error);
 
 }  // namespace engine

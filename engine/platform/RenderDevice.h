@@ -40,6 +40,9 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
   virtual TextureHandle createTexture(const Image& image, TextureUse use) = 0;
+  // Whether textures need their texels: a device that keeps no pixels takes pictures of the right
+  // size whose texels were never decoded.
+  virtual bool drawsPixels() const { return true; }
   virtual void destroyTexture(TextureHandle texture) = 0;
   // Size of the output in pixels.
   virtual int outputWidth() const = 0;
@@ -64,6 +67,7 @@ class RenderDevice {
 class NullRenderDevice : public RenderDevice {
  public:
   TextureHandle createTexture(const Image&, TextureUse) override { return ++lastHandle_; }
+  bool drawsPixels() const override { return false; }
   void destroyTexture(TextureHandle) override {}
   int outputWidth() const override { return 960; }
   int outputHeight() const override { return 640; }

@@ -62,7 +62,7 @@ Image scaledImage(const Image& image, int width, int height) {
   Image out;
   out.width = width;
   out.height = height;
-  out.pixels.resize(static_cast<size_t>(width) * height * 4);
+  out.pixels.assign(static_cast<size_t>(width) * height * 4, 0);
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* to =

@@ -40,25 +40,32 @@ std::vector<uint8_t> encode(const Image& image) {
   return out;
 }
 
-bool decode(const std::vector<uint8_t>& data, Image& out) {
-  out = Image();
+bool readSize(const std::vector<uint8_t>& data, int& width, int& height) {
   if (!looksLikeContainer(data)) return false;
-  uint32_t width = getU32(data.data() + 4);
-  uint32_t height = getU32(data.data() + 8);
-  uint32_t format = getU32(data.data() + 12);
-  uint32_t rawSize = getU32(data.data() + 16);
-  if (format != kFormatRgba8888 || width == 0 || height == 0) return false;
-  if (width > uint32_t(limits::kMaxImageSide) || height > uint32_t(limits::kMaxImageSide) ||
-      uint64_t(width) * height > uint64_t(limits::kMaxImagePixels)) {
+  uint32_t w = getU32(data.data() + 4), h = getU32(data.data() + 8);
+  uint32_t format = getU32(data.data() + 12), rawSize = getU32(data.data() + 16);
+  if (format != kFormatRgba8888 || w == 0 || h == 0) return false;
+  if (w > uint32_t(limits::kMaxImageSide) || h > uint32_t(limits::kMaxImageSide) ||
+      uint64_t(w) * h > uint64_t(limits::kMaxImagePixels) || rawSize != w * h * 4) {
     return false;
   }
-  if (rawSize != width * height * 4) return false;
-  std::vector<uint8_t> pixels(rawSize);
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+bool decode(const std::vector<uint8_t>& data, Image& out) {
+  out = Image();
+  int width = 0, height = 0;
+  if (!readSize(data, width, height)) return false;
+  // Inflated straight into the picture, which is not cleared first: every byte is written.
+  size_t rawSize = static_cast<size_t>(width) * height * 4;
+  PixelBytes pixels(rawSize);
   uLongf produced = rawSize;
   int status = uncompress(pixels.data(), &produced, data.data() + kHeaderSize, data.size() - kHeaderSize);
   if (status != Z_OK || produced != rawSize) return false;
-  out.width = static_cast<int>(width);
-  out.height = static_cast<int>(height);
+  out.width = width;
+  out.height = height;
   out.pixels = std::move(pixels);
   return true;
 }

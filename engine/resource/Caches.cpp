@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/ImageDecoder.h"
+#include "engine/resource/DecodeQueue.h"
 #include "engine/resource/PlistParser.h"
 #include "engine/storage/FileUtils.h"
 
@@ -67,14 +68,26 @@ Texture2D* TextureCache::load(const std::string& name, TextureUse use, bool repo
   }
   FileUtils* files = FileUtils::getInstance();
   std::string path = files->fullPathForFilename(name);
-  Image image;
-  if (path.empty() || !decodeImage(files->getDataFromFile(path), image, path)) {
+  std::vector<uint8_t> bytes = path.empty() ? std::vector<uint8_t>() : files->getDataFromFile(path);
+  int width = 0, height = 0;
+  std::string error;
+  if (path.empty() || !readImageSize(bytes, width, height, error)) {
+    if (!path.empty()) log("%s: image not decoded: %s", path.c_str(), error.c_str());
     if (reportMissing) reportMissingAsset(name);
     return nullptr;
   }
-  Texture2D* texture = Texture2D::createWithImage(image, use);
+  Texture2D* texture = Texture2D::createFromFile(std::move(bytes), width, height, use, name);
   textures_[name] = Entry{texture, g_epoch};
+  unsettled_.push_back(texture);
   return texture;
+}
+
+void TextureCache::settle() {
+  std::vector<WeakRef<Texture2D>> loaded;
+  loaded.swap(unsettled_);
+  for (const WeakRef<Texture2D>& texture : loaded) {
+    if (Texture2D* alive = texture.get()) alive->upload();
+  }
 }
 
 Texture2D* TextureCache::addImage(const std::string& name, TextureUse use) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 #include "engine/resource/Animation.h"
 #include "engine/resource/SpriteFrame.h"
 #include "engine/resource/Texture2D.h"
@@ -32,6 +33,10 @@ class TextureCache {
   Texture2D* placeholder();
   void removeAllTextures();
   size_t count() const { return textures_.size(); }
+  // Gives every picture loaded since the last call its texels, waiting for those still being
+  // decoded: the director calls it at the end of each logic step, so a picture that does not
+  // decode is reported in the step that loaded it.
+  void settle();
 
  private:
   friend void keepCachedForGood();
@@ -42,6 +47,7 @@ class TextureCache {
   };
   Texture2D* load(const std::string& name, TextureUse use, bool reportMissing);
   std::map<std::string, Entry> textures_;
+  std::vector<WeakRef<Texture2D>> unsettled_;
   RefPtr<Texture2D> placeholder_;
 };
 

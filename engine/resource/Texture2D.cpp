@@ -1,13 +1,40 @@
 #include "engine/resource/Texture2D.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Services.h"
+#include "engine/resource/DecodeQueue.h"
 
 namespace engine {
 
 namespace {
 RenderDevice* device() { return Services::getInstance()->renderer()->device(); }
+
+// The magenta checker of a missing picture, at a picture's size.
+Image checker(int width, int height) {
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool dark = ((x / 8) + (y / 8)) % 2 == 0;
+      uint8_t* p = image.at(x, y);
+      p[0] = dark ? 40 : 255;
+      p[1] = 0;
+      p[2] = dark ? 40 : 255;
+      p[3] = 255;
+    }
+  }
+  return image;
+}
 }  // namespace
+
+struct Texture2D::Pending {
+  std::shared_ptr<DecodeQueue::Job> job;
+  TextureUse use;
+  std::string file;
+};
 
 Texture2D* Texture2D::createWithImage(const Image& image, TextureUse use) {
   if (image.empty()) return nullptr;
@@ -18,26 +45,42 @@ Texture2D* Texture2D::createWithImage(const Image& image, TextureUse use) {
   return texture;
 }
 
-Texture2D* Texture2D::createPlaceholder() {
-  Image image;
-  image.width = image.height = 64;
-  image.pixels.resize(64 * 64 * 4);
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-      uint8_t* p = image.at(x, y);
-      p[0] = dark ? 40 : 255;
-      p[1] = 0;
-      p[2] = dark ? 40 : 255;
-      p[3] = 255;
-    }
+Texture2D* Texture2D::createFromFile(std::vector<uint8_t> bytes, int width, int height, TextureUse use,
+                                     const std::string& file) {
+  Texture2D* texture = makeAutoreleased<Texture2D>();
+  texture->width_ = width;
+  texture->height_ = height;
+  if (!device()->drawsPixels()) {
+    texture->handle_ = device()->createTexture(Image{width, height, {}}, use);
+    return texture;
   }
-  Texture2D* texture = createWithImage(image);
+  texture->pending_.reset(new Pending{DecodeQueue::getInstance()->submit(std::move(bytes)), use, file});
+  return texture;
+}
+
+void Texture2D::upload() const {
+  if (!pending_) return;
+  std::unique_ptr<Pending> pending = std::move(pending_);
+  DecodeQueue::getInstance()->wait(pending->job);
+  Image& image = pending->job->image;
+  if (image.width != width_ || image.height != height_) {
+    // The header promised a picture the bytes do not hold: shown as missing, at its size.
+    log("%s: image not decoded: %s", pending->file.c_str(),
+        pending->job->error.empty() ? "its size is not the header's" : pending->job->error.c_str());
+    reportMissingAsset(pending->file);
+    image = checker(width_, height_);
+  }
+  handle_ = device()->createTexture(image, pending->use);
+}
+
+Texture2D* Texture2D::createPlaceholder() {
+  Texture2D* texture = createWithImage(checker(64, 64));
   texture->placeholder_ = true;
   return texture;
 }
 
 Texture2D::~Texture2D() {
+  // Its decoding, if still under way, finishes on its own and is dropped.
   if (handle_ && Services::exists()) device()->destroyTexture(handle_);
 }
 
