@@ -3,6 +3,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/OpacityMap.h"
 
 namespace engine {
 
@@ -43,6 +44,16 @@ class RenderDevice {
   // Whether textures need their texels: a device that keeps no pixels takes pictures of the right
   // size whose texels were never decoded.
   virtual bool drawsPixels() const { return true; }
+  // A texture whose texels are written later, on any thread, where `texels` points (in the layout
+  // of toTexels); it is drawn only after finishTexture. A device that takes texels only through
+  // createTexture gives no texture and null.
+  struct TexelTarget {
+    TextureHandle texture = 0;
+    uint32_t* texels = nullptr;
+  };
+  virtual TexelTarget reserveTexture(int width, int height, TextureUse use) { return {}; }
+  // The reserved texture's texels are written; `opacity` maps them.
+  virtual void finishTexture(TextureHandle texture, OpacityMap opacity) {}
   virtual void destroyTexture(TextureHandle texture) = 0;
   // Size of the output in pixels.
   virtual int outputWidth() const = 0;

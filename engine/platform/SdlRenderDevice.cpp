@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/ModulatedBlit.h"
+#include "engine/platform/Texels.h"
 
 namespace engine {
 
@@ -27,14 +28,6 @@ void pixelSpan(float a, float b, int& first, int& count) {
   count = static_cast<int>(std::lround(std::max(a, b))) - first;
 }
 
-// The picture's texels in the layout textures are kept in, one 32-bit word each.
-std::vector<uint32_t> texelsOf(const Image& image) {
-  std::vector<uint32_t> texels(static_cast<size_t>(image.width) * image.height);
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                    SdlRenderDevice::kTextureFormat, texels.data(), image.width * 4);
-  return texels;
-}
-
 bool covers(const SDL_Rect& rect, int width, int height) {
   return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= width && rect.y + rect.h >= height;
 }
@@ -50,10 +43,10 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface) :
 // The renderer takes every texture made on it along.
 SdlRenderDevice::~SdlRenderDevice() { SDL_DestroyRenderer(renderer_); }
 
-SDL_Texture* SdlRenderDevice::makeTexture(const Image& image, int access) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, access, image.width, image.height);
+SDL_Texture* SdlRenderDevice::makeTexture(int width, int height, int access) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, access, width, height);
   if (!texture) {
-    log("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+    log("cannot create a %dx%d texture: %s", width, height, SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -62,34 +55,46 @@ SDL_Texture* SdlRenderDevice::makeTexture(const Image& image, int access) {
 }
 
 // The software renderer keeps a streaming texture's texels in a surface of its own and hands that
-// out when it is locked, so the picture is converted straight into it and read from there later.
-const uint32_t* SdlRenderDevice::fillInPlace(SDL_Texture* texture, const Image& image) {
+// out when it is locked, so pictures are written straight into it and read from there later.
+uint32_t* SdlRenderDevice::texelsOf(SDL_Texture* texture, int width) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                    kTextureFormat, pixels, pitch);
   SDL_UnlockTexture(texture);
-  return pitch == image.width * 4 ? static_cast<const uint32_t*>(pixels) : nullptr;
-}
-
-void SdlRenderDevice::fillThroughSdl(SDL_Texture* texture, const Image& image) {
-  SDL_UpdateTexture(texture, nullptr, texelsOf(image).data(), image.width * 4);
+  return pitch == width * 4 ? static_cast<uint32_t*>(pixels) : nullptr;
 }
 
 TextureHandle SdlRenderDevice::createTexture(const Image& image, TextureUse use) {
-  SDL_Texture* texture = makeTexture(image, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
+  SDL_Texture* texture =
+      makeTexture(image.width, image.height, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
   if (!texture) return 0;
-  TextureInfo info{image.width, image.height, use, OpacityMap(image), nullptr};
-  if (software_) {
-    const uint32_t* texels = fillInPlace(texture, image);
-    if (surface_) info.texels = texels;
-    if (!texels) fillThroughSdl(texture, image);
+  uint32_t* texels = software_ ? texelsOf(texture, image.width) : nullptr;
+  if (texels) {
+    toTexels(image, texels);
   } else {
-    fillThroughSdl(texture, image);
+    std::vector<uint32_t> converted(static_cast<size_t>(image.width) * image.height);
+    toTexels(image, converted.data());
+    SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
   }
-  textures_[texture] = std::move(info);
+  textures_[texture] = TextureInfo{image.width, image.height, use, OpacityMap(image), surface_ ? texels : nullptr};
   return reinterpret_cast<TextureHandle>(texture);
+}
+
+RenderDevice::TexelTarget SdlRenderDevice::reserveTexture(int width, int height, TextureUse use) {
+  if (!software_ || !surface_) return {};
+  SDL_Texture* texture = makeTexture(width, height, SDL_TEXTUREACCESS_STREAMING);
+  uint32_t* texels = texture ? texelsOf(texture, width) : nullptr;
+  if (!texels) {
+    if (texture) SDL_DestroyTexture(texture);
+    return {};
+  }
+  textures_[texture] = TextureInfo{width, height, use, OpacityMap(), texels};
+  return {reinterpret_cast<TextureHandle>(texture), texels};
+}
+
+void SdlRenderDevice::finishTexture(TextureHandle texture, OpacityMap opacity) {
+  auto it = textures_.find(reinterpret_cast<SDL_Texture*>(texture));
+  if (it != textures_.end()) it->second.opacity = std::move(opacity);
 }
 
 void SdlRenderDevice::destroyTexture(TextureHandle texture) {

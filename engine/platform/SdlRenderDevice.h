@@ -28,6 +28,8 @@ class SdlRenderDevice : public RenderDevice {
   ~SdlRenderDevice() override;
 
   TextureHandle createTexture(const Image& image, TextureUse use) override;
+  TexelTarget reserveTexture(int width, int height, TextureUse use) override;
+  void finishTexture(TextureHandle texture, OpacityMap opacity) override;
   void destroyTexture(TextureHandle texture) override;
   int outputWidth() const override;
   int outputHeight() const override;
@@ -55,10 +57,9 @@ class SdlRenderDevice : public RenderDevice {
     bool flipX, flipY;
     Color4B color;
   };
-  SDL_Texture* makeTexture(const Image& image, int access);
-  // Into the software renderer's own texels, converted on the way; null when it cannot be read.
-  const uint32_t* fillInPlace(SDL_Texture* texture, const Image& image);
-  void fillThroughSdl(SDL_Texture* texture, const Image& image);
+  SDL_Texture* makeTexture(int width, int height, int access);
+  // The software renderer's own texels of a streaming texture; null when they cannot be reached.
+  static uint32_t* texelsOf(SDL_Texture* texture, int width);
   // Whether the copy is made without blending: unfaded, from texels that are all opaque.
   static bool overwrites(const TextureInfo& info, const Copy& copy);
   void copyThroughSdl(const TextureInfo& info, Copy copy);

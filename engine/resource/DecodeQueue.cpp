@@ -4,6 +4,7 @@
 
 #include "engine/base/Cpus.h"
 #include "engine/platform/ImageDecoder.h"
+#include "engine/platform/Texels.h"
 
 namespace engine {
 
@@ -26,9 +27,10 @@ DecodeQueue::~DecodeQueue() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-std::shared_ptr<DecodeQueue::Job> DecodeQueue::submit(std::vector<uint8_t> bytes) {
+std::shared_ptr<DecodeQueue::Job> DecodeQueue::submit(std::vector<uint8_t> bytes, uint32_t* texels) {
   auto job = std::make_shared<Job>();
   job->bytes = std::move(bytes);
+  job->texels = texels;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     waiting_.push_back(job);
@@ -38,8 +40,19 @@ std::shared_ptr<DecodeQueue::Job> DecodeQueue::submit(std::vector<uint8_t> bytes
 }
 
 void DecodeQueue::decode(Job& job) {
-  decodeImageQuietly(job.bytes, job.image, job.error);
+  int width = 0, height = 0;
+  readImageSize(job.bytes, width, height, job.error);
+  bool decoded = decodeImageQuietly(job.bytes, job.image, job.error);
   job.bytes = std::vector<uint8_t>();
+  if (!decoded || !job.texels) return;
+  if (job.image.width != width || job.image.height != height) {
+    job.error = "its size is not the header's";
+    job.image = Image();
+    return;
+  }
+  toTexels(job.image, job.texels);
+  job.opacity = OpacityMap(job.image);
+  job.image = Image();
 }
 
 void DecodeQueue::wait(const std::shared_ptr<Job>& job) {

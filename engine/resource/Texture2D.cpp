@@ -34,6 +34,7 @@ struct Texture2D::Pending {
   std::shared_ptr<DecodeQueue::Job> job;
   TextureUse use;
   std::string file;
+  TextureHandle reserved;  // the texture the texels are written into, if the device gave one
 };
 
 Texture2D* Texture2D::createWithImage(const Image& image, TextureUse use) {
@@ -54,22 +55,31 @@ Texture2D* Texture2D::createFromFile(std::vector<uint8_t> bytes, int width, int 
     texture->handle_ = device()->createTexture(Image{width, height, {}}, use);
     return texture;
   }
-  texture->pending_.reset(new Pending{DecodeQueue::getInstance()->submit(std::move(bytes)), use, file});
+  RenderDevice::TexelTarget target = device()->reserveTexture(width, height, use);
+  texture->handle_ = target.texture;
+  texture->pending_.reset(
+      new Pending{DecodeQueue::getInstance()->submit(std::move(bytes), target.texels), use, file, target.texture});
   return texture;
 }
 
 void Texture2D::upload() const {
   if (!pending_) return;
   std::unique_ptr<Pending> pending = std::move(pending_);
+  DecodeQueue::Job& job = *pending->job;
   DecodeQueue::getInstance()->wait(pending->job);
-  Image& image = pending->job->image;
-  if (image.width != width_ || image.height != height_) {
+  bool decoded = job.error.empty() && (pending->reserved || (job.image.width == width_ && job.image.height == height_));
+  if (decoded && pending->reserved) {
+    device()->finishTexture(pending->reserved, std::move(job.opacity));
+    return;
+  }
+  Image image = std::move(job.image);
+  if (!decoded) {
     // The header promised a picture the bytes do not hold: shown as missing, at its size.
-    log("%s: image not decoded: %s", pending->file.c_str(),
-        pending->job->error.empty() ? "its size is not the header's" : pending->job->error.c_str());
+    log("%s: image not decoded: %s", pending->file.c_str(), job.error.empty() ? "its size is not the header's" : job.error.c_str());
     reportMissingAsset(pending->file);
     image = checker(width_, height_);
   }
+  if (pending->reserved) device()->destroyTexture(pending->reserved);
   handle_ = device()->createTexture(image, pending->use);
 }
 
@@ -80,7 +90,9 @@ Texture2D* Texture2D::createPlaceholder() {
 }
 
 Texture2D::~Texture2D() {
-  // Its decoding, if still under way, finishes on its own and is dropped.
+  // A decoding under way finishes on its own and is dropped, once it has stopped writing into the
+  // texture's memory.
+  if (pending_ && pending_->reserved) DecodeQueue::getInstance()->wait(pending_->job);
   if (handle_ && Services::exists()) device()->destroyTexture(handle_);
 }
 
