@@ -6,6 +6,9 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -173,6 +176,16 @@ bool inputFrom(const SDL_Event& event, const WindowView& view, FingerNumbers& fi
       return true;
     default: return false;
   }
+}
+
+// Pictures come and go with the scenes, many megabytes at a time, decoded on several threads. A
+// fixed threshold keeps glibc from raising it as large blocks are freed, which would let each
+// thread's heap keep the freed pictures of a scene long gone: large blocks are mapped on their
+// own and handed back when freed.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 bool isFullscreenKey(const SDL_Event& event) {
@@ -531,6 +544,7 @@ std::string Application::assetRootFor(const RunOptions& options) {
 
 int Application::run(const RunOptions& options) {
   options_ = options;
+  keepLargeBlocksApart();
   Uint32 subsystems = options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
   if (SDL_Init(subsystems) != 0) {
     std::fprintf(stderr, "hero: cannot start SDL: %s\n", SDL_GetError());

@@ -254,26 +254,37 @@ Chars withoutTrailingSpaces(Chars chars) {
   return chars;
 }
 
-// Greedy wrapping at `maxWidth`; a unit wider than a whole line is split between characters.
+// Greedy wrapping at `maxWidth`: each line takes as many pieces as fit, and a piece wider than a
+// whole line is split between characters. A line grows wider with every piece it takes, so the
+// most that fit are found by halving, measuring a few candidates of each line rather than the
+// line again for every piece.
 void wrapLine(const Chars& line, int maxWidth, const Fonts& fonts, std::vector<Chars>& lines) {
-  Chars current;
-  auto place = [&](const Chars& unit) {
-    Chars candidate = current + unit;
-    if (!current.empty() && widthOf(withoutTrailingSpaces(candidate), fonts) > maxWidth) {
-      lines.push_back(withoutTrailingSpaces(current));
-      current = unit;
-    } else {
-      current = candidate;
-    }
-  };
+  std::vector<Chars> pieces;
   for (const Chars& unit : breakUnits(line)) {
     if (widthOf(withoutTrailingSpaces(unit), fonts) <= maxWidth) {
-      place(unit);
-      continue;
+      pieces.push_back(unit);
+    } else {
+      for (char32_t c : unit) pieces.emplace_back(1, c);
     }
-    for (char32_t c : unit) place(Chars(1, c));
   }
-  lines.push_back(withoutTrailingSpaces(current));
+  auto joined = [&](size_t from, size_t to) {
+    Chars text;
+    for (size_t i = from; i < to; ++i) text += pieces[i];
+    return withoutTrailingSpaces(text);
+  };
+  size_t first = 0;
+  do {
+    // The line from `first` holds at least one piece, and at most the pieces up to `fits`.
+    size_t fits = first + 1, beyond = pieces.size() + 1;
+    while (beyond - fits > 1) {
+      size_t middle = fits + (beyond - fits) / 2;
+      if (widthOf(joined(first, middle), fonts) <= maxWidth) fits = middle;
+      else beyond = middle;
+    }
+    fits = std::min(fits, pieces.size());
+    lines.push_back(joined(first, fits));
+    first = fits;
+  } while (first < pieces.size());
 }
 
 std::vector<Chars> layoutLines(const Chars& text, int wrapWidth, const Fonts& fonts) {

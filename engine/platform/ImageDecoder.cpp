@@ -7,6 +7,7 @@
 
 #include "engine/base/Limits.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Texels.h"
 #include "engine/platform/TextureCodec.h"
 
 namespace engine {
@@ -66,21 +67,34 @@ bool withinLimits(uint32_t width, uint32_t height, std::string& error) {
   return false;
 }
 
-bool copyPixels(SDL_Surface* surface, Image& out) {
+// The surface in RGBA, row after row, as `row(y, pixels)` takes them.
+template <class Row>
+bool rgbaRows(SDL_Surface* surface, Row row) {
   // A picture with an alpha channel usually comes in the layout wanted; others are converted.
   bool wanted = surface->format->format == SDL_PIXELFORMAT_RGBA32;
   SDL_Surface* rgba = wanted ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return false;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.pixels.resize(size_t(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(out.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
-  }
+  for (int y = 0; y < rgba->h; ++y) row(y, static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch);
   SDL_UnlockSurface(rgba);
   if (!wanted) SDL_FreeSurface(rgba);
   return true;
+}
+
+bool copyPixels(SDL_Surface* surface, Image& out) {
+  out.width = surface->w;
+  out.height = surface->h;
+  out.pixels.resize(size_t(surface->w) * surface->h * 4);
+  return rgbaRows(surface, [&](int y, const uint8_t* pixels) { std::memcpy(out.at(0, y), pixels, size_t(out.width) * 4); });
+}
+
+bool copyTexels(SDL_Surface* surface, uint32_t* texels) {
+  const int width = surface->w;
+  return rgbaRows(surface, [&](int y, const uint8_t* pixels) {
+    uint32_t* row = texels + size_t(y) * width;
+    std::memcpy(row, pixels, size_t(width) * 4);
+    toTexelsInPlace(row, size_t(width));
+  });
 }
 
 const char* const kBrokenContainer = "malformed texture container, or its picture is over the size limits";
@@ -95,18 +109,22 @@ bool headerSize(const std::vector<uint8_t>& bytes, Format format, uint32_t& widt
   return withinLimits(width, height, error);
 }
 
-bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out, std::string& error) {
+// The PNG or JPEG as an SDL surface, or null with `error` said.
+SDL_Surface* loadWithSdl(const std::vector<uint8_t>& bytes, Format format, std::string& error) {
   uint32_t width = 0, height = 0;
-  if (!headerSize(bytes, format, width, height, error)) return false;
+  if (!headerSize(bytes, format, width, height, error)) return nullptr;
   static const bool initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
   (void)initialised;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = format == Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
   SDL_RWclose(stream);
-  if (!surface) {
-    error = IMG_GetError();
-    return false;
-  }
+  if (!surface) error = IMG_GetError();
+  return surface;
+}
+
+bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out, std::string& error) {
+  SDL_Surface* surface = loadWithSdl(bytes, format, error);
+  if (!surface) return false;
   bool copied = copyPixels(surface, out);
   SDL_FreeSurface(surface);
   if (!copied) error = SDL_GetError();
@@ -138,6 +156,29 @@ bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::strin
   if (decodeImageQuietly(bytes, out, error)) return true;
   log("%s: image not decoded: %s", what.c_str(), error.c_str());
   return false;
+}
+
+bool decodeToTexels(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* texels, std::string& error) {
+  int headerWidth = 0, headerHeight = 0;
+  if (!readImageSize(bytes, headerWidth, headerHeight, error)) return false;
+  if (headerWidth != width || headerHeight != height) {
+    error = "its size is not the one asked for";
+    return false;
+  }
+  if (formatOf(bytes) == Format::Container) {
+    if (!texture_codec::decodeInto(bytes, reinterpret_cast<uint8_t*>(texels))) {
+      error = kBrokenContainer;
+      return false;
+    }
+    toTexelsInPlace(texels, size_t(width) * height);
+    return true;
+  }
+  SDL_Surface* surface = loadWithSdl(bytes, formatOf(bytes), error);
+  if (!surface) return false;
+  bool copied = surface->w == width && surface->h == height && copyTexels(surface, texels);
+  if (!copied) error = surface->w == width && surface->h == height ? SDL_GetError() : "its size is not the header's";
+  SDL_FreeSurface(surface);
+  return copied;
 }
 
 bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, std::string& error) {

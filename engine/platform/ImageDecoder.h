@@ -13,6 +13,10 @@ namespace engine {
 bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::string& what);
 // The same without the log line: false with `error` saying what was wrong. Safe on any thread.
 bool decodeImageQuietly(const std::vector<uint8_t>& bytes, Image& out, std::string& error);
+// The same, straight into texture memory in the layout of Texels.h, which holds room for the
+// picture of `width` x `height` that readImageSize found; false (with `error`) when the bytes do
+// not hold a picture of that size. Safe on any thread.
+bool decodeToTexels(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* texels, std::string& error);
 // The picture's size from its header alone, under the same limits; false with `error` as above.
 bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, std::string& error);
 

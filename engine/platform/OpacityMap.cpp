@@ -4,17 +4,20 @@
 
 namespace engine {
 
-OpacityMap::OpacityMap(const Image& image)
-    : width_(image.width),
-      height_(image.height),
-      columns_((image.width + kBlock - 1) / kBlock),
-      rows_((image.height + kBlock - 1) / kBlock),
+OpacityMap::OpacityMap(const uint32_t* texels, int width, int height)
+    : width_(width),
+      height_(height),
+      columns_((width + kBlock - 1) / kBlock),
+      rows_((height + kBlock - 1) / kBlock),
       blocks_(static_cast<size_t>(columns_) * rows_, 1) {
-  for (int y = 0; y < image.height; ++y) {
-    const uint8_t* texel = image.at(0, y);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = texels + static_cast<size_t>(y) * width;
     uint8_t* blockRow = blocks_.data() + static_cast<size_t>(y / kBlock) * columns_;
-    for (int x = 0; x < image.width; ++x, texel += 4) {
-      if (texel[3] != 255) blockRow[x / kBlock] = 0;
+    for (int column = 0; column < columns_; ++column) {
+      // The alpha of every texel of the block's row at once: all opaque when it is all ones.
+      uint32_t alpha = 0xff000000u;
+      for (int x = column * kBlock, end = std::min(width, x + kBlock); x < end; ++x) alpha &= row[x];
+      if (alpha != 0xff000000u) blockRow[column] = 0;
     }
   }
   whole_ = std::all_of(blocks_.begin(), blocks_.end(), [](uint8_t block) { return block != 0; });

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/Image.h"
 
 namespace engine {
 
@@ -14,7 +13,8 @@ class OpacityMap {
  public:
   static constexpr int kBlock = 16;  // texels a side
   OpacityMap() = default;
-  explicit OpacityMap(const Image& image);
+  // Of texels in the layout textures keep them in (Texels.h).
+  OpacityMap(const uint32_t* texels, int width, int height);
   // No texel of the picture is translucent.
   bool whole() const { return whole_; }
   // No texel of the region (in texels; what lies outside the picture counts as translucent) is.

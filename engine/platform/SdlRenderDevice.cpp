@@ -69,14 +69,13 @@ TextureHandle SdlRenderDevice::createTexture(const Image& image, TextureUse use)
       makeTexture(image.width, image.height, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
   if (!texture) return 0;
   uint32_t* texels = software_ ? texelsOf(texture, image.width) : nullptr;
-  if (texels) {
-    toTexels(image, texels);
-  } else {
-    std::vector<uint32_t> converted(static_cast<size_t>(image.width) * image.height);
-    toTexels(image, converted.data());
-    SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
-  }
-  textures_[texture] = TextureInfo{image.width, image.height, use, OpacityMap(image), surface_ ? texels : nullptr};
+  std::vector<uint32_t> converted;
+  if (!texels) converted.resize(static_cast<size_t>(image.width) * image.height);
+  uint32_t* written = texels ? texels : converted.data();
+  toTexels(image, written);
+  if (!texels) SDL_UpdateTexture(texture, nullptr, written, image.width * 4);
+  textures_[texture] = TextureInfo{image.width, image.height, use, OpacityMap(written, image.width, image.height),
+                                   surface_ ? texels : nullptr};
   return reinterpret_cast<TextureHandle>(texture);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/platform/Image.h"
@@ -12,6 +13,14 @@ inline void toTexels(const Image& image, uint32_t* out) {
   const size_t count = static_cast<size_t>(image.width) * image.height;
   for (size_t i = 0; i < count; ++i, rgba += 4) {
     out[i] = uint32_t(rgba[3]) << 24 | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
+  }
+}
+
+// The same, in place: `words` hold RGBA bytes, texel after texel, and are turned into texels.
+inline void toTexelsInPlace(uint32_t* words, size_t count) {
+  auto* bytes = reinterpret_cast<uint8_t*>(words);
+  for (size_t i = 0; i < count; ++i, bytes += 4) {
+    words[i] = uint32_t(bytes[3]) << 24 | uint32_t(bytes[0]) << 16 | uint32_t(bytes[1]) << 8 | bytes[2];
   }
 }
 

@@ -54,16 +54,21 @@ bool readSize(const std::vector<uint8_t>& data, int& width, int& height) {
   return true;
 }
 
+bool decodeInto(const std::vector<uint8_t>& data, uint8_t* rgba) {
+  int width = 0, height = 0;
+  if (!readSize(data, width, height)) return false;
+  uLongf rawSize = static_cast<uLongf>(width) * height * 4, produced = rawSize;
+  int status = uncompress(rgba, &produced, data.data() + kHeaderSize, data.size() - kHeaderSize);
+  return status == Z_OK && produced == rawSize;
+}
+
 bool decode(const std::vector<uint8_t>& data, Image& out) {
   out = Image();
   int width = 0, height = 0;
   if (!readSize(data, width, height)) return false;
   // Inflated straight into the picture, which is not cleared first: every byte is written.
-  size_t rawSize = static_cast<size_t>(width) * height * 4;
-  PixelBytes pixels(rawSize);
-  uLongf produced = rawSize;
-  int status = uncompress(pixels.data(), &produced, data.data() + kHeaderSize, data.size() - kHeaderSize);
-  if (status != Z_OK || produced != rawSize) return false;
+  PixelBytes pixels(static_cast<size_t>(width) * height * 4);
+  if (!decodeInto(data, pixels.data())) return false;
   out.width = width;
   out.height = height;
   out.pixels = std::move(pixels);

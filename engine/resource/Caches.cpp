@@ -216,9 +216,54 @@ void AnimationCache::removeAnimation(const std::string& name) {
 
 void AnimationCache::removeAllAnimations() { releaseAll(animations_); }
 
-// ---- all three ------------------------------------------------------------------------------
+// ---- rendered texts ---------------------------------------------------------------------------
+
+namespace {
+size_t bytesOf(const Texture2D* texture) { return size_t(texture->getPixelsWide()) * texture->getPixelsHigh() * 4; }
+}  // namespace
+
+RenderedTextCache* RenderedTextCache::getInstance() {
+  static auto* cache = new RenderedTextCache();
+  return cache;
+}
+
+Texture2D* RenderedTextCache::find(const std::string& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  it->second.lastUse = ++uses_;
+  stamp(it->second.stamp);
+  return it->second.texture.get();
+}
+
+void RenderedTextCache::add(const std::string& key, Texture2D* texture) {
+  if (!texture || bytesOf(texture) > kBudgetBytes || entries_.count(key)) return;
+  bytes_ += bytesOf(texture);
+  entries_[key] = Entry{texture, ++uses_, g_epoch};
+  while (bytes_ > kBudgetBytes) {
+    auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    bytes_ -= bytesOf(oldest->second.texture.get());
+    entries_.erase(oldest);
+  }
+}
+
+void RenderedTextCache::sweep(CacheEpoch epoch) {
+  releaseWhere(entries_, [&](const Entry& entry) {
+    bool idle = idleSince(entry.texture.get(), entry.stamp, epoch);
+    if (idle) bytes_ -= bytesOf(entry.texture.get());
+    return idle;
+  });
+}
+
+void RenderedTextCache::clear() {
+  releaseAll(entries_);
+  bytes_ = 0;
+}
+
+// ---- all of them ----------------------------------------------------------------------------
 
 void purgeCaches() {
+  RenderedTextCache::getInstance()->clear();
   AnimationCache::getInstance()->removeAllAnimations();
   SpriteFrameCache::getInstance()->removeSpriteFrames();
   TextureCache::getInstance()->removeAllTextures();
@@ -238,6 +283,7 @@ void sweepCaches(CacheEpoch epoch) {
     return idleSince(entry.animation.get(), entry.stamp, epoch);
   });
   SpriteFrameCache::getInstance()->sweep(epoch);
+  RenderedTextCache::getInstance()->sweep(epoch);
   releaseWhere(TextureCache::getInstance()->textures_, [epoch](const TextureCache::Entry& entry) {
     return idleSince(entry.texture.get(), entry.stamp, epoch);
   });

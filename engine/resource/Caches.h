@@ -100,7 +100,34 @@ class AnimationCache {
   std::map<std::string, Entry> animations_;
 };
 
-// Empties the three caches (scene teardown of the whole engine, device change).
+// Pictures of text by what was drawn (text, font, size, box, alignment), so that a page that
+// shows the same texts each time it opens, or a label set back to an earlier text, does not
+// render them again. The least recently used go first once they hold more than kBudgetBytes;
+// like the other caches, a scene that takes over keeps only those it shows or asked for.
+class RenderedTextCache {
+ public:
+  static constexpr size_t kBudgetBytes = 4u << 20;
+  static RenderedTextCache* getInstance();
+  // The texture drawn for `key`, or nullptr; a hit counts as the latest use.
+  Texture2D* find(const std::string& key);
+  void add(const std::string& key, Texture2D* texture);
+  void clear();
+  size_t count() const { return entries_.size(); }
+
+ private:
+  friend void sweepCaches(CacheEpoch);
+  struct Entry {
+    RefPtr<Texture2D> texture;
+    uint64_t lastUse;
+    CacheEpoch stamp;
+  };
+  void sweep(CacheEpoch epoch);
+  std::map<std::string, Entry> entries_;
+  size_t bytes_ = 0;
+  uint64_t uses_ = 0;
+};
+
+// Empties the caches (scene teardown of the whole engine, device change).
 void purgeCaches();
 
 // What is cached now stays until the caches are purged: the start-up loads that every later

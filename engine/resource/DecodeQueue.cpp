@@ -4,7 +4,6 @@
 
 #include "engine/base/Cpus.h"
 #include "engine/platform/ImageDecoder.h"
-#include "engine/platform/Texels.h"
 
 namespace engine {
 
@@ -41,18 +40,13 @@ std::shared_ptr<DecodeQueue::Job> DecodeQueue::submit(std::vector<uint8_t> bytes
 
 void DecodeQueue::decode(Job& job) {
   int width = 0, height = 0;
-  readImageSize(job.bytes, width, height, job.error);
-  bool decoded = decodeImageQuietly(job.bytes, job.image, job.error);
-  job.bytes = std::vector<uint8_t>();
-  if (!decoded || !job.texels) return;
-  if (job.image.width != width || job.image.height != height) {
-    job.error = "its size is not the header's";
-    job.image = Image();
-    return;
+  if (!job.texels) {
+    decodeImageQuietly(job.bytes, job.image, job.error);
+  } else if (readImageSize(job.bytes, width, height, job.error) &&
+             decodeToTexels(job.bytes, width, height, job.texels, job.error)) {
+    job.opacity = OpacityMap(job.texels, width, height);
   }
-  toTexels(job.image, job.texels);
-  job.opacity = OpacityMap(job.image);
-  job.image = Image();
+  job.bytes = std::vector<uint8_t>();
 }
 
 void DecodeQueue::wait(const std::shared_ptr<Job>& job) {

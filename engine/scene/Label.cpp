@@ -5,6 +5,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Services.h"
 #include "engine/platform/FontRenderer.h"
+#include "engine/resource/Caches.h"
 #include "engine/resource/Texture2D.h"
 
 namespace engine {
@@ -87,13 +88,26 @@ void Label::render(float scale) {
   request.color = Color3B::white();
   // Without a box of its own a label is as big as its glyphs, so it is placed by them.
   request.fitToInk = true;
-  Image image;
-  if (!text_.empty() && renderText(request, image) && !image.empty()) {
-    texture_ = Texture2D::createWithImage(image, TextureUse::Glyphs);
-    setContentSize(Size(image.width / scale, image.height / scale));
+  texture_ = text_.empty() ? nullptr : renderedText(request);
+  if (texture_) {
+    setContentSize(Size(texture_->getPixelsWide() / scale, texture_->getPixelsHigh() / scale));
   } else {
     setContentSize(dimensions_);
   }
+}
+
+Texture2D* Label::renderedText(const TextRequest& request) {
+  std::string key = request.fontName + '\n' + std::to_string(request.size) + '\n' +
+                    std::to_string(request.dimensions.width) + 'x' + std::to_string(request.dimensions.height) + '\n' +
+                    std::to_string(static_cast<int>(request.hAlign)) + std::to_string(static_cast<int>(request.vAlign)) +
+                    '\n' + request.text;
+  RenderedTextCache* cache = RenderedTextCache::getInstance();
+  if (Texture2D* drawn = cache->find(key)) return drawn;
+  Image image;
+  if (!renderText(request, image) || image.empty()) return nullptr;
+  Texture2D* texture = Texture2D::createWithImage(image, TextureUse::Glyphs);
+  cache->add(key, texture);
+  return texture;
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) {

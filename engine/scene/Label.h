@@ -14,7 +14,8 @@ enum class TextVAlignment { Top, Center, Bottom };
 // system's font configuration); Chinese always renders. The text is drawn in white and tinted by
 // the node's colour, at the output's pixel density so that it stays sharp in a large window.
 // Without fixed dimensions its size is its glyphs' ink box, so that its position and anchor place
-// the glyphs themselves, whatever the font's line height. Anchor at the centre.
+// the glyphs themselves, whatever the font's line height. Anchor at the centre. Pictures of text
+// are shared through the rendered-text cache, so showing a text again costs no rendering.
 class Label : public Node {
  public:
   static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
@@ -43,6 +44,8 @@ class Label : public Node {
   friend class Creation;
   Label();
   void render(float scale);
+  // The picture of the request's text, drawn now or found among those drawn before.
+  static Texture2D* renderedText(const struct TextRequest& request);
 
   std::string text_, font_;
   float fontSize_ = 12;

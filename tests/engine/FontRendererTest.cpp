@@ -120,6 +120,14 @@ TEST(FontRenderer, LinesBreakAtNewlinesAndWrapInsideTheWidth) {
   EXPECT_LE(ink.width(), 26);
   EXPECT_GT(ink.height(), 3 * 20);
 
+  // Each line takes as many characters as fit: ten 24-point ideographs in a box a little wider
+  // than five of them make two lines of five; a little narrower, lines of four, four and two.
+  Image line = render(request("赵子龙赵子", "", 24));
+  Image five = render(request("赵子龙赵子龙赵子龙赵", "", 24, Size(line.width + 3, 0)));
+  Image four = render(request("赵子龙赵子龙赵子龙赵", "", 24, Size(line.width - 3, 0)));
+  EXPECT_EQ(five.height, 2 * line.height);
+  EXPECT_EQ(four.height, 3 * line.height);
+
   // A word longer than the box is split between letters rather than sticking out.
   Image split = render(request("abcdefghijklmnop", "Arial", 32, Size(60, 0)));
   EXPECT_EQ(split.width, 60);

@@ -2,6 +2,8 @@
 // translucent texel, at the edges of the blocks the map keeps and off them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/platform/OpacityMap.h"
 
 using namespace engine;
@@ -10,21 +12,20 @@ namespace {
 
 constexpr int kB = OpacityMap::kBlock;
 
-// An opaque picture of 4 x 3 blocks, the last column one texel short, with the texels named
-// given `alpha`.
-Image picture(std::initializer_list<std::pair<int, int>> see, uint8_t alpha) {
-  Image image;
-  image.width = 4 * kB - 1;
-  image.height = 3 * kB;
-  image.pixels.assign(static_cast<size_t>(image.width) * image.height * 4, 255);
-  for (auto [x, y] : see) image.at(x, y)[3] = alpha;
-  return image;
+constexpr int kWidth = 4 * kB - 1, kHeight = 3 * kB;
+
+// The map of an opaque picture of 4 x 3 blocks, the last column one texel short, with the texels
+// named given `alpha`.
+OpacityMap mapOf(std::initializer_list<std::pair<int, int>> see, uint8_t alpha) {
+  std::vector<uint32_t> texels(kWidth * kHeight, 0xff806040u);
+  for (auto [x, y] : see) texels[y * kWidth + x] = uint32_t(alpha) << 24 | 0x806040u;
+  return OpacityMap(texels.data(), kWidth, kHeight);
 }
 
 TEST(OpacityMap, TellsARegionOpaqueOnlyWhenNoTexelOfItCanShowThrough) {
-  const OpacityMap solid(picture({}, 255));
+  const OpacityMap solid = mapOf({}, 255);
   EXPECT_TRUE(solid.whole());
-  const OpacityMap holed(picture({{kB + 3, kB + 5}}, 254));  // one texel in the middle block
+  const OpacityMap holed = mapOf({{kB + 3, kB + 5}}, 254);  // one texel in the middle block
   EXPECT_FALSE(holed.whole());
   struct Case {
     const char* name;
