@@ -25,17 +25,23 @@ rows() {
 }
 value() { printf '%s\n' "$1" | tr '\t' '\n' | sed -n "s/^$2=//p"; }
 
-rows "$bench/EngineBench" 'Sprites' | awk -F'\t' '
-  { split($1, part, "/"); sub("look:", "", part[2]); sub("n:", "", part[3]); sub("ms=", "", $2)
-    key = part[2] "/" part[3]; if (part[1] ~ /SceneGraph/) graph[key] = $2; else plain[key] = $2 }
-  END {
-    split("upright mirrored rotated alpha-faded", look, " ")
-    for (l = 0; l < 4; ++l) for (n = 100; n <= 10000; n *= 10) {
-      key = l "/" n
-      if (key in graph && key in plain)
-        printf "sprites %-11s N=%-6d scene graph / SDL = %.2f\n", look[l + 1], n, graph[key] / plain[key]
-    }
-  }'
+# Each sprite case against its fair baseline, measured turn and turn about: the median ratio of
+# the pairs and their spread (10th to 90th percentile); above 1 the engine is the slower.
+rows "$bench/EngineBench" 'Sprites' | while IFS= read -r row; do
+  name=${row%%	*}
+  look=$(printf '%s' "$name" | sed -n 's/.*look:\([0-9]*\).*/\1/p')
+  n=$(printf '%s' "$name" | sed -n 's/.*n:\([0-9]*\).*/\1/p')
+  case "$name" in
+    *AgainstSdlsFlip*) against="SDL flipping each copy" ;;
+    *) case $look in 0) against="SDL's copy" ;; 1) against="SDL's copy of a mirrored twin" ;;
+                     2) against="SDL's rotation, nearest texel" ;; *) against="SDL's faded copy" ;; esac ;;
+  esac
+  awk -v look="$look" -v n="$n" -v against="$against" -v r="$(value "$row" ratio)" -v lo="$(value "$row" ratio_p10)" \
+      -v hi="$(value "$row" ratio_p90)" -v g="$(value "$row" graph_ms)" -v p="$(value "$row" sdl_ms)" 'BEGIN {
+    split("upright mirrored rotated alpha-faded", names, " ")
+    printf "sprites %-11s N=%-6d scene graph / %-31s = %.2f (%.2f to %.2f)   %.3f ms against %.3f ms\n",
+           names[look + 1], n, against, r, lo, hi, g, p }'
+done
 
 rows "$bench/EngineBench" 'LogicStep' | while IFS= read -r row; do
   n=${row%%	*}; n=${n##*/}

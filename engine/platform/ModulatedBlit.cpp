@@ -1,5 +1,9 @@
 #include "engine/platform/ModulatedBlit.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -52,6 +56,50 @@ inline uint32_t blendLikeSdl(uint32_t texel, uint32_t pixel) {
   return a << 24 | green << 8 | redBlue;
 }
 
+#ifdef __SSE2__
+// Four texels over four pixels at once, each exactly as blendLikeSdl blends it.
+inline __m128i blendFourLikeSdl(__m128i texels, __m128i pixels) {
+  const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi16(0xff);
+  const __m128i alphaLanes = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
+  __m128i alpha = _mm_srli_epi32(texels, 24);
+  __m128i twice = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+  // Each texel's alpha in the four 16-bit lanes of its channels, two texels to a register.
+  __m128i alphas[2] = {_mm_unpacklo_epi32(twice, twice), _mm_unpackhi_epi32(twice, twice)};
+  __m128i texel16[2] = {_mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero)};
+  __m128i pixel16[2] = {_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero)};
+  __m128i blended[2];
+  for (int half = 0; half < 2; ++half) {
+    __m128i keep = _mm_xor_si128(alphas[half], low);
+    __m128i taken = _mm_or_si128(alphas[half], alphaLanes);
+    blended[half] = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texel16[half], taken), 8),
+                                  _mm_srli_epi16(_mm_mullo_epi16(pixel16[half], keep), 8));
+  }
+  __m128i result = _mm_packus_epi16(blended[0], blended[1]);
+  __m128i clear = _mm_cmpeq_epi32(alpha, zero), solid = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+  result = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, solid), result), _mm_and_si128(clear, pixels));
+  return _mm_or_si128(result, _mm_and_si128(solid, texels));
+}
+
+// The four texels from `from` on in the direction of `step`, in the order they land.
+inline __m128i fourTexels(const uint32_t* from, ptrdiff_t step) {
+  if (step > 0) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  return _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from - 3)), _MM_SHUFFLE(0, 1, 2, 3));
+}
+#endif
+
+// A row of an unmodulated copy: blended like SDL, or copied when `opaque`.
+inline void blendRow(const uint32_t* from, ptrdiff_t step, uint32_t* to, int count, bool opaque) {
+  int x = 0;
+#ifdef __SSE2__
+  for (; x + 4 <= count; x += 4, from += 4 * step) {
+    __m128i texels = fourTexels(from, step);
+    auto* out = reinterpret_cast<__m128i*>(to + x);
+    _mm_storeu_si128(out, opaque ? texels : blendFourLikeSdl(texels, _mm_loadu_si128(out)));
+  }
+#endif
+  for (; x < count; ++x, from += step) to[x] = opaque ? *from : blendLikeSdl(*from, to[x]);
+}
+
 // Calls `row(from, step, to, count)` for each visible row of the copy: `from` the texel that
 // lands on `to[0]`, `step` +1 or -1 to the next one.
 template <class Row>
@@ -90,13 +138,7 @@ void blitModulated(const uint32_t* texels, int texelsWide, const SDL_Rect& sourc
 void blitBlended(const uint32_t* texels, int texelsWide, const SDL_Rect& source, bool flipX, bool flipY, bool opaque,
                  SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dest) {
   forEachRow(texels, texelsWide, source, flipX, flipY, target, clip, dest,
-             [&](const uint32_t* from, ptrdiff_t step, uint32_t* to, int count) {
-               if (opaque) {
-                 for (int x = 0; x < count; ++x, from += step) to[x] = *from;
-               } else {
-                 for (int x = 0; x < count; ++x, from += step) to[x] = blendLikeSdl(*from, to[x]);
-               }
-             });
+             [&](const uint32_t* from, ptrdiff_t step, uint32_t* to, int count) { blendRow(from, step, to, count, opaque); });
 }
 
 }  // namespace engine
