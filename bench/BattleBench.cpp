@@ -1,9 +1,10 @@
 // The battle against the 16.67 ms frame budget, drawn off screen in software. Each fight is
 // one of the thickest: every enemy of the stage is brought onto the screen around a hero who
-// cannot fall and swings (or fires every skill in turn) while the crowd closes in. Logic (one
-// fixed step) and drawing are timed per frame and reported apart as p50, p99 and max shares of
-// the budget, so a regression shows in the figure it hurts. Also the load of a stage with cold
-// and with warm caches.
+// cannot fall and swings (or fires every skill in turn) while the crowd closes in. Logic (the
+// player's input and one fixed step), drawing and the whole frame are timed per frame and
+// reported apart as p50, p99 and max shares of the budget, over five fights of 600 frames each
+// (medians, and the spread of p99 and max), so a regression shows in the figure it hurts. Also
+// the load of a stage with cold and with warm caches.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -94,20 +95,38 @@ void play(GameLayer* battle, long frame, bool skills) {
   battle->onJoystickUpdate(nullptr, right ? 0 : 180, Vec2(right ? 1 : -1, 0), 0.5f);
 }
 
-// Shares of the budget at the 50th and 99th percentile and the worst frame.
-void reportShares(benchmark::State& state, const char* what, std::vector<double> seconds) {
+double share(std::vector<double> seconds, double q) {
   std::sort(seconds.begin(), seconds.end());
-  auto at = [&](double q) { return seconds[static_cast<size_t>(q * (seconds.size() - 1))] / kBudget; };
-  state.counters[std::string(what) + "_p50"] = at(0.50);
-  state.counters[std::string(what) + "_p99"] = at(0.99);
-  state.counters[std::string(what) + "_max"] = seconds.back() / kBudget;
+  return seconds[static_cast<size_t>(q * (seconds.size() - 1))] / kBudget;
 }
+
+double median(std::vector<double> values) { return share(std::move(values), 0.5) * kBudget; }
+
+// Per iteration, the shares of the budget at the 50th and 99th percentile and the worst frame;
+// reported as the median over the iterations, with the least and the most of the p99 and max.
+struct Shares {
+  std::vector<double> p50, p99, max;
+  void add(const std::vector<double>& seconds) {
+    p50.push_back(share(seconds, 0.5));
+    p99.push_back(share(seconds, 0.99));
+    max.push_back(share(seconds, 1.0));
+  }
+  void report(benchmark::State& state, const std::string& what) const {
+    state.counters[what + "_p50"] = median(p50);
+    state.counters[what + "_p99"] = median(p99);
+    state.counters[what + "_max"] = median(max);
+    state.counters[what + "_p99_lo"] = *std::min_element(p99.begin(), p99.end());
+    state.counters[what + "_p99_hi"] = *std::max_element(p99.begin(), p99.end());
+    state.counters[what + "_max_lo"] = *std::min_element(max.begin(), max.end());
+    state.counters[what + "_max_hi"] = *std::max_element(max.begin(), max.end());
+  }
+};
 
 void fight(benchmark::State& state, int level, bool skills) {
   startEngine();
   loadStartupSheets();
   Director* director = Director::getInstance();
-  std::vector<double> logic, drawing;
+  Shares logicShares, drawShares, frameShares;
   size_t enemies = 0;
   for (auto _ : state) {
     SceneGame* scene = enter(level);
@@ -115,22 +134,28 @@ void fight(benchmark::State& state, int level, bool skills) {
     enemies = battle->getEnemies()->count();
     crowdTheScreen(battle);
     director->drawFrame();  // the first picture of the stage pays for its uploads
+    std::vector<double> logic, drawing, frames;
     for (long frame = 0; frame < kFightFrames; ++frame) {
-      play(battle, frame, skills);
       auto begun = Clock::now();
+      play(battle, frame, skills);
       director->stepLogic();
       auto stepped = Clock::now();
       director->drawFrame();
       auto drawn = Clock::now();
       logic.push_back(std::chrono::duration<double>(stepped - begun).count());
       drawing.push_back(std::chrono::duration<double>(drawn - stepped).count());
+      frames.push_back(std::chrono::duration<double>(drawn - begun).count());
     }
+    logicShares.add(logic);
+    drawShares.add(drawing);
+    frameShares.add(frames);
   }
   // No commas: scripts/bench.sh reads the labels out of CSV.
   state.SetLabel("level " + std::to_string(level) + " with " + std::to_string(enemies) + " enemies" +
                  (skills ? " and skills" : ""));
-  reportShares(state, "logic", logic);
-  reportShares(state, "draw", drawing);
+  logicShares.report(state, "logic");
+  drawShares.report(state, "draw");
+  frameShares.report(state, "frame");
 }
 
 void BM_Fight(benchmark::State& state) { fight(state, static_cast<int>(state.range(0)), false); }
@@ -170,8 +195,8 @@ void BM_StageLoadWarm(benchmark::State& state) { stageLoad(state, false); }
 }  // namespace
 
 // The five battles with the most enemies, every one of them on screen; the heaviest with skills.
-BENCHMARK(BM_Fight)->Arg(130)->Arg(129)->Arg(124)->Arg(61)->Arg(63)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FightWithSkills)->Arg(kHeaviestLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fight)->Arg(130)->Arg(129)->Arg(124)->Arg(61)->Arg(63)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightWithSkills)->Arg(kHeaviestLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageLoadCold)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StageLoadWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
 

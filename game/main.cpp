@@ -109,6 +109,13 @@ const Option kOptions[] = {
        line.run.tracePath = text;
        return writable("--trace", text, error);
      }},
+    {"--frame-times", "FILE", "a file",
+     "at exit, each frame's times on the wall clock in milliseconds, a line a frame:\n"
+     "logic (input and step), draw, and the whole frame (from its start to the next's)",
+     [](const char* text, CommandLine& line, std::string& error) {
+       line.run.frameTimesPath = text;
+       return writable("--frame-times", text, error);
+     }},
     {"--data-dir", "DIR", "a folder", "writable folder for settings and save files",
      setText<&engine::RunOptions::dataDir>},
     {"--assets", "DIR", "a folder", "asset root (default: found beside the binary)",

@@ -56,14 +56,57 @@ rows "$bench/UiBench" 'Widgets' | awk -F'\t' '
   }'
 
 rows "$bench/BattleBench" 'BM_Fight' | while IFS= read -r row; do
-  awk -v label="$(value "$row" label)" \
-      -v lp50="$(value "$row" logic_p50)" -v lp99="$(value "$row" logic_p99)" -v lmax="$(value "$row" logic_max)" \
-      -v dp50="$(value "$row" draw_p50)" -v dp99="$(value "$row" draw_p99)" -v dmax="$(value "$row" draw_max)" \
-      'BEGIN { printf "fight, %-34s logic p50 %.4f p99 %.4f max %.4f   draw p50 %.3f p99 %.3f max %.3f of the budget\n",
-               label, lp50, lp99, lmax, dp50, dp99, dmax }'
+  printf 'fight, %s (medians of 5 fights; p99 and max from least to most)\n' "$(value "$row" label)"
+  for what in logic draw frame; do
+    awk -v what="$what" -v p50="$(value "$row" ${what}_p50)" -v p99="$(value "$row" ${what}_p99)" \
+        -v max="$(value "$row" ${what}_max)" -v p99lo="$(value "$row" ${what}_p99_lo)" -v p99hi="$(value "$row" ${what}_p99_hi)" \
+        -v maxlo="$(value "$row" ${what}_max_lo)" -v maxhi="$(value "$row" ${what}_max_hi)" \
+        'BEGIN { printf "  %-6s p50 %.3f  p99 %.3f (%.3f to %.3f)  max %.3f (%.3f to %.3f) of the budget\n",
+                 what, p50, p99, p99lo, p99hi, max, maxlo, maxhi }'
+  done
 done
 
 rows "$bench/BattleBench" 'StageLoad' | while IFS= read -r row; do
   awk -v label="$(value "$row" label)" -v share="$(value "$row" of_budget)" \
       'BEGIN { printf "stage load, %-15s %.2f of the budget\n", label, share }'
+done
+
+# The real binary's frames beside the benchmark's: headless and drawn, a veteran's scripted fight
+# through the thickest battles (walking into the crowd, swinging both ways, a skill now and then),
+# three runs of 600 frames each; each frame's logic (input and step), drawing and whole time from
+# --frame-times, as p50, p99 and max shares of the budget (medians of the runs, and the spread).
+fight_script=$(mktemp)
+data=$(mktemp -d)
+trap 'rm -rf "$fight_script" "$data"' EXIT
+{
+  echo "5 key Right down"; echo "125 key Right up"
+  frame=130
+  while [ $frame -lt 590 ]; do
+    echo "$frame key J down"; echo "$((frame + 1)) key J up"
+    [ $((frame % 150)) -eq 10 ] && { echo "$((frame + 5)) key 1 down"; echo "$((frame + 6)) key 1 up"; }
+    [ $((frame % 60)) -eq 10 ] && { echo "$((frame + 8)) key Left down"; echo "$((frame + 9)) key Left up"; }
+    [ $((frame % 60)) -eq 40 ] && { echo "$((frame + 8)) key Right down"; echo "$((frame + 9)) key Right up"; }
+    frame=$((frame + 15))
+  done
+} >"$fight_script"
+for level in 130 124 61; do
+  for run in 1 2 3; do
+    rm -rf "$data"/*
+    cp "$root/scripts/tour/profiles/veteran"/*.json "$data/"
+    "$root/build/game/hero" --headless --level "$level" --frames 600 --seed "$run" --script "$fight_script" \
+      --data-dir "$data" --frame-times "$data/times.$run" >/dev/null 2>&1
+    cp "$data/times.$run" "$fight_script.$level.$run"
+  done
+  for column in 1 2 3; do
+    for run in 1 2 3; do
+      tail -n +2 "$fight_script.$level.$run" | awk -v c=$column '{ print $c / (1000 / 60) }' | sort -g |
+        awk '{ v[NR] = $1 } END { printf "%f %f %f\n", v[int((NR - 1) * 0.5) + 1], v[int((NR - 1) * 0.99) + 1], v[NR] }'
+    done | awk -v level="$level" -v c=$column '
+      function order(a, n,   i, j, t) { for (i = 2; i <= n; ++i) for (j = i; j > 1 && a[j - 1] > a[j]; --j) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t } }
+      { p50[NR] = $1; p99[NR] = $2; max[NR] = $3 }
+      END { order(p50, NR); order(p99, NR); order(max, NR); split("logic draw frame", what, " ")
+            printf "binary, level %-4d %-6s p50 %.3f  p99 %.3f (%.3f to %.3f)  max %.3f (%.3f to %.3f) of the budget\n",
+                   level, what[c], p50[2], p99[2], p99[1], p99[3], max[2], max[1], max[3] }'
+  done
+  rm -f "$fight_script.$level".*
 done

@@ -224,6 +224,10 @@ class FrameLoop {
   bool budgetSpent() const {
     return options_.frames >= 0 && Director::getInstance()->getFrameCount() >= options_.frames;
   }
+  // With --frame-times: the frame that began at `begun` took its logic until `stepped` (input
+  // included) and was drawn by `drawn`; its whole time runs to the next frame's start.
+  void timeFrame(Clock::time_point begun, Clock::time_point stepped, Clock::time_point drawn);
+  bool writeFrameTimes() const;
 
   Application& app_;
   const RunOptions& options_;
@@ -235,7 +239,37 @@ class FrameLoop {
   FingerNumbers fingers_;
   bool shotFailed_ = false;
   bool toldNoShots_ = false;
+  struct Timed {
+    Clock::time_point begun;
+    float logic, draw;
+  };
+  std::vector<Timed> timed_;
 };
+
+void FrameLoop::timeFrame(Clock::time_point begun, Clock::time_point stepped, Clock::time_point drawn) {
+  if (options_.frameTimesPath.empty()) return;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<float, std::milli>(d).count(); };
+  timed_.push_back({begun, ms(stepped - begun), ms(drawn - stepped)});
+}
+
+bool FrameLoop::writeFrameTimes() const {
+  if (options_.frameTimesPath.empty()) return true;
+  std::string text = "logic_ms draw_ms frame_ms\n";
+  char line[96];
+  for (size_t i = 0; i < timed_.size(); ++i) {
+    const Timed& frame = timed_[i];
+    // The last frame's whole time is its own logic and drawing: no frame follows it.
+    float whole = i + 1 < timed_.size()
+                      ? std::chrono::duration<float, std::milli>(timed_[i + 1].begun - frame.begun).count()
+                      : frame.logic + frame.draw;
+    std::snprintf(line, sizeof line, "%.3f %.3f %.3f\n", frame.logic, frame.draw, whole);
+    text += line;
+  }
+  int error = 0;
+  if (writeFileAtomically(options_.frameTimesPath, text, &error)) return true;
+  log("the frame times %s could not be written: %s", options_.frameTimesPath.c_str(), std::strerror(error));
+  return false;
+}
 
 void FrameLoop::deliver(ScriptEvent input) {
   Director* director = Director::getInstance();
@@ -343,6 +377,7 @@ void FrameLoop::pollWindowEvents() {
 
 FrameLoop::Turn FrameLoop::turn() {
   Director* director = Director::getInstance();
+  auto begun = Clock::now();  // the window's input is taken first
   pollWindowEvents();
   if (!director->isAnimating()) {
     last_ = Clock::now();
@@ -359,7 +394,9 @@ FrameLoop::Turn FrameLoop::turn() {
     pending_ -= interval;
   }
   if (steps == 0) return Turn::Idle;
+  auto stepped = Clock::now();
   director->drawFrame();
+  timeFrame(begun, stepped, Clock::now());
   return Turn::Drew;
 }
 
@@ -367,8 +404,11 @@ int FrameLoop::run() {
   Director* director = Director::getInstance();
   if (options_.headless) {
     while (!quit_) {
+      auto begun = Clock::now();
       step();
+      auto stepped = Clock::now();
       if (!options_.noDraw) director->drawFrame();
+      timeFrame(begun, stepped, Clock::now());
     }
   } else {
     while (!quit_) {
@@ -387,6 +427,7 @@ int FrameLoop::run() {
 
 int FrameLoop::finish() {
   if (!options_.screenshotPath.empty() && !drawAndSave({options_.screenshotPath})) shotFailed_ = true;
+  if (!writeFrameTimes()) shotFailed_ = true;
   return shotFailed_ ? 1 : 0;
 }
 

@@ -26,6 +26,7 @@ struct RunOptions {
   InputScript script;            // scripted input, already read
   std::string screenshotPath;    // PNG of the last frame
   std::string tracePath;         // event log
+  std::string frameTimesPath;    // each frame's wall-clock times, written at exit
   std::string dataDir;           // writable folder
   std::string assetsDir;         // asset root ("" = found beside the binary)
   std::string installedAssetsDir;  // the installed asset tree, relative to the binary's folder
