@@ -5,29 +5,21 @@
 // reported apart as p50, p99 and max shares of the budget, over five fights of 600 frames each
 // (medians, and the spread of p99 and max), so a regression shows in the figure it hurts. Also
 // the load of a stage with cold and with warm caches.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "GameSetup.h"
 #include "app/SceneGame.h"
 #include "battle/GameLayer.h"
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
-#include "data/Config.h"
 #include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
-#include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
-#include "engine/storage/FileUtils.h"
-#include "rules/AssetFolders.h"
-#include "rules/GoOnArrow.h"
 
 using namespace engine;
 
@@ -37,29 +29,6 @@ constexpr double kBudget = 1.0 / 60;
 constexpr int kFightFrames = 600;  // 10 s of battle
 constexpr int kHeaviestLevel = 130;
 using Clock = std::chrono::steady_clock;
-
-void startEngine() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  SDL_Init(0);
-  IMG_Init(IMG_INIT_PNG);
-  TTF_Init();
-  FileUtils* files = FileUtils::getInstance();
-  files->setAssetRoot(HERO_ASSET_DIR);
-  files->setSearchPaths(rules::searchFolders());
-  char folder[] = "/tmp/hero-bench-XXXXXX";
-  files->setWritablePath(::mkdtemp(folder));
-  RenderView::setBackend(RenderView::Backend::OffScreen);
-  Director::getInstance()->setRenderView(RenderView::create("bench"));
-  Config::sharedConfig();
-}
-
-// What the start-up step loads, for good.
-void loadStartupSheets() {
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
-  keepCachedForGood();
-}
 
 SceneGame* enter(int level) {
   seedRandom(1);

@@ -51,7 +51,10 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-CacheEpoch beginCacheEpoch() { return ++g_epoch; }
+CacheEpoch beginCacheEpoch() {
+  TextureCache::getInstance()->dropUnusedPrefetches();
+  return ++g_epoch;
+}
 
 // ---- textures -------------------------------------------------------------------------------
 
@@ -60,26 +63,47 @@ TextureCache* TextureCache::getInstance() {
   return cache;
 }
 
+Texture2D* TextureCache::open(const std::string& path, const std::string& name, TextureUse use, std::string& error) {
+  std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(path);
+  int width = 0, height = 0;
+  if (!readImageSize(bytes, width, height, error)) return nullptr;
+  return Texture2D::createFromFile(std::move(bytes), width, height, use, name);
+}
+
 Texture2D* TextureCache::load(const std::string& name, TextureUse use, bool reportMissing) {
   auto it = textures_.find(name);
   if (it != textures_.end()) {
     stamp(it->second.stamp);
+    // A picture decoded ahead is settled in the step that first asks for it, as if loaded then.
+    if (it->second.prefetched) unsettled_.push_back(it->second.texture.get());
+    it->second.prefetched = false;
     return it->second.texture.get();
   }
-  FileUtils* files = FileUtils::getInstance();
-  std::string path = files->fullPathForFilename(name);
-  std::vector<uint8_t> bytes = path.empty() ? std::vector<uint8_t>() : files->getDataFromFile(path);
-  int width = 0, height = 0;
+  std::string path = FileUtils::getInstance()->fullPathForFilename(name);
   std::string error;
-  if (path.empty() || !readImageSize(bytes, width, height, error)) {
+  Texture2D* texture = path.empty() ? nullptr : open(path, name, use, error);
+  if (!texture) {
     if (!path.empty()) log("%s: image not decoded: %s", path.c_str(), error.c_str());
     if (reportMissing) reportMissingAsset(name);
     return nullptr;
   }
-  Texture2D* texture = Texture2D::createFromFile(std::move(bytes), width, height, use, name);
   textures_[name] = Entry{texture, g_epoch};
   unsettled_.push_back(texture);
   return texture;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+  FileUtils* files = FileUtils::getInstance();
+  for (const std::string& name : names) {
+    if (textures_.count(name)) continue;
+    std::string path = files->fullPathForFilename(name), error;
+    Texture2D* texture = path.empty() ? nullptr : open(path, name, TextureUse::Picture, error);
+    if (texture) textures_[name] = Entry{texture, g_epoch, true};
+  }
+}
+
+void TextureCache::dropUnusedPrefetches() {
+  releaseWhere(textures_, [](const Entry& entry) { return entry.prefetched && entry.texture->getReferenceCount() == 1; });
 }
 
 void TextureCache::settle() {

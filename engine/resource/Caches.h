@@ -33,6 +33,11 @@ class TextureCache {
   Texture2D* placeholder();
   void removeAllTextures();
   size_t count() const { return textures_.size(); }
+  // Starts decoding these pictures (of those not cached yet) on the worker threads, so that a
+  // later request finds them ready: what a screen will show when the player opens its pages.
+  // Missing ones are left for the request to report. Those nothing has asked for by the time the
+  // next scene is made go then, before that scene loads its own pictures.
+  void prefetch(const std::vector<std::string>& names);
   // Gives every picture loaded since the last call its texels, waiting for those still being
   // decoded: the director calls it at the end of each logic step, so a picture that does not
   // decode is reported in the step that loaded it.
@@ -41,11 +46,16 @@ class TextureCache {
  private:
   friend void keepCachedForGood();
   friend void sweepCaches(CacheEpoch);
+  friend CacheEpoch beginCacheEpoch();
   struct Entry {
     RefPtr<Texture2D> texture;
     CacheEpoch stamp;
+    bool prefetched = false;  // decoded ahead, and not asked for since
   };
   Texture2D* load(const std::string& name, TextureUse use, bool reportMissing);
+  // A texture of the picture, its texels to come; null (with `error`) when it cannot be read.
+  static Texture2D* open(const std::string& path, const std::string& name, TextureUse use, std::string& error);
+  void dropUnusedPrefetches();
   std::map<std::string, Entry> textures_;
   std::vector<WeakRef<Texture2D>> unsettled_;
   RefPtr<Texture2D> placeholder_;

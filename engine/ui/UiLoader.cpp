@@ -436,6 +436,36 @@ Widget* UiLoader::loadFromString(const std::string& text, const std::string& wha
   return TreeBuilder(what).build(document, "", 0, 1);
 }
 
+namespace {
+
+void collectPictures(const Value& widget, int depth, int& widgets, std::vector<std::string>& out) {
+  if (!widget.is_object() || depth > UiLoader::kMaxDepth || ++widgets > UiLoader::kMaxWidgets) return;
+  for (const char* key : {"image", "normal", "pressed", "disabled"}) {
+    auto field = widget.find(key);
+    if (field != widget.end() && field->is_string() && !field->get<std::string>().empty() &&
+        FileUtils::isSafeAssetName(field->get<std::string>())) {
+      out.push_back(field->get<std::string>());
+    }
+  }
+  auto children = widget.find("children");
+  if (children == widget.end() || !children->is_array()) return;
+  for (const Value& child : *children) collectPictures(child, depth + 1, widgets, out);
+}
+
+}  // namespace
+
+std::vector<std::string> UiLoader::picturesOf(const std::string& fileName) {
+  std::vector<std::string> pictures;
+  FileUtils* files = FileUtils::getInstance();
+  std::string path = FileUtils::isSafeAssetName(fileName) ? files->fullPathForFilename(fileName) : "";
+  std::string text;
+  if (path.empty() || files->readFile(path, text, kMaxFileBytes) != ReadStatus::Read) return pictures;
+  Value document = Value::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  int widgets = 0;
+  collectPictures(document, 1, widgets, pictures);
+  return pictures;
+}
+
 Widget* UiLoader::load(const std::string& fileName) {
   if (!FileUtils::isSafeAssetName(fileName)) {
     log("ui \"%s\": the name leaves the asset folders; nothing loaded", fileName.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 
@@ -37,6 +38,10 @@ class UiLoader {
   // A fresh, autoreleased tree from a file found through the asset search folders, or
   // nullptr (with one log line) when the file is missing, too large or not a JSON object.
   static Widget* load(const std::string& fileName);
+  // The pictures a description's widgets show (layout and image-view pictures, button states),
+  // without building them, so that they can be decoded ahead; a file that cannot be read gives
+  // none, quietly: load says what is wrong with it when it is loaded.
+  static std::vector<std::string> picturesOf(const std::string& fileName);
   // The same from text; `what` names it in log lines.
   static Widget* loadFromString(const std::string& text, const std::string& what = "text");
 };

@@ -3,7 +3,9 @@
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/resource/Caches.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/UiLoader.h"
 #include "rules/Screen.h"
 #include "rules/Sounds.h"
 #include "screens/CNormalFb.h"
@@ -13,8 +15,10 @@
 #include "screens/JiangLiLayer.h"
 #include "screens/OptionsLayer.h"
 #include "screens/PageConvention.h"
+#include "screens/PageWidgets.h"
 #include "screens/SceneTrace.h"
 #include "screens/ShopTabLayer.h"
+#include "screens/UiFiles.h"
 
 using namespace engine;
 
@@ -45,6 +49,7 @@ Scene* CNFTownScene::CreateTownScene(int first, int second) {
   Scene* scene = Scene::create();
   scene->addChild(layer);
   traceScene("town");
+  prefetchPages();  // once the town's scene is made: a scene made later drops what is still unasked for
   return scene;
 }
 
@@ -80,6 +85,17 @@ bool CNFTownScene::Init(int first, int second) {
   AudioEngine::getInstance()->playBackgroundMusic(rules::kTownTune, false);
   listenForBackKeys(this);
   return true;
+}
+
+// The pages' pictures are decoded while the player looks at the town, so that a page opens in
+// the frame it is tapped.
+void CNFTownScene::prefetchPages() {
+  std::vector<std::string> pictures = {page_widgets::kPageBackground};
+  for (const ui_files::File& file : ui_files::kFiles) {
+    std::vector<std::string> shown = ui::UiLoader::picturesOf(file.name);
+    pictures.insert(pictures.end(), shown.begin(), shown.end());
+  }
+  TextureCache::getInstance()->prefetch(pictures);
 }
 
 Node* CNFTownScene::getPage() const { return getChildByTag(kPageTag); }

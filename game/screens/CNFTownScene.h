@@ -22,6 +22,7 @@ class CNFTownScene : public engine::Layer {
   engine::Menu* getMenu() const { return menu_; }
 
  private:
+  static void prefetchPages();
   int first_ = 0, second_ = 0;
   engine::Menu* menu_ = nullptr;
 };

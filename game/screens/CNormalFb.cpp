@@ -111,11 +111,13 @@ bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult
     Vec2 at = button->getPosition() + pageAt;
     button->setTitleText(std::to_string(stage + 1));
 
-    Text* name = Text::create(stages[stage].name, "", kLabelFontSize);
+    // The name comes last, once its box and alignment are set, so it is drawn once.
+    Text* name = Text::create("", "", kLabelFontSize);
     name->setTextColor(Color3B(0, 0, 0));
     name->setContentSize(kNameArea);
     name->setTextAreaSize(kNameArea);
     name->setTextHorizontalAlignment(TextHAlignment::Center);
+    name->setString(stages[stage].name);
     name->setPosition(at + kNameOffset);
     view->addChild(name);
 

@@ -15,6 +15,7 @@
 #include "screens/PageConvention.h"
 #include "screens/UiFiles.h"
 #include "texts/Texts.h"
+#include "screens/PageWidgets.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -38,7 +39,7 @@ std::string GameMapLayer::cityName(int index) { return index >= 0 && index < kCi
 bool GameMapLayer::init() {
   if (!Layer::init()) return false;
   Size win = Director::getInstance()->getWinSize();
-  Sprite* frame = Sprite::create("shopbg.png");
+  Sprite* frame = Sprite::create(page_widgets::kPageBackground);
   frame->setPosition(win.width / 2, win.height / 2);
   addChild(frame, 0);
 

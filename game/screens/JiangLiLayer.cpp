@@ -12,6 +12,7 @@
 #include "screens/PageConvention.h"
 #include "screens/TipWindows.h"
 #include "texts/Texts.h"
+#include "screens/PageWidgets.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -54,7 +55,7 @@ bool JiangLiLayer::init() {
   root->setTouchEnabled(true);  // the hub beneath takes no touches
   addChild(root, 1);
 
-  ImageView* background = ImageView::create("shopbg.png");
+  ImageView* background = ImageView::create(page_widgets::kPageBackground);
   background->setPosition(Vec2(win.width / 2, win.height / 2));
   root->addChild(background);
   ImageView* title = ImageView::create("jianglitile.png");

@@ -9,6 +9,10 @@ namespace page_widgets {
 
 const engine::Color3B kYellow(255, 255, 0);
 
+// The parchment behind the rewards, the shop, the coin store and the world map, decoded ahead
+// with the pages' description files when the town is entered.
+inline constexpr char kPageBackground[] = "shopbg.png";
+
 // Sets the text of a text widget; with a font size above 0 also its size. Returns the widget, or
 // nullptr (nothing done) when there is none.
 engine::ui::Text* setText(engine::ui::Text* label, const std::string& text, float fontSize = 0);

@@ -5,6 +5,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "texts/Fonts.h"
+#include "screens/PageWidgets.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ StoreLayer* StoreLayer::create() { return makeAutoreleased<StoreLayer>(); }
 bool StoreLayer::init() {
   if (!Layer::init()) return false;
   Size win = Director::getInstance()->getWinSize();
-  Sprite* background = Sprite::create("shopbg.png");
+  Sprite* background = Sprite::create(page_widgets::kPageBackground);
   background->setPosition(win.width / 2, win.height / 2 - 50);
   addChild(background);
   setTouchEnabled(true);

@@ -11,6 +11,7 @@
 #include "screens/ShopTabLayer.h"
 #include "screens/TipWindows.h"
 #include "texts/Texts.h"
+#include "screens/PageWidgets.h"
 
 using namespace engine;
 
@@ -41,7 +42,7 @@ void shopLayer::readJson() {
   std::vector<progression::ShopShelf> shelves = progression::readShopShelves();
   if (shelves.empty()) return;
   Size win = Director::getInstance()->getWinSize();
-  Sprite* background = Sprite::create("shopbg.png");
+  Sprite* background = Sprite::create(page_widgets::kPageBackground);
   background->setPosition(win.width / 2, win.height / 2 - 50);
   addChild(background, 0, kBackgroundTag);
   for (size_t i = 0; i < shelves.size(); ++i) {
