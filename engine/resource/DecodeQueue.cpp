@@ -8,8 +8,13 @@
 namespace engine {
 
 DecodeQueue* DecodeQueue::getInstance() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // No threads in the page: the thread that waits for a picture decodes it.
+  static DecodeQueue queue(0);
+#else
   // One worker fewer than the CPUs, since the main thread decodes too while it waits; a few at most.
   static DecodeQueue queue(std::clamp(usableCpus(), 2u, 7u) - 1);
+#endif
   return &queue;
 }
 
