@@ -112,3 +112,25 @@ TEST_F(CacheSweep, ASheetLetGoOfLoadsAgainWhenAskedFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures decoded ahead for what a scene may show later stay while nothing else is made, and
+// only those asked for by then survive the making of the next scene; a name that is not there
+// is left for the request to report.
+TEST_F(CacheSweep, PicturesDecodedAheadGoWhenTheNextSceneIsMadeUnlessAskedFor) {
+  TextureCache* textures = TextureCache::getInstance();
+  purgeCaches();
+  textures->prefetch({"c.png", "kept.png", "nowhere.png"});
+  EXPECT_EQ(textures->count(), 2u);
+  step(3);
+  EXPECT_EQ(textures->count(), 2u);
+  Texture2D* asked = textures->addImage("kept.png");
+  EXPECT_EQ(asked->getPixelsWide(), 8);
+  Scene* next = Scene::create();
+  EXPECT_EQ(textures->count(), 1u);  // c.png, never asked for, is gone before the scene loads anything
+  EXPECT_EQ(textures->findImage("kept.png"), asked);
+  handOver(next, false);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/ImageDecoder.h"
+#include "engine/platform/Texels.h"
 #include "engine/platform/TextureCodec.h"
 #include "engine/storage/FileUtils.h"
 
@@ -109,4 +110,47 @@ TEST(ImageDecoder, AnnouncedSizesOverTheLimitsAreRefusedUpFront) {
     EXPECT_FALSE(decodeImage(c.bytes, image, c.what)) << c.what;
     EXPECT_TRUE(image.pixels.empty()) << c.what;
   }
+}
+
+// Decoded straight into texture memory, a picture's texels are those of the picture decoded, in
+// the textures' layout, from every format; its size comes from the header alone; bytes that
+// hold less, or another size, than the header says are refused.
+TEST(ImageDecoder, SizesFromHeadersAndTexelsStraightIntoTextureMemory) {
+  Image source;
+  source.width = 3;
+  source.height = 2;
+  source.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+  std::vector<uint8_t> container = texture_codec::encode(source);
+  std::vector<uint8_t> cut(container.begin(), container.end() - 3);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"rgba.png", fixture("rgba.png"), true},       {"grey-alpha.png", fixture("grey-alpha.png"), true},
+      {"solid.jpg", fixture("solid.jpg"), true},     {"sheet.pvr.ccz", container, true},
+      {"cut.pvr.ccz", cut, false},                   {"truncated.png", fixture("truncated.png"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int width = 0, height = 0;
+    std::string error;
+    ASSERT_TRUE(readImageSize(c.bytes, width, height, error)) << error;
+    std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0xdeadbeef);
+    EXPECT_EQ(decodeToTexels(c.bytes, width, height, texels.data(), error), c.decodes) << error;
+    if (!c.decodes) continue;
+    Image image;
+    ASSERT_TRUE(decodeImage(c.bytes, image, c.name));
+    ASSERT_EQ(std::make_pair(image.width, image.height), std::make_pair(width, height));
+    std::vector<uint32_t> expected(texels.size());
+    toTexels(image, expected.data());
+    EXPECT_EQ(texels, expected);
+    EXPECT_FALSE(decodeToTexels(c.bytes, width + 1, height, texels.data(), error));
+  }
+  int width = 0, height = 0;
+  std::string error;
+  EXPECT_FALSE(readImageSize(pngHeader(8192, 8192), width, height, error));
+  EXPECT_FALSE(readImageSize(containerHeader(1, 100000), width, height, error));
+  EXPECT_FALSE(readImageSize(fixture("garbage.png"), width, height, error));
 }

@@ -5,6 +5,7 @@
 // sampled half a texel inside, so that smooth scaling keeps the neighbouring tile out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/ModulatedBlit.h"
 #include "engine/platform/RenderView.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/storage/FileUtils.h"
 #include "support/DrawnFrame.h"
+#include "support/TempFolder.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -340,6 +343,34 @@ TEST_F(OffScreenDrawing, AFrameIsClearedUnlessItsFirstCopyCoversItOpaquely) {
     const uint8_t* hole = frame.at(holeX, holeY);
     EXPECT_TRUE(near(hole, c.atHole)) << int(hole[0]) << "," << int(hole[1]) << "," << int(hole[2]);
   }
+}
+
+// A picture whose header reads but whose pixels do not decode is reported in the step that
+// loaded it and drawn as the missing-picture checker, at the size its header gave.
+TEST_F(OffScreenDrawing, APictureThatDoesNotDecodeIsReportedInItsStepAndShownAsMissing) {
+  TempFolder folder("hero-undecodable");
+  std::ifstream broken(std::string(HERO_FIXTURE_DIR) + "/images/truncated.png", std::ios::binary);
+  std::ofstream(folder / "broken.png", std::ios::binary) << broken.rdbuf();
+  std::string previousRoot = FileUtils::getInstance()->getAssetRoot();
+  FileUtils::getInstance()->setAssetRoot(folder.path());
+  resetMissingAssetReports();
+  static std::vector<std::string> logged;  // the sink is a plain function
+  logged.clear();
+  setLogSink([](const std::string& line) { logged.push_back(line); });
+  Sprite* sprite = Sprite::create("broken.png");
+  sprite->setAnchorPoint(Vec2(0, 0));
+  sprite->setScale(10);
+  scene->addChild(sprite);
+  Director::getInstance()->stepLogic();
+  setLogSink(nullptr);
+  FileUtils::getInstance()->setAssetRoot(previousRoot);
+  auto reported = std::find_if(logged.begin(), logged.end(),
+                               [](const std::string& line) { return line.find("missing asset: broken.png") != std::string::npos; });
+  EXPECT_NE(reported, logged.end());
+  EXPECT_EQ(sprite->getContentSize(), Size(3, 2));
+  Image frame = drawn();
+  const uint8_t* p = frame.at(5, 635);  // inside the stretched picture's bottom-left texel
+  EXPECT_TRUE((p[0] == 255 || p[0] == 40) && p[1] == 0 && p[2] == p[0]) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
 }
 
 // ---- tiles -----------------------------------------------------------------------------------
