@@ -71,6 +71,13 @@ rows "$bench/BattleBench" 'StageLoad' | while IFS= read -r row; do
       'BEGIN { printf "stage load, %-15s %.2f of the budget\n", label, share }'
 done
 
+rows "$bench/PageBench" 'PageOpen' | while IFS= read -r row; do
+  awk -v label="$(value "$row" label)" -v first="$(value "$row" first)" -v firstMax="$(value "$row" first_max)" \
+      -v later="$(value "$row" later)" -v laterMax="$(value "$row" later_max)" \
+      'BEGIN { printf "page open, %-13s first %.2f (at most %.2f)  later %.2f (at most %.2f) of the budget\n",
+               label, first, firstMax, later, laterMax }'
+done
+
 # The real binary's frames beside the benchmark's: headless and drawn, a veteran's scripted fight
 # through the thickest battles (walking into the crowd, swinging both ways, a skill now and then),
 # three runs of 600 frames each; each frame's logic (input and step), drawing and whole time from
