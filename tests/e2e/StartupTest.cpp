@@ -74,3 +74,27 @@ TEST(Startup, ShotsWithoutDrawingAreToldOnceAndWriteNothing) {
   EXPECT_FALSE(std::ifstream(folder + "/a.png").good());
   EXPECT_FALSE(std::ifstream(folder + "/b.png").good());
 }
+
+// Drawn or not, every frame's times are written, one line each after the header: logic, draw
+// and the whole frame, which holds the other two (the last one is their sum).
+TEST(Startup, FrameTimesHaveALineForEveryFrame) {
+  for (const char* drawing : {"", " --no-draw"}) {
+    SCOPED_TRACE(drawing);
+    TempFolder folder("hero-e2e");
+    HeroRun run = HeroRun::start(std::string("--level 0 --frames 40 --frame-times ") + folder / "times.txt" + drawing);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream times(folder / "times.txt");
+    std::string header;
+    std::getline(times, header);
+    EXPECT_EQ(header, "logic_ms draw_ms frame_ms");
+    int lines = 0;
+    double logic = 0, draw = 0, whole = 0;
+    while (times >> logic >> draw >> whole) {
+      ++lines;
+      EXPECT_GE(logic, 0);
+      EXPECT_GE(draw, 0);
+      EXPECT_GE(whole, logic + draw - 0.002) << "frame " << lines;
+    }
+    EXPECT_EQ(lines, 40);
+  }
+}
