@@ -91,9 +91,10 @@ bool copyPixels(SDL_Surface* surface, Image& out) {
 bool copyTexels(SDL_Surface* surface, uint32_t* texels) {
   const int width = surface->w;
   // Straight into the texels, unless a palette has to be looked up on the way.
-  if (!surface->format->palette) {
-    return SDL_ConvertPixels(width, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, texels, width * 4) == 0;
+  if (!surface->format->palette &&
+      SDL_ConvertPixels(width, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, texels, width * 4) == 0) {
+    return true;
   }
   return rgbaRows(surface, [&](int y, const uint8_t* pixels) {
     uint32_t* row = texels + size_t(y) * width;
