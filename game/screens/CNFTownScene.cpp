@@ -49,7 +49,6 @@ Scene* CNFTownScene::CreateTownScene(int first, int second) {
   Scene* scene = Scene::create();
   scene->addChild(layer);
   traceScene("town");
-  prefetchPages();  // once the town's scene is made: a scene made later drops what is still unasked for
   return scene;
 }
 
@@ -88,7 +87,13 @@ bool CNFTownScene::Init(int first, int second) {
 }
 
 // The pages' pictures are decoded while the player looks at the town, so that a page opens in
-// the frame it is tapped.
+// the frame it is tapped: from the frame after the town has taken over, when what the scene
+// before showed is gone, so the two are never held at once.
+void CNFTownScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  scheduleOnce([](float) { prefetchPages(); }, 0, "prefetchPages");
+}
+
 void CNFTownScene::prefetchPages() {
   std::vector<std::string> pictures = {page_widgets::kPageBackground};
   for (const ui_files::File& file : ui_files::kFiles) {

@@ -20,6 +20,7 @@ class CNFTownScene : public engine::Layer {
   engine::Node* openOptions();
   engine::Node* getPage() const;
   engine::Menu* getMenu() const { return menu_; }
+  void onEnterTransitionDidFinish() override;
 
  private:
   static void prefetchPages();
