@@ -91,10 +91,19 @@ inline __m128i fourTexels(const uint32_t* from, ptrdiff_t step) {
 inline void blendRow(const uint32_t* from, ptrdiff_t step, uint32_t* to, int count, bool opaque) {
   int x = 0;
 #ifdef __SSE2__
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
   for (; x + 4 <= count; x += 4, from += 4 * step) {
     __m128i texels = fourTexels(from, step);
     auto* out = reinterpret_cast<__m128i*>(to + x);
-    _mm_storeu_si128(out, opaque ? texels : blendFourLikeSdl(texels, _mm_loadu_si128(out)));
+    if (opaque) {
+      _mm_storeu_si128(out, texels);
+      continue;
+    }
+    // Four clear texels leave the pixels be, four solid ones replace them.
+    int solid = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alphaMask), alphaMask));
+    int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alphaMask), _mm_setzero_si128()));
+    if (clear == 0xffff) continue;
+    _mm_storeu_si128(out, solid == 0xffff ? texels : blendFourLikeSdl(texels, _mm_loadu_si128(out)));
   }
 #endif
   for (; x < count; ++x, from += step) to[x] = opaque ? *from : blendLikeSdl(*from, to[x]);

@@ -100,7 +100,10 @@ TEST(RowBlitters, GiveThePixelsOfSdlsOwnBlitter) {
   auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
   std::vector<uint32_t> texels(kSide * kSide), solid(kSide * kSide);
   for (size_t i = 0; i < texels.size(); ++i) {
-    uint32_t alpha = (next() >> 8) % 4;  // transparent, opaque and in between, in about equal shares
+    // Transparent, opaque and in between, in about equal shares; a clear band and a solid band
+    // on top, where the blitters take whole runs of texels at once.
+    int row = static_cast<int>(i) / kSide;
+    uint32_t alpha = row < 4 ? 0 : row < 8 ? 1 : (next() >> 8) % 4;
     texels[i] = (alpha == 0 ? 0 : alpha == 1 ? 255u : (next() >> 24)) << 24 | (next() >> 8 & 0xffffffu);
     solid[i] = texels[i] | 0xff000000u;
   }
