@@ -499,4 +499,13 @@ void setFallbackFontFile(const std::string& path) { FontLibrary::instance().ship
 
 std::string fontFileFor(const std::string& name) { return FontLibrary::instance().fileFor(name).path; }
 
+std::string fontFileProblem(const std::string& path) {
+  FontLibrary& library = FontLibrary::instance();
+  if (!library.start()) return "no font can be opened";
+  TTF_Font* font = TTF_OpenFont(path.c_str(), 12);
+  if (!font) return std::string("it does not open as a font (") + TTF_GetError() + ")";
+  TTF_CloseFont(font);
+  return "";
+}
+
 }  // namespace engine

@@ -52,5 +52,7 @@ void setFontFile(const std::string& name, const std::string& path, bool slanted 
 void setFallbackFontFile(const std::string& path);
 // The file a name is drawn from ("" when there is none).
 std::string fontFileFor(const std::string& name);
+// "" when the file at `path` opens as a font, otherwise why it does not.
+std::string fontFileProblem(const std::string& path);
 
 }  // namespace engine

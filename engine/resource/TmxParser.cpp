@@ -47,8 +47,23 @@ const Tileset* MapInfo::tilesetForGid(uint32_t gid) const {
   for (const Tileset& tileset : tilesets) {
     if (tileset.firstGid <= id) found = &tileset;
   }
-  if (found && found->tileCount > 0 && id - found->firstGid >= uint32_t(found->tileCount)) return nullptr;
-  return found;
+  return found && holdsGid(*found, id) ? found : nullptr;
+}
+
+std::string imageAssetName(const Tileset& tileset) {
+  const std::string& root = FileUtils::getInstance()->getAssetRoot();
+  return tileset.imagePath.compare(0, root.size(), root) == 0 ? tileset.imagePath.substr(root.size()) : tileset.imageSource;
+}
+
+int tilesIn(const Tileset& tileset) {
+  if (tileset.tileCount > 0) return tileset.tileCount;
+  int rows = (tileset.imageHeight - 2 * tileset.margin + tileset.spacing) / (tileset.tileHeight + tileset.spacing);
+  return std::max(0, tileset.columns) * std::max(0, rows);
+}
+
+bool holdsGid(const Tileset& tileset, uint32_t id) {
+  int tiles = tilesIn(tileset);
+  return id >= tileset.firstGid && (tiles == 0 || id - tileset.firstGid < uint32_t(tiles));
 }
 
 const ObjectGroup* MapInfo::objectGroup(const std::string& name) const {
@@ -281,6 +296,7 @@ bool Reader::readTileset(pugi::xml_node node) {
     return fail("tileset file \"" + name + "\" is not a tileset");
   }
   if (!readTilesetBody(doc.child("tileset"), folderPart(name), tileset)) return false;
+  tileset.source = name;
   map_.tilesets.push_back(std::move(tileset));
   return true;
 }
@@ -416,26 +432,33 @@ bool Reader::readObject(pugi::xml_node node, Object& object) {
 
 }  // namespace
 
-bool parse(const std::string& xml, const std::string& folderOfFile, MapInfo& out, const std::string& what) {
+namespace {
+
+bool refuse(const std::string& what, const std::string& reason, std::string* why) {
+  if (why) *why = reason;
+  else log("%s: map ignored: %s", what.c_str(), reason.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool parse(const std::string& xml, const std::string& folderOfFile, MapInfo& out, const std::string& what,
+           std::string* why) {
   out = MapInfo();
   MapInfo map;
   Reader reader(folderOfFile, map);
-  if (!reader.read(xml)) {
-    log("%s: map ignored: %s", what.c_str(), reader.error().c_str());
-    return false;
-  }
+  if (!reader.read(xml)) return refuse(what, reader.error(), why);
   out = std::move(map);
   return true;
 }
 
-bool parseFile(const std::string& fullPath, MapInfo& out) {
+bool parseFile(const std::string& fullPath, MapInfo& out, std::string* why) {
   std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
   if (text.empty()) {
     out = MapInfo();
-    log("%s: map ignored: missing, empty or unreadable", fullPath.c_str());
-    return false;
+    return refuse(fullPath, "missing, empty or unreadable", why);
   }
-  return parse(text, folderPart(fullPath), out, fullPath);
+  return parse(text, folderPart(fullPath), out, fullPath, why);
 }
 
 }  // namespace engine::tmx

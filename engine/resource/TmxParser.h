@@ -63,6 +63,7 @@ struct Tileset {
   int tileWidth = 0, tileHeight = 0;
   int spacing = 0, margin = 0;
   int tileCount = 0, columns = 0;
+  std::string source;       // the external TSX file as the map names it; "" when embedded
   std::string imageSource;  // as written in the TMX or TSX file
   std::string imagePath;    // imageSource resolved against that file's folder
   int imageWidth = 0, imageHeight = 0;
@@ -78,18 +79,33 @@ struct MapInfo {
   std::vector<ObjectGroup> objectGroups;
 
   float pixelHeight() const { return float(height) * float(tileHeight); }
-  // The tileset a gid (flags allowed) belongs to, or nullptr for 0 or an unknown gid.
+  // The tileset a gid (flags allowed) belongs to, or nullptr for 0 or a gid past every tileset's
+  // tiles.
   const Tileset* tilesetForGid(uint32_t gid) const;
   const ObjectGroup* objectGroup(const std::string& name) const;
   const TileLayer* layer(const std::string& name) const;
 };
 
+// A tileset's picture by the name the texture cache loads it with: below the asset root when it
+// lies there, else as the map or its TSX file names it.
+std::string imageAssetName(const Tileset& tileset);
+
+// The tiles a tileset holds: its tile count, or as many as its picture holds when it gives none;
+// 0 when it says neither.
+int tilesIn(const Tileset& tileset);
+// Whether a gid (no flags) at or past the tileset's first lies within its tiles; a tileset that
+// does not say how many it holds holds every gid from its first on.
+bool holdsGid(const Tileset& tileset, uint32_t id);
+
 // Every number of a map is checked against engine/base/Limits.h before it is used: sizes,
 // counts and pixel extents in range, coordinates, offsets and opacity finite and bounded.
 // Reads the map at `fullPath`; external tilesets are looked up beside it.
-bool parseFile(const std::string& fullPath, MapInfo& out);
+// On malformed input returns false with `out` empty, and says why in one log line naming the
+// map, or in `why` when it is given (for a caller that reports it its own way).
+bool parseFile(const std::string& fullPath, MapInfo& out, std::string* why = nullptr);
 // Reads a map from text; `folderOfFile` is where external tilesets and images are looked up.
-// On malformed input logs one line naming `what` and returns false with `out` empty.
-bool parse(const std::string& xml, const std::string& folderOfFile, MapInfo& out, const std::string& what = "tmx");
+// Fails as parseFile does, the log line naming `what`.
+bool parse(const std::string& xml, const std::string& folderOfFile, MapInfo& out, const std::string& what = "tmx",
+           std::string* why = nullptr);
 
 }  // namespace engine::tmx

@@ -20,14 +20,10 @@ bool TMXLayer::initWithLayer(const tmx::MapInfo& map, const tmx::TileLayer& laye
   layer_ = layer;
   tileWidth_ = map.tileWidth;
   tileHeight_ = map.tileHeight;
-  const std::string& root = FileUtils::getInstance()->getAssetRoot();
   for (const tmx::Tileset& tileset : map.tilesets) {
-    // Tileset pictures live in the asset tree, so they load by their name below its root.
-    std::string name = tileset.imagePath.compare(0, root.size(), root) == 0 ? tileset.imagePath.substr(root.size())
-                                                                             : tileset.imageSource;
     TilesetImage image;
     image.tileset = tileset;
-    image.texture = TextureCache::getInstance()->addImage(name);
+    image.texture = TextureCache::getInstance()->addImage(tmx::imageAssetName(tileset));
     images_.push_back(image);
   }
   setContentSize(Size(float(map.width * map.tileWidth), float(map.height * map.tileHeight)));
@@ -43,7 +39,7 @@ const TMXLayer::TilesetImage* TMXLayer::imageFor(uint32_t gid) const {
   for (const TilesetImage& image : images_) {
     if (image.tileset.firstGid <= id) found = &image;
   }
-  return found;
+  return found && tmx::holdsGid(found->tileset, id) ? found : nullptr;
 }
 
 namespace {

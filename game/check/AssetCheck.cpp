@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/GameFonts.h"
 #include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FontRenderer.h"
@@ -48,9 +49,11 @@ std::vector<ShownText> shownTexts(const std::string& assetRoot, Report& report) 
 int run(const std::string& assetRoot, std::FILE* out) {
   Report report;
   std::vector<ShownText> texts = shownTexts(assetRoot, report);
+  useShippedFonts();
+  std::set<std::string> brokenFonts = checkFonts(report);
   std::set<int> kinds = checkMaps(report);
   for (int kind : kinds) checkEnemySheet(kind, report);
-  checkGlyphs(texts, report);
+  checkGlyphs(texts, brokenFonts, report);
   engine::AutoreleasePool::getInstance()->clear();
   engine::Director::destroy();
 

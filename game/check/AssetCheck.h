@@ -25,8 +25,12 @@ void checkTables(Report& report, std::vector<ShownText>& texts);
 void checkUiFiles(Report& report, std::vector<ShownText>& texts);
 // The game's own texts, in the fonts it draws them with.
 std::vector<ShownText> gameTexts();
-// Every character of every text in its font.
-void checkGlyphs(const std::vector<ShownText>& texts, Report& report);
+// The font files of the game's font table and its fallback, in the tree and opening; returns
+// those that are not (by file name).
+std::set<std::string> checkFonts(Report& report);
+// Every character of every text in its font, as the game draws it from its own font files; the
+// texts of a broken font file are left out.
+void checkGlyphs(const std::vector<ShownText>& texts, const std::set<std::string>& brokenFonts, Report& report);
 
 // All of the above on the tree at `assetRoot`: the problems to `out`, one a line, then a
 // summary line. Returns the exit status: 0 when the tree is clean, 1 otherwise.

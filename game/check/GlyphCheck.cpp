@@ -1,9 +1,12 @@
-// Every text the game can show has each of its characters in the font it is drawn in, as the
-// engine's font renderer resolves the font and its fallback.
+// The font files the game ships, and every text the game can show has each of its characters in
+// the font it is drawn in: the game's own font table and its fallback, never the system's fonts,
+// so the check says what a player of this tree will see on any machine.
 #include <cstdio>
 
 #include "check/AssetCheck.h"
 #include "engine/platform/FontRenderer.h"
+#include "engine/storage/FileUtils.h"
+#include "rules/Fonts.h"
 #include "texts/Texts.h"
 
 namespace asset_check {
@@ -27,7 +30,30 @@ std::string listed(const std::u32string& missing) {
   return out;
 }
 
+// The file a text in `font` is drawn from: the font's own row of the table, or the default's.
+const char* fileFor(const std::string& font) {
+  for (const rules::FontFace& face : rules::kFontFaces) {
+    if (font == face.name) return face.file;
+  }
+  return rules::kFontFaces[0].file;
+}
+
+void checkFontFile(const std::string& file, const std::string& usedFor, Report& report, std::set<std::string>& broken) {
+  std::string name = rules::fontPath(file);
+  std::string full = engine::FileUtils::getInstance()->fullPathForFilename(name);
+  std::string problem = full.empty() ? "missing" : engine::fontFileProblem(full);
+  if (problem.empty() || !broken.insert(file).second) return;
+  report.add(name, "", problem + ": " + usedFor + " comes from it; the glyphs of its texts are not checked");
+}
+
 }  // namespace
+
+std::set<std::string> checkFonts(Report& report) {
+  std::set<std::string> broken;
+  for (const rules::FontFace& face : rules::kFontFaces) checkFontFile(face.file, fontLabel(face.name), report, broken);
+  checkFontFile(rules::kFallbackFontFile, "every character the other fonts lack", report, broken);
+  return broken;
+}
 
 std::vector<ShownText> gameTexts() {
   std::vector<ShownText> shown;
@@ -35,9 +61,10 @@ std::vector<ShownText> gameTexts() {
   return shown;
 }
 
-void checkGlyphs(const std::vector<ShownText>& texts, Report& report) {
+void checkGlyphs(const std::vector<ShownText>& texts, const std::set<std::string>& brokenFonts, Report& report) {
+  if (brokenFonts.count(rules::kFallbackFontFile)) return;  // every Chinese character would be missing
   for (const ShownText& text : texts) {
-    if (text.text.empty()) continue;
+    if (text.text.empty() || brokenFonts.count(fileFor(text.font))) continue;
     std::u32string missing = engine::missingGlyphs(text.font, text.text);
     if (!missing.empty()) report.add(text.file, text.where, fontLabel(text.font) + " lacks " + listed(missing));
   }

@@ -32,6 +32,58 @@ rules::StageObject asStageObject(const tmx::Object& object) {
   return read;
 }
 
+// Where a tileset is written: the map itself, or the external TSX file it names.
+std::string tilesetFile(const std::string& mapFile, const tmx::Tileset& tileset) {
+  if (tileset.source.empty()) return mapFile;
+  size_t slash = mapFile.find_last_of('/');
+  return (slash == std::string::npos ? "" : mapFile.substr(0, slash + 1)) + tileset.source;
+}
+
+// Each tileset's picture is in the tree and decodes; a TSX file that several maps name is told once.
+void checkTilesets(const std::string& mapFile, const tmx::MapInfo& map, Report& report) {
+  for (const tmx::Tileset& tileset : map.tilesets) {
+    if (std::string problem = pictureProblem(tmx::imageAssetName(tileset)); !problem.empty()) {
+      report.add(tilesetFile(mapFile, tileset), "tileset \"" + tileset.name + "\"",
+                 problem + ": its tiles show as a magenta checker");
+    }
+  }
+}
+
+// "x 768, y 192 (tile 12, 3)": a cell of a layer as Tiled shows it, from the map's top-left.
+std::string cellPlace(const tmx::MapInfo& map, size_t cell, int layerWidth) {
+  int column = static_cast<int>(cell % layerWidth), row = static_cast<int>(cell / layerWidth);
+  return "x " + std::to_string(column * map.tileWidth) + ", y " + std::to_string(row * map.tileHeight) + " (tile " +
+         std::to_string(column) + ", " + std::to_string(row) + ")";
+}
+
+std::string lastGids(const tmx::MapInfo& map) {
+  if (map.tilesets.empty()) return "the map has no tileset";
+  std::string out;
+  for (const tmx::Tileset& tileset : map.tilesets) {
+    int tiles = tmx::tilesIn(tileset);
+    out += (out.empty() ? "" : ", ") + ("\"" + tileset.name + "\" holds gids ") + std::to_string(tileset.firstGid) +
+           (tiles > 0 ? ".." + std::to_string(tileset.firstGid + tiles - 1) : " on");
+  }
+  return out;
+}
+
+// Every tile of every layer comes from a tileset: one line a layer, at its first stray cell.
+void checkTiles(const std::string& mapFile, const tmx::MapInfo& map, Report& report) {
+  for (const tmx::TileLayer& layer : map.layers) {
+    size_t first = 0, stray = 0;
+    for (size_t cell = 0; cell < layer.gids.size(); ++cell) {
+      uint32_t gid = tmx::tileGid(layer.gids[cell]);
+      if (gid == 0 || map.tilesetForGid(gid)) continue;
+      if (stray++ == 0) first = cell;
+    }
+    if (stray == 0) continue;
+    std::string more = stray > 1 ? " (and " + std::to_string(stray - 1) + " more cells)" : "";
+    report.add(mapFile, "layer \"" + layer.name + "\"",
+               "gid " + std::to_string(tmx::tileGid(layer.gids[first])) + " at " + cellPlace(map, first, layer.width) +
+                   more + " lies past its tilesets (" + lastGids(map) + "): the cell shows no tile");
+  }
+}
+
 std::string framesMissing(const plist::SheetInfo& sheet, int kind) {
   std::set<std::string> names;
   for (const plist::FrameInfo& frame : sheet.frames) names.insert(frame.name);
@@ -60,16 +112,19 @@ void checkMap(int level, Report& report, std::set<int>& kinds) {
     return;
   }
   file = treePath(name);
-  if (!tmx::parseFile(full, map)) {
-    report.add(file, "", "does not read as a Tiled map");
+  std::string why;
+  if (!tmx::parseFile(full, map, &why)) {
+    report.add(file, "", "does not read as a Tiled map: " + why);
     return;
   }
+  checkTilesets(file, map, report);
+  checkTiles(file, map, report);
   const tmx::ObjectGroup* group = map.objectGroup(rules::kObjectGroup);
   if (!group) {
     report.add(file, "", std::string("no object group \"") + rules::kObjectGroup + "\": no enemies and no way on");
     return;
   }
-  rules::StageMap stage{level, map.width * map.tileWidth, map.tileHeight, {}};
+  rules::StageMap stage{level, map.width * map.tileWidth, map.height * map.tileHeight, map.tileWidth, map.tileHeight, {}};
   for (const tmx::Object& object : group->objects) stage.objects.push_back(asStageObject(object));
   for (const rules::MapProblem& problem : rules::playabilityProblems(stage)) report.add(file, problem.where, problem.what);
   for (const rules::StageObject& object : stage.objects) {

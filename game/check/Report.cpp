@@ -11,7 +11,8 @@ namespace asset_check {
 std::string Problem::line() const { return file + ": " + (where.empty() ? "" : where + ": ") + what; }
 
 void Report::add(std::string file, std::string where, std::string what) {
-  problems_.push_back({std::move(file), std::move(where), std::move(what)});
+  Problem problem{std::move(file), std::move(where), std::move(what)};
+  if (told_.insert(problem.line()).second) problems_.push_back(std::move(problem));
 }
 
 std::string treePath(const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,14 @@ struct ShownText {
 
 class Report {
  public:
+  // A problem already told (a TSX file that several maps name) is told once.
   void add(std::string file, std::string where, std::string what);
   const std::vector<Problem>& problems() const { return problems_; }
   bool clean() const { return problems_.empty(); }
 
  private:
   std::vector<Problem> problems_;
+  std::set<std::string> told_;
 };
 
 // Where a file the game finds by its bare name lies in the tree ("ui/cloth.json"); the bare

@@ -1,6 +1,7 @@
 #include "StagePlayability.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "EnemyKinds.h"
 #include "GoOnArrow.h"
@@ -12,6 +13,11 @@ namespace rules {
 namespace {
 
 std::string span(int from, int to) { return std::to_string(from) + ".." + std::to_string(to); }
+
+// A height measured up from the map's bottom, as the battle measures it, as Tiled's y.
+int tiledY(const StageMap& map, int up) { return map.height - up; }
+// A span of such heights as Tiled's y, top first.
+std::string tiledSpan(const StageMap& map, int low, int high) { return span(tiledY(map, high), tiledY(map, low)); }
 
 struct Reach {
   int left, right, bottom, top;  // where the hero's feet may go, edges included
@@ -38,15 +44,15 @@ void checkArrows(const StageMap& map, const Reach& reach, std::vector<MapProblem
   int x = arrow.x, y = spawnHeight(arrow.y, map.tileHeight);
   if (!arrowWithinReach(x, y, map.width, reach.top)) {
     const int half = kArrowSide / 2;
-    problems.push_back({describeObject(arrow), "the go-on arrow drawn at x " + span(x - half, x + half) + ", y " +
-                                                   span(y - half, y + half) + " is out of the hero's reach (x " +
-                                                   span(reach.left, reach.right) + ", feet at y " +
-                                                   span(reach.bottom, reach.top) + ")"});
+    problems.push_back({describeObject(map, arrow), "the go-on arrow drawn at x " + span(x - half, x + half) + ", y " +
+                                                        tiledSpan(map, y - half, y + half) +
+                                                        " is out of the hero's reach (x " + span(reach.left, reach.right) +
+                                                        ", feet at y " + tiledSpan(map, reach.bottom, reach.top) + ")"});
   }
 }
 
 void checkSpawn(const StageMap& map, const StageObject& object, const Reach& reach, std::vector<MapProblem>& problems) {
-  std::string where = describeObject(object);
+  std::string where = describeObject(map, object);
   int kind = spawnedKind(object);
   if (kind == 0) {
     bool boss = object.name == kBossObject;
@@ -62,10 +68,14 @@ void checkSpawn(const StageMap& map, const StageObject& object, const Reach& rea
   int floor = isBigKind(kind) ? kBigEnemyFloor : reach.bottom;
   int lowest = spawnHeight(object.y, map.tileHeight), highest = lowest + kSpawnScatter - 1;
   if (lowest < floor) {
-    problems.push_back({where, "below the walking band (y " + std::to_string(lowest) + " < " + std::to_string(floor) + ")"});
+    problems.push_back({where, "below the walking band: its enemies stand as low as y " +
+                                   std::to_string(tiledY(map, lowest)) + ", the band ends at y " +
+                                   std::to_string(tiledY(map, floor))});
   }
   if (highest > reach.top) {
-    problems.push_back({where, "above the walking band (y " + std::to_string(highest) + " > " + std::to_string(reach.top) + ")"});
+    problems.push_back({where, "above the walking band: its enemies stand as high as y " +
+                                   std::to_string(tiledY(map, highest)) + ", the band begins at y " +
+                                   std::to_string(tiledY(map, reach.top))});
   }
   int right = object.x + std::max(object.width, 1) - 1;
   if (object.x < reach.left || right > reach.right) {
@@ -76,8 +86,14 @@ void checkSpawn(const StageMap& map, const StageObject& object, const Reach& rea
 
 }  // namespace
 
-std::string describeObject(const StageObject& object) {
-  return "object \"" + (object.type.empty() ? object.name : object.type) + "\" #" + std::to_string(object.id);
+std::string describeObject(const StageMap& map, const StageObject& object) {
+  int x = object.x, y = tiledY(map, object.y + object.height);
+  auto cell = [](int at, int side) { return std::to_string(static_cast<int>(std::floor(double(at) / side))); };
+  std::string tile = map.tileWidth > 0 && map.tileHeight > 0
+                         ? " (tile " + cell(x, map.tileWidth) + ", " + cell(y, map.tileHeight) + ")"
+                         : "";
+  return "object \"" + (object.type.empty() ? object.name : object.type) + "\" #" + std::to_string(object.id) + " at x " +
+         std::to_string(x) + ", y " + std::to_string(y) + tile;
 }
 
 bool isSpawnObject(const StageObject& object) { return object.name == kEnemyObject || object.name == kBossObject; }

@@ -18,19 +18,22 @@ struct StageObject {
 };
 
 struct StageMap {
-  int level = 0;              // battle level: stage s, or 100 + city index
-  int width = 0;              // in pixels
-  int tileHeight = 0;         // in pixels
+  int level = 0;                     // battle level: stage s, or 100 + city index
+  int width = 0, height = 0;         // in pixels
+  int tileWidth = 0, tileHeight = 0; // in pixels
   std::vector<StageObject> objects;
 };
 
+// Problems speak of places as the map's maker sees them in Tiled: x right and y down from the
+// map's top-left corner, in pixels, with the tile a point lies in.
 struct MapProblem {
-  std::string where;  // `object "enemy3" #4`, or empty for the map as a whole
+  std::string where;  // `object "enemy3" #4 at x 300, y 476 (tile 9, 7)`, or empty for the map as a whole
   std::string what;
 };
 
-// How problems name an object: by its type, or its name when it has none, and its id.
-std::string describeObject(const StageObject& object);
+// How problems name an object: by its type, or its name when it has none, its id, and where its
+// top-left corner stands.
+std::string describeObject(const StageMap& map, const StageObject& object);
 
 // The kind an "enemy" or "boss" object spawns, read from its type as the battle reads it: a
 // group names any kind ("enemy<k>"), a boss only the big ones ("boss<k>"). 0 for none, and

@@ -22,7 +22,7 @@ function(replace_first name text piece replaced)
 endfunction()
 
 # Replaces the first `from` in the copy's `name` with `to`, and expects one problem line of
-# `name` holding `says`.
+# `name` holding `says` (each piece of it, where it is split by "&&").
 function(plant name from to says)
   file(READ ${COPY}/${name} text)
   replace_first(${name} "${text}" "${from}" "${to}")
@@ -52,6 +52,33 @@ plant_in_object(map/map8.tmx enemy type enemy18 "names no enemy kind")
 plant_in_object(map/map9.tmx enemy width 0 "zero width")
 file(REMOVE ${COPY}/enemy/enemy13.plist)
 list(APPEND expected "enemy/enemy13.plist|missing: the sheet of enemy kind 13")
+# Tiled positions: y down from the map's top, in pixels and tiles.
+plant_in_object(map/map16.tmx enemy y 600 "y 600 (tile &&: below the walking band: its enemies stand as low as y ")
+
+# Tilesets: a misspelt picture, a gid past the tiles, a TSX file two maps share with a misspelt
+# picture (told once), and a TSX file that is not there (the reason on the same line).
+plant(map/map10.tmx "<image source=\"ground_" "<image source=\"grund_" "tileset \"ground_&&\"map/grund_&&is not in the tree")
+plant(map/map11.tmx ",0," ",999," "layer \"ground\": gid 999 at x 64, y 0 (tile 1, 0)&&lies past its tilesets")
+set(embedded_tileset "<tileset [^>]*>[^<]*<image [^>]*/>[^<]*</tileset>")
+file(WRITE ${COPY}/map/broken.tsx "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
+<tileset version=\"1.10\" name=\"shared\" tilewidth=\"64\" tileheight=\"64\" tilecount=\"56\" columns=\"8\">
+ <image source=\"ground_plian.png\" width=\"512\" height=\"448\"/>
+</tileset>
+")
+foreach(map map12 map13)
+  file(READ ${COPY}/map/${map}.tmx text)
+  string(REGEX REPLACE "${embedded_tileset}" "<tileset firstgid=\"1\" source=\"broken.tsx\"/>" text "${text}")
+  file(WRITE ${COPY}/map/${map}.tmx "${text}")
+endforeach()
+list(APPEND expected "map/broken.tsx|tileset \"shared\": the picture \"map/ground_plian.png\" is not in the tree")
+file(READ ${COPY}/map/map14.tmx text)
+string(REGEX REPLACE "${embedded_tileset}" "<tileset firstgid=\"1\" source=\"nosuch.tsx\"/>" text "${text}")
+file(WRITE ${COPY}/map/map14.tmx "${text}")
+list(APPEND expected "map/map14.tmx|does not read as a Tiled map: tileset file \"nosuch.tsx\" is missing")
+
+# Fonts: the game's own files, whatever the system has installed.
+file(REMOVE ${COPY}/fonts/DejaVuSansMono-Bold.ttf)
+list(APPEND expected "fonts/DejaVuSansMono-Bold.ttf|missing: the font \"CourierNewPS-BoldItalicMT\" comes from it")
 
 # Tables
 plant(map/map_0.json "\"sword\": 301," "\"sword\": 9999," "\"sword\" 9999 is no equipment kind")
@@ -85,11 +112,18 @@ foreach(fault IN LISTS expected)
   string(SUBSTRING "${fault}" 0 ${bar} name)
   math(EXPR from "${bar} + 1")
   string(SUBSTRING "${fault}" ${from} -1 says)
+  string(REPLACE "&&" ";" pieces "${says}")
   set(found 0)
   foreach(line IN LISTS lines)
     string(FIND "${line}" "${name}: " at_file)
-    string(FIND "${line}" "${says}" at_says)
-    if(at_file EQUAL 0 AND NOT at_says EQUAL -1)
+    set(holds_all 1)
+    foreach(piece IN LISTS pieces)
+      string(FIND "${line}" "${piece}" at_piece)
+      if(at_piece EQUAL -1)
+        set(holds_all 0)
+      endif()
+    endforeach()
+    if(at_file EQUAL 0 AND holds_all)
       math(EXPR found "${found} + 1")
     endif()
   endforeach()

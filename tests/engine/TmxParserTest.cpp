@@ -84,8 +84,10 @@ TEST(TmxParser, ExternalTilesetIsReadBesideTheMap) {
   EXPECT_EQ(ground.columns, 4);  // computed from the image: (137 - 2 + 2) / 34
   EXPECT_EQ(ground.imageSource, "tiles/ground.png");
   EXPECT_EQ(ground.imagePath, kFolder + "tiles/ground.png");
+  EXPECT_EQ(ground.source, "tiles/ground.tsx");
   EXPECT_EQ(map.tilesets[1].firstGid, 9u);
   EXPECT_EQ(map.tilesets[1].imageSource, "extra.png");
+  EXPECT_EQ(map.tilesets[1].source, "") << "embedded";
 }
 
 // Map height 3 x 32 = 96 pixels; "y" is each object's bottom edge measured from the bottom.
@@ -208,7 +210,9 @@ TEST(TmxParser, HostileNumbersAreRefusedBeforeUse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     tmx::MapInfo map;
-    EXPECT_FALSE(tmx::parse(c.xml, kFolder, map, c.what));
+    std::string why;
+    EXPECT_FALSE(tmx::parse(c.xml, kFolder, map, c.what, &why));
+    EXPECT_FALSE(why.empty()) << "the reason goes to the caller that asks for it";
     EXPECT_EQ(map.width, 0);
     EXPECT_TRUE(map.layers.empty() && map.tilesets.empty() && map.objectGroups.empty());
   }

@@ -12,17 +12,19 @@ using rules::StageObject;
 
 namespace {
 
-// Level 1: posY 420, so the band runs from 80 to 300 without a block and to 370 with one. The
-// map is 2000 wide: the hero's feet keep to x 60 … 1970. Objects sit half a 32-point tile
-// below where their enemies (and the arrow's box) begin.
-constexpr int kLevel = 1, kWidth = 2000, kTile = 32;
+// Level 1: posY 420, so the band runs from 80 to 300 without a block and to 370 with one,
+// measured up from the map's bottom; the problems give Tiled's y, down from the top of the
+// 640-high map (the band from y 340 to 560). The map is 2000 wide: the hero's feet keep to
+// x 60 … 1970. Objects sit half a 32-point tile below where their enemies (and the arrow's box)
+// begin.
+constexpr int kLevel = 1, kWidth = 2000, kHeight = 640, kTile = 32;
 
 StageObject arrowAt(int x, int y) { return {9, "translate", "", x, y, 100, 100}; }
 StageObject group(const std::string& type, int x, int y, int width = 200) { return {4, "enemy", type, x, y, width, 100}; }
 
 std::vector<std::string> problemsOf(std::vector<StageObject> objects) {
   std::vector<std::string> lines;
-  for (const rules::MapProblem& p : rules::playabilityProblems(StageMap{kLevel, kWidth, kTile, std::move(objects)})) {
+  for (const rules::MapProblem& p : rules::playabilityProblems(StageMap{kLevel, kWidth, kHeight, kTile, kTile, std::move(objects)})) {
     lines.push_back(p.where.empty() ? p.what : p.where + ": " + p.what);
   }
   return lines;
@@ -47,10 +49,11 @@ TEST(StagePlayability, EdgesOfTheBandAndTheReach) {
   const Case cases[] = {
       {"a sound map", {soldier, arrow}, ""},
       {"a soldier group on the band's floor", {group("enemy1", 300, 64), arrow}, ""},
-      {"a point lower", {group("enemy1", 300, 63), arrow}, "object \"enemy1\" #4: below the walking band (y 79 < 80)"},
-      {"a big kind keeps above 150", {group("enemy9", 300, 133), arrow}, "below the walking band (y 149 < 150)"},
+      {"a point lower", {group("enemy1", 300, 63), arrow}, "object \"enemy1\" #4 at x 300, y 477 (tile 9, 14): below the walking band: its enemies stand as low as "
+       "y 561, the band ends at y 560"},
+      {"a big kind keeps above 150", {group("enemy9", 300, 133), arrow}, "its enemies stand as low as y 491, the band ends at y 490"},
       {"scattered up to the top", {group("enemy1", 300, 185), arrow}, ""},
-      {"a point higher", {group("enemy1", 300, 186), arrow}, "above the walking band (y 301 > 300)"},
+      {"a point higher", {group("enemy1", 300, 186), arrow}, "above the walking band: its enemies stand as high as y 339, the band begins at y 340"},
       {"a block lowers the top",
        {group("enemy1", 300, 255), arrow, {7, "block", "", 0, 370, kWidth, 32}}, ""},
       {"zero width", {group("enemy1", 300, 64, 0), arrow}, "zero width (0)"},
@@ -61,11 +64,11 @@ TEST(StagePlayability, EdgesOfTheBandAndTheReach) {
       {"a soldier as a boss", {{4, "boss", "boss3", 300, 64, 200, 100}, arrow}, "names no boss kind (boss8 to boss17)"},
       // The arrow is drawn 100 × 100 about its position; the hero's body (136 × 166) meets it.
       {"the drawn arrow touching the reach's right edge", {soldier, arrowAt(2020, 100)}, ""},
-      {"beyond it", {soldier, arrowAt(2021, 100)}, "the go-on arrow drawn at x 1971..2071, y 66..166"},
+      {"beyond it", {soldier, arrowAt(2021, 100)}, "the go-on arrow drawn at x 1971..2071, y 474..574"},
       {"its top touching the floor", {soldier, arrowAt(1500, 14)}, ""},
-      {"below it", {soldier, arrowAt(1500, 13)}, "is out of the hero's reach (x 60..1970, feet at y 80..300)"},
+      {"below it", {soldier, arrowAt(1500, 13)}, "is out of the hero's reach (x 60..1970, feet at y 340..560)"},
       {"its bottom touching the top of his head", {soldier, arrowAt(1500, 500)}, ""},
-      {"above it", {soldier, arrowAt(1500, 501)}, "the go-on arrow drawn at x 1450..1550, y 467..567"},
+      {"above it", {soldier, arrowAt(1500, 501)}, "the go-on arrow drawn at x 1450..1550, y 73..173"},
       {"no arrow", {soldier}, "no \"translate\" object"},
       {"two arrows", {soldier, arrow, arrow}, "2 \"translate\" objects"},
       {"nothing to fight", {arrow}, "no \"enemy\" or \"boss\" object"},

@@ -63,7 +63,7 @@ void checkLayout(Reader& r) {
 
 // The map as the battle will read it back from its file.
 rules::StageMap asRead(const Reader& r) {
-  rules::StageMap stage{r.map.level, r.width(), tile::kSize, {}};
+  rules::StageMap stage{r.map.level, r.width(), r.height(), tile::kSize, tile::kSize, {}};
   for (const MapObject& o : r.map.objects) {
     stage.objects.push_back({o.id, o.name, o.type, o.x, r.gameY(o), o.width, o.height});
   }
