@@ -193,12 +193,13 @@ bool readSheet(const std::string& xml, SheetInfo& sheet, std::string& error) {
 
 }  // namespace
 
-bool parseSpriteSheet(const std::string& xml, SheetInfo& out, const std::string& what) {
+bool parseSpriteSheet(const std::string& xml, SheetInfo& out, const std::string& what, std::string* why) {
   out = SheetInfo();
   SheetInfo sheet;
   std::string error;
   if (!readSheet(xml, sheet, error)) {
-    log("%s: sprite sheet ignored: %s", what.c_str(), error.c_str());
+    if (why) *why = error;
+    else log("%s: sprite sheet ignored: %s", what.c_str(), error.c_str());
     return false;
   }
   out = std::move(sheet);

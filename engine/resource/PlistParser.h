@@ -40,8 +40,8 @@ struct SheetInfo {
 };
 
 // Parses a sheet. On malformed input, more frames than the limit, or a frame whose numbers lie
-// outside the largest picture a texture may be, logs one line naming `what` and returns false
-// with `out` left empty.
-bool parseSpriteSheet(const std::string& xml, SheetInfo& out, const std::string& what);
+// outside the largest picture a texture may be, returns false with `out` left empty and says why
+// in one log line naming `what`, or in `why` when it is given.
+bool parseSpriteSheet(const std::string& xml, SheetInfo& out, const std::string& what, std::string* why = nullptr);
 
 }  // namespace engine::plist

@@ -149,8 +149,9 @@ void checkEnemySheet(int kind, Report& report) {
     return;
   }
   plist::SheetInfo sheet;
-  if (!plist::parseSpriteSheet(files->getStringFromFile(full), sheet, plistName)) {
-    report.add(treePath(plistName), "", "does not read as a list of frames: " + what);
+  std::string why;
+  if (!plist::parseSpriteSheet(files->getStringFromFile(full), sheet, plistName, &why)) {
+    report.add(treePath(plistName), "", "does not read as a list of frames (" + why + "): " + what);
     return;
   }
   if (std::string problem = pictureProblem(textureName); !problem.empty()) {

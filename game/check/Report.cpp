@@ -29,14 +29,15 @@ std::string pictureProblem(const std::string& name) {
   std::string full = files->fullPathForFilename(name);
   if (full.empty()) return "the picture \"" + name + "\" is not in the tree";
   // Tables name the same pictures many times over; each file is decoded once.
-  static std::map<std::string, bool> decoded;
+  static std::map<std::string, std::string> decoded;  // why not, "" when it does
   auto it = decoded.find(full);
   if (it == decoded.end()) {
     engine::Image image;
-    bool ok = engine::decodeImage(files->getDataFromFile(full), image, name) && !image.empty();
-    it = decoded.emplace(full, ok).first;
+    std::string why;
+    if (engine::decodeImageQuietly(files->getDataFromFile(full), image, why) && image.empty()) why = "no pixels";
+    it = decoded.emplace(full, why).first;
   }
-  return it->second ? "" : "the picture \"" + name + "\" does not decode";
+  return it->second.empty() ? "" : "the picture \"" + name + "\" does not decode (" + it->second + ")";
 }
 
 }  // namespace asset_check

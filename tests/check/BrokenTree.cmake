@@ -52,6 +52,11 @@ plant_in_object(map/map8.tmx enemy type enemy18 "names no enemy kind")
 plant_in_object(map/map9.tmx enemy width 0 "zero width")
 file(REMOVE ${COPY}/enemy/enemy13.plist)
 list(APPEND expected "enemy/enemy13.plist|missing: the sheet of enemy kind 13")
+# What does not read says why on the same line.
+file(WRITE ${COPY}/enemy/enemy14.plist "<plist><dict>")
+list(APPEND expected "enemy/enemy14.plist|does not read as a list of frames (&&): the sheet of enemy kind 14")
+file(WRITE ${COPY}/ui/zb302.png "not a picture")
+list(APPEND expected "ui/cloth.json|the picture \"zb302.png\" does not decode (not a PNG")
 # Tiled positions: y down from the map's top, in pixels and tiles.
 plant_in_object(map/map16.tmx enemy y 600 "y 600 (tile &&: below the walking band: its enemies stand as low as y ")
 
