@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "HeroVersion.h"
 #include "app/GameApp.h"
 #include "check/AssetCheck.h"
 #include "engine/app/Application.h"
@@ -178,10 +179,14 @@ const Option kOptions[] = {
        return writable("--record", text, error);
      }},
     {"--replay", "FILE", "a file",
-     "play a recording back: its seed, clock, level and input; refused when\n"
-     "made by another version of the game or on another asset tree",
-     [](const char* text, CommandLine& line, std::string& error) { return line.replay.emplace().load(text, error); }},
-    {"--force", nullptr, nullptr, "with --replay: play it even so", setFlag<&engine::RunOptions::forceReplay>},
+     "play a recording back: its seed, clock, level and input; refused, with\n"
+     "what differs, when made by another version of the game or on another\n"
+     "asset tree",
+     [](const char* text, CommandLine& line, std::string& error) {
+       line.run.replayPath = text;
+       return line.replay.emplace().load(text, error);
+     }},
+    {"--force", nullptr, nullptr, "with --replay: play it all the same", setFlag<&engine::RunOptions::forceReplay>},
     {"--expect", "TRACE", "a file",
      "compare the run's trace with TRACE at exit: says identical, or the first\n"
      "frame where they differ (and exits 1)",
@@ -268,7 +273,7 @@ std::string checkTogether(CommandLine& line) {
 int main(int argc, char** argv) {
   CommandLine line;
   line.run.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
-  line.run.version = HERO_VERSION;                      // the project's, set by the build
+  line.run.version = HERO_VERSION;                      // the build's, from its sources (HeroVersion.h)
   line.run.profileFiles = GameApp::profileFiles();
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i];

@@ -451,9 +451,10 @@ void settleStart(RunOptions& options) {
 }
 
 // What the recorded run started from; the profile files were read before it launched.
-ReplayHeader recordingHeader(const RunOptions& options, const std::string& assetTree, ReplayHeader header) {
+ReplayHeader recordingHeader(const RunOptions& options, const std::vector<TreeFile>& assetFiles, ReplayHeader header) {
   header.version = options.version;
-  header.assetTree = assetTree;
+  header.assetTree = treeHash(assetFiles);
+  header.assetFiles = assetFiles;
   header.seed = options.seed;
   header.clock = options.clock;
   header.choices = options.startChoices;
@@ -528,10 +529,11 @@ std::string restoreProfile(const ReplayHeader& header, const std::vector<std::st
 
 // Whether the replay may be played: made by this version on this asset tree (or forced), and its
 // profile in place. What stands in the way is said in one line.
-bool prepareReplay(const RunOptions& options, const std::string& assetTree) {
-  std::string mismatch = replayMismatch(*options.replay, options.version, assetTree);
+bool prepareReplay(const RunOptions& options, const std::vector<TreeFile>& assetFiles) {
+  std::string mismatch = replayMismatch(*options.replay, options.version, assetFiles);
   if (!mismatch.empty()) {
-    std::fprintf(stderr, "hero: %s%s\n", mismatch.c_str(), options.forceReplay ? "; played all the same (--force)" : "");
+    std::fprintf(stderr, "hero: the replay %s does not repeat its run here: %s; %s\n", options.replayPath.c_str(),
+                 mismatch.c_str(), options.forceReplay ? "played all the same (--force)" : "--force plays it all the same");
     if (!options.forceReplay) return false;
   }
   std::string refused = restoreProfile(*options.replay, options.profileFiles);
@@ -558,7 +560,7 @@ int compareTrace(const std::string& expected, const std::string& path) {
 struct Application::RunState {
   std::string scratch;  // a replay's temporary data folder, removed at the end
   bool recording = false;
-  std::string assetTree;
+  std::vector<TreeFile> assetFiles;  // of the asset tree, for a recording or a replay
   ReplayHeader start;  // of the recording, its profile read before the game touches it
   std::string tracePath;
   InputRecorder recorder;
@@ -638,8 +640,8 @@ int Application::shutDown(int status) {
 int Application::play() {
   RunState& state = *state_;
   state.recording = !options_.recordPath.empty();
-  state.assetTree = state.recording || options_.replay ? treeHash(FileUtils::getInstance()->getAssetRoot()) : "";
-  if (options_.replay && !prepareReplay(options_, state.assetTree)) return 2;
+  if (state.recording || options_.replay) state.assetFiles = treeFiles(FileUtils::getInstance()->getAssetRoot());
+  if (options_.replay && !prepareReplay(options_, state.assetFiles)) return 2;
   if (state.recording) state.start.files = readProfile(options_.profileFiles);
   settleStart(options_);
   seedRandom(options_.seed);
@@ -666,7 +668,7 @@ int Application::endPlay(int status) {
   Director::destroy();
   if (!trace::close() && status == 0) status = 1;
   if (launched && state.recording) {
-    std::string text = state.recorder.text(recordingHeader(options_, state.assetTree, state.start), lastFrame);
+    std::string text = state.recorder.text(recordingHeader(options_, state.assetFiles, state.start), lastFrame);
     int unwritten = writeRecording(options_.recordPath, text);
     status = status ? status : unwritten;
   }

@@ -50,6 +50,7 @@ struct RunOptions {
   // header must match this version and asset tree, or the run ends at once (status 2), unless
   // forced.
   std::optional<ReplayHeader> replay;
+  std::string replayPath;        // the file it was read from, for what is said of it
   bool forceReplay = false;
   // Compare the run's trace with this one at exit (one line on standard output: identical, or
   // where they first differ, status 1).

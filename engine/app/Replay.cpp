@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kVersion = "version";
 constexpr const char* kAssets = "assets";
+constexpr const char* kAssetFile = "asset-file";
 constexpr const char* kSeed = "seed";
 constexpr const char* kClock = "clock";
 constexpr const char* kFile = "file";
@@ -109,6 +111,27 @@ bool readFile(const std::string& value, std::pair<std::string, std::string>& fil
   return unquotedBytes(value.substr(space + 1), file.second);
 }
 
+// "CRC SIZE PATH": CRC in eight hex digits, SIZE in decimal, the path the rest of the line.
+bool readAssetFile(const std::string& value, TreeFile& file) {
+  std::istringstream in(value);
+  std::string crc, size;
+  if (!(in >> crc >> size) || crc.size() != 8 || crc.find_first_not_of("0123456789abcdef") != std::string::npos ||
+      size.empty() || size.find_first_not_of("0123456789") != std::string::npos || size.size() > 20) {
+    return false;
+  }
+  std::getline(in >> std::ws, file.path);
+  errno = 0;
+  file.size = std::strtoull(size.c_str(), nullptr, 10);
+  file.crc = static_cast<uint32_t>(std::strtoul(crc.c_str(), nullptr, 16));
+  return errno == 0 && !file.path.empty();
+}
+
+std::string assetFileValue(const TreeFile& file) {
+  char crc[9];
+  std::snprintf(crc, sizeof(crc), "%08x", file.crc);
+  return std::string(crc) + " " + std::to_string(file.size) + " " + file.path;
+}
+
 bool readSeed(const std::string& text, uint32_t& seed) {
   char* end = nullptr;
   unsigned long long value = std::strtoull(text.c_str(), &end, 10);
@@ -123,6 +146,10 @@ bool takeField(const std::string& name, const std::string& value, ReplayHeader& 
     header.version = value;
   } else if (name == kAssets) {
     header.assetTree = value;
+  } else if (name == kAssetFile) {
+    TreeFile file;
+    ok = readAssetFile(value, file) && (header.assetFiles.empty() || header.assetFiles.back().path < file.path);
+    header.assetFiles.push_back(file);
   } else if (name == kSeed) {
     ok = readSeed(value, header.seed);
   } else if (name == kClock) {
@@ -164,7 +191,9 @@ void InputRecorder::add(const ScriptEvent& event) { lines_ += scriptLine(event) 
 
 std::string InputRecorder::text(const ReplayHeader& header, long lastFrame) const {
   std::string text = "# replay " + std::to_string(kReplayFormat) + "\n";
-  text += field(kVersion, header.version) + field(kAssets, header.assetTree) + field(kSeed, std::to_string(header.seed));
+  text += field(kVersion, header.version) + field(kAssets, header.assetTree);
+  for (const TreeFile& file : header.assetFiles) text += field(kAssetFile, assetFileValue(file));
+  text += field(kSeed, std::to_string(header.seed));
   if (header.clock) text += field(kClock, local_time::format(*header.clock));
   for (const auto& [name, value] : header.choices) text += field(name, value);
   for (const auto& [name, bytes] : header.files) text += field(kFile, name + " " + quotedBytes(bytes));
@@ -183,7 +212,7 @@ bool Replay::parse(const std::string& text, std::string& error) {
   while (std::getline(lines, line) && line.rfind('#', 0) == 0) {
     std::string name, value;
     if (!readField(line, name, value)) continue;  // a remark
-    if (!named.insert(name).second && name != kFile) {
+    if (!named.insert(name).second && name != kFile && name != kAssetFile) {
       error = "the header names " + name + " twice";
       return false;
     }
@@ -206,12 +235,17 @@ bool Replay::load(const std::string& path, std::string& error) {
   return false;
 }
 
-std::string replayMismatch(const ReplayHeader& header, const std::string& version, const std::string& assetTree) {
-  if (header.version != version)
-    return "replay made with version " + header.version + " of the game, this is version " + version;
-  if (header.assetTree != assetTree)
-    return "replay made with another asset tree (hash " + header.assetTree + "), this tree is " + assetTree;
-  return "";
+std::string replayMismatch(const ReplayHeader& header, const std::string& version, const std::vector<TreeFile>& assetFiles) {
+  if (header.version != version) {
+    return "its \"# version:\" line says version " + header.version + " of the game made it, this is version " + version;
+  }
+  std::string assetTree = treeHash(assetFiles);
+  if (header.assetTree == assetTree) return "";
+  // An older replay, or one whose file list was edited, names the tree by its hash alone.
+  if (header.assetFiles.empty() || treeHash(header.assetFiles) != header.assetTree) {
+    return "its \"# assets:\" line names another asset tree (hash " + header.assetTree + "), this tree is " + assetTree;
+  }
+  return "it was made on another asset tree: " + treeDifference(header.assetFiles, assetFiles);
 }
 
 bool readTrace(const std::string& path, std::string& text, std::string& error) {

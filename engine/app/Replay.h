@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/InputScript.h"
+#include "engine/storage/TreeHash.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ namespace engine {
 struct ReplayHeader {
   std::string version;    // the application's
   std::string assetTree;  // treeHash of the asset root
+  std::vector<TreeFile> assetFiles;  // the asset root's files, to name what differs (none in older replays)
   uint32_t seed = 0;
   std::optional<std::tm> clock;
   // The application's own start choices, in order, by name (for the game: "level").
@@ -28,6 +30,8 @@ struct ReplayHeader {
 //   # replay 1
 //   # version: 1.0.0
 //   # assets: 0c9df3d722933c2c
+//   # asset-file: 5c1e02a7 10411 bg/bg1.png
+//   ...
 //   # seed: 11
 //   # clock: 2024-03-09 10:00:00
 //   # level: 0
@@ -37,7 +41,9 @@ struct ReplayHeader {
 //   1412 quit
 //
 // "# replay N" names the format; each "# NAME: VALUE" line up to the first event is a field
-// (other comment lines are remarks); version, assets and seed must be there. A "file" field, one
+// (other comment lines are remarks); version, assets and seed must be there. An "asset-file"
+// field, one for each file of the asset tree, holds its CRC-32 in hex, its size and its path. A
+// "file" field, one
 // for each profile file there was, holds the file's name and its bytes in double quotes, with
 // a backslash before '"' and '\', and control bytes as \xHH. The events are the run's input
 // in script lines, and the quit is the frame the run ended in, so the file played as a script on
@@ -65,8 +71,9 @@ struct Replay {
 };
 
 // What keeps a replay from repeating its run here: "" when it was made by this version on this
-// asset tree, otherwise one line that says which differs.
-std::string replayMismatch(const ReplayHeader& header, const std::string& version, const std::string& assetTree);
+// asset tree, otherwise one line that names what differs: the version, or the files of the tree
+// (the tree's hash alone for a replay that lists none).
+std::string replayMismatch(const ReplayHeader& header, const std::string& version, const std::vector<TreeFile>& assetFiles);
 
 // Reads an event log to compare a run with (`--expect`): every line an object with a "frame".
 bool readTrace(const std::string& path, std::string& text, std::string& error);

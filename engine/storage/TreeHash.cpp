@@ -66,20 +66,52 @@ bool measure(const fs::path& file, std::vector<char>& buffer, uint64_t& size, ui
 
 }  // namespace
 
-std::string treeHash(const std::string& folder) {
+std::vector<TreeFile> treeFiles(const std::string& folder) {
   fs::path root(folder);
-  Fnv64 hash;
   std::vector<char> buffer(1 << 20);
+  std::vector<TreeFile> files;
   for (const std::string& name : filesBelow(root)) {
-    hash.add(name.data(), name.size() + 1);  // with its terminating NUL, which no path holds
-    uint64_t size = 0;
-    uint32_t crc = 0;
-    bool readable = measure(root / name, buffer, size, crc);
-    hash.add(readable ? size : UINT64_MAX);
-    hash.add(readable ? crc : 0);
+    TreeFile file{name, 0, 0};
+    if (!measure(root / name, buffer, file.size, file.crc)) {
+      file.size = UINT64_MAX;
+      file.crc = 0;
+    }
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+std::string treeHash(const std::vector<TreeFile>& files) {
+  Fnv64 hash;
+  for (const TreeFile& file : files) {
+    hash.add(file.path.data(), file.path.size() + 1);  // with its terminating NUL, which no path holds
+    hash.add(file.size);
+    hash.add(file.crc);
   }
   char text[17];
   std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(hash.value()));
+  return text;
+}
+
+std::string treeHash(const std::string& folder) { return treeHash(treeFiles(folder)); }
+
+std::string treeDifference(const std::vector<TreeFile>& recorded, const std::vector<TreeFile>& here, size_t listed) {
+  std::vector<std::string> differences;
+  auto a = recorded.begin(), b = here.begin();
+  // Both lists are in path order: one walk pairs them up.
+  while (a != recorded.end() || b != here.end()) {
+    if (b == here.end() || (a != recorded.end() && a->path < b->path)) {
+      differences.push_back((a++)->path + " is not in this tree");
+    } else if (a == recorded.end() || b->path < a->path) {
+      differences.push_back("this tree has " + (b++)->path);
+    } else {
+      if (!(*a == *b)) differences.push_back(a->path + " differs");
+      ++a, ++b;
+    }
+  }
+  std::string text;
+  for (size_t i = 0; i < differences.size() && i < listed; ++i) text += (i ? ", " : "") + differences[i];
+  if (differences.size() > listed) text += " and " + std::to_string(differences.size() - listed) + " more";
   return text;
 }
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "HeroVersion.h"
 #include "engine/storage/TreeHash.h"
 #include "support/HeroRun.h"
 #include "support/StageScript.h"
@@ -70,6 +72,11 @@ TEST(Replay, AStageWonFromAScriptReplaysIdenticallyOnTheProfileItStartedFrom) {
   EXPECT_EQ(text.rfind("# replay 1\n", 0), 0u) << text.substr(0, 400);
   EXPECT_EQ(headerField(text, "version"), HERO_VERSION);
   EXPECT_EQ(headerField(text, "assets"), engine::treeHash(HERO_ASSET_DIR));
+  engine::TreeFile firstFile = engine::treeFiles(HERO_ASSET_DIR).front();
+  char crc[9];
+  std::snprintf(crc, sizeof(crc), "%08x", firstFile.crc);
+  EXPECT_EQ(headerField(text, "asset-file"), std::string(crc) + " " + std::to_string(firstFile.size) + " " + firstFile.path)
+      << "every file of the tree, to name the ones that differ";
   EXPECT_EQ(headerField(text, "seed"), "11");
   EXPECT_EQ(headerField(text, "level"), "0");
   EXPECT_NE(headerField(text, "clock"), "") << "a recorded run always has a clock";
@@ -134,20 +141,32 @@ TEST(Replay, AReplayFromAnotherAssetTreeOrVersionIsRefusedUnlessForced) {
   std::string tree = assetTreeWith(scratch, "map", "map40.tmx", map);
   std::string older = writeFile(scratch.path(), "older.replay",
                                 replaced(text, "# version: " HERO_VERSION "\n", "# version: 0.9.0\n"));
+  // A replay of before the file list names the tree by its hash alone.
+  std::string listless = text;
+  for (size_t at; (at = listless.find("\n# asset-file: ")) != std::string::npos;) {
+    listless.erase(at + 1, listless.find('\n', at + 1) - at);
+  }
+  std::string hashOnly = writeFile(scratch.path(), "hash-only.replay", listless);
   struct Case {
     std::string args;
     std::string says;
   };
   const Case cases[] = {
       {"--assets " + tree + " --replay " + recording.file,
-       "hero: replay made with another asset tree (hash " + recordedTree + "), this tree is " + engine::treeHash(tree)},
-      {"--replay " + older, "hero: replay made with version 0.9.0 of the game, this is version " HERO_VERSION},
+       "hero: the replay " + recording.file + " does not repeat its run here: it was made on another asset tree: "
+       "map/map40.tmx differs"},
+      {"--assets " + tree + " --replay " + hashOnly,
+       "hero: the replay " + hashOnly + " does not repeat its run here: its \"# assets:\" line names another asset "
+       "tree (hash " + recordedTree + "), this tree is " + engine::treeHash(tree)},
+      {"--replay " + older, "hero: the replay " + older + " does not repeat its run here: its \"# version:\" line says "
+       "version 0.9.0 of the game made it, this is version " HERO_VERSION},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     HeroRun refused = HeroRun::start("--no-draw " + c.args + " --expect " + recording.trace);
     EXPECT_EQ(refused.status, 2) << refused.output.substr(0, 2000);
-    EXPECT_NE(refused.output.find(c.says + "\n"), std::string::npos) << refused.output.substr(0, 2000);
+    EXPECT_NE(refused.output.find(c.says + "; --force plays it all the same\n"), std::string::npos)
+        << refused.output.substr(0, 2000);
     EXPECT_TRUE(refused.trace.empty()) << "nothing was played";
     HeroRun forced = HeroRun::start("--no-draw " + c.args + " --force --expect " + recording.trace);
     EXPECT_EQ(forced.status, 0) << forced.output.substr(0, 2000);

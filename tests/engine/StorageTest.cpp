@@ -329,7 +329,7 @@ TEST_F(Storage, AssetNamesCannotLeaveTheAssetTree) {
 }
 
 // The fingerprint follows every file's path and bytes, and nothing else: not where the tree lies,
-// nor whether it is reached through links.
+// nor whether it is reached through links; the files' list says which differ.
 TEST_F(Storage, TheTreeHashSeesEveryPathAndByteAndOnlyThose) {
   auto tree = [&](const std::string& name, const std::function<void(const std::string&)>& change) {
     std::string root = folder + name + "/";
@@ -339,35 +339,49 @@ TEST_F(Storage, TheTreeHashSeesEveryPathAndByteAndOnlyThose) {
     writeRaw(root + "map/b.tmx", "c");
     writeRaw(root + "title.png", std::string("\x89PNG\0\1", 6));
     change(root);
-    return treeHash(root);
+    return treeFiles(root);
   };
-  std::string original = tree("original", [](const std::string&) {});
-  EXPECT_EQ(original.size(), 16u);
-  EXPECT_EQ(original.find_first_not_of("0123456789abcdef"), std::string::npos) << original;
+  std::vector<TreeFile> original = tree("original", [](const std::string&) {});
+  std::string originalHash = treeHash(original);
+  EXPECT_EQ(originalHash, treeHash(folder + "original"));
+  EXPECT_EQ(originalHash.size(), 16u);
+  EXPECT_EQ(originalHash.find_first_not_of("0123456789abcdef"), std::string::npos) << originalHash;
   struct Case {
     const char* what;
     std::function<void(const std::string&)> change;
-    bool same;
+    const char* difference;  // "" for the same files
   };
   const Case cases[] = {
-      {"a copy elsewhere", [](const std::string&) {}, true},
-      {"one byte changed", [](const std::string& r) { writeRaw(r + "title.png", std::string("\x89PNG\0\2", 6)); }, false},
+      {"a copy elsewhere", [](const std::string&) {}, ""},
+      {"one byte changed", [](const std::string& r) { writeRaw(r + "title.png", std::string("\x89PNG\0\2", 6)); },
+       "title.png differs"},
       {"a byte moved to the next file",
-       [](const std::string& r) { writeRaw(r + "map/a.tmx", "a"), writeRaw(r + "map/b.tmx", "bc"); }, false},
-      {"a file renamed", [](const std::string& r) { ::rename((r + "map/b.tmx").c_str(), (r + "map/c.tmx").c_str()); }, false},
+       [](const std::string& r) { writeRaw(r + "map/a.tmx", "a"), writeRaw(r + "map/b.tmx", "bc"); },
+       "map/a.tmx differs, map/b.tmx differs"},
+      {"a file renamed", [](const std::string& r) { ::rename((r + "map/b.tmx").c_str(), (r + "map/c.tmx").c_str()); },
+       "map/b.tmx is not in this tree, this tree has map/c.tmx"},
       {"a file moved to another folder",
-       [](const std::string& r) { ::rename((r + "map/b.tmx").c_str(), (r + "b.tmx").c_str()); }, false},
-      {"an empty file added", [](const std::string& r) { writeRaw(r + "map/empty.tmx", ""); }, false},
-      {"an empty folder added", [](const std::string& r) { ::mkdir((r + "music").c_str(), 0755); }, true},
+       [](const std::string& r) { ::rename((r + "map/b.tmx").c_str(), (r + "b.tmx").c_str()); },
+       "this tree has b.tmx, map/b.tmx is not in this tree"},
+      {"an empty file added", [](const std::string& r) { writeRaw(r + "map/empty.tmx", ""); }, "this tree has map/empty.tmx"},
+      {"more than three differences",
+       [](const std::string& r) {
+         for (const char* name : {"map/a.tmx", "map/b.tmx", "title.png"}) ::unlink((r + name).c_str());
+         writeRaw(r + "map/z.tmx", "");
+         writeRaw(r + "zz.png", "");
+       },
+       "map/a.tmx is not in this tree, map/b.tmx is not in this tree, this tree has map/z.tmx and 2 more"},
+      {"an empty folder added", [](const std::string& r) { ::mkdir((r + "music").c_str(), 0755); }, ""},
       {"a folder reached through a link",
        [&](const std::string& r) {
          std::system(("rm -r " + r + "map").c_str());
          ::symlink((folder + "original/map").c_str(), (r + "map").c_str());
        },
-       true},
+       ""},
   };
   for (const Case& c : cases) {
-    std::string changed = tree(std::string("case-") + std::to_string(&c - cases), c.change);
-    EXPECT_EQ(changed == original, c.same) << c.what;
+    std::vector<TreeFile> changed = tree(std::string("case-") + std::to_string(&c - cases), c.change);
+    EXPECT_EQ(treeHash(changed) == originalHash, *c.difference == '\0') << c.what;
+    EXPECT_EQ(treeDifference(original, changed), c.difference) << c.what;
   }
 }
