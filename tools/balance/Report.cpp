@@ -7,6 +7,7 @@
 #include <map>
 
 #include "data/Config.h"
+#include "progression/Shop.h"
 #include "rules/Combat.h"
 #include "rules/Stages.h"
 
@@ -69,16 +70,17 @@ std::string hitsAndBlows(const HeroType& hero, int skillPercent, const EnemyType
 std::string battleTable(const std::vector<BattleRecord>& records) {
   std::string out =
       "| battle | level in → out | attack / hit points / defence / magic | tries | clear (s) | damage taken | hp left | "
-      "lowest hp | potions | kills | gold | ingots |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+      "lowest hp | potions | kills | gold earned | gold held after | ingots earned | ingots held after |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const BattleRecord& r : records) {
     const BattleOutcome& o = r.outcome;
     std::string result = r.won ? "" : o.timedOut ? " (time out)" : " (lost)";
     const HeroType& h = r.heroIn;
     long taken = o.maxHp > 0 ? 100 * o.damageTaken / o.maxHp : 0;
-    out += format("| %s%s | %d → %d | %d / %d / %d / %d | %d | %.0f | %ld %% | %d %% | %d %% | %d | %d/%d | %d | %d |\n",
+    out += format("| %s%s | %d → %d | %d / %d / %d / %d | %d | %.0f | %ld %% | %d %% | %d %% | %d | %d/%d | %ld | %d | %ld | %d |\n",
                   placeName(r.level).c_str(), result.c_str(), r.levelIn, r.levelOut, h.ap, h.hp, h.defend, h.magic,
                   r.tries, o.clearFrame / 60.0, taken, percent(o.hpLeft, o.maxHp), static_cast<int>(100 * o.lowestHp),
-                  o.potionsUsed, o.kills, o.spawned, r.moneyOut, r.coinOut);
+                  o.potionsUsed, o.kills, o.spawned, r.goldGained, r.moneyOut, r.ingotsGained, r.coinOut);
   }
   return out;
 }
@@ -152,7 +154,9 @@ std::string shopping(const std::vector<BattleRecord>& records) {
     for (int type : r.purchases) ++counts[type];
     out += "- before " + placeName(r.level) + ":";
     for (const auto& [type, n] : counts) {
-      std::string what = type == 888 ? "money pack" : table.count(type) ? table.at(type).name + " (" + std::to_string(type) + ")"
+      std::string what = type == progression::kMoneyPack
+                             ? format("gold pack (%d gold for %d ingots)", progression::kMoneyPackGold, progression::kMoneyPackPrice)
+                         : table.count(type) ? table.at(type).name + " (" + std::to_string(type) + ")"
                                                                           : std::to_string(type);
       out += " " + what + (n > 1 ? format(" ×%d", n) : "") + ";";
     }

@@ -5,7 +5,8 @@ usage: plot.py CSV OUTDIR [--font FILE] [--details FILE]
 
 Writes PNG plots into OUTDIR (hero level, hit points lost, time to clear, retries, gold and
 ingots, each by battle: the median over the seeds and their range, with the border between the
-stages and the cities and the bosses marked) and an index.md that shows them and lists the
+stages and the cities, every battle ticked and named where the names fit, and the bosses
+marked and named) and an index.md that shows them and lists the
 hardest and the easiest battles. --font names a font with Chinese glyphs for the bosses' names
 (WenQuanYi Micro Hei is looked for when none is given); --details names a Markdown file beside
 the report to link from index.md. Debian's python3-matplotlib draws it; without it the script
@@ -14,6 +15,7 @@ says so and exits with 77.
 
 import argparse
 import csv
+import math
 import os
 import statistics
 import sys
@@ -34,6 +36,7 @@ except ImportError:
 
 CHINESE_FONT_FILES = ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"]
 LISTED = 5  # hardest and easiest battles named in index.md
+TICK_FONT_SIZE = 6.5  # the battles' names under the lowest panel
 TREND_SPAN = 9  # battles in the running mean of the noisy curves
 PLURAL = {"stage": "stages", "city": "cities"}
 NUMBERS = ["seed", "order", "number", "tries", "level_in", "level_out", "enemy_level", "hp_lost_share", "clear_s", "gold_held",
@@ -170,8 +173,19 @@ class Chart:
         axes.text(border, 0.02, "  cities →", transform=axes.get_xaxis_transform(), va="bottom", fontsize=9)
         axes.text(border, 0.02, "← stages  ", transform=axes.get_xaxis_transform(), va="bottom", ha="right", fontsize=9)
 
-    def finish(self, title, ylabels, path, name_bosses=False):
-        named = name_bosses and self.font is not None
+    def label_battles(self, axes):
+        """A tick on every battle, and its name under it, written upright, on every battle where the
+        names fit side by side; where they do not, on every second (third, …) of each kind, from
+        its first."""
+        axes.set_xticks(self.x)
+        across = axes.get_window_extent().width / max(1, len(self.x))  # pixels a battle
+        needed = TICK_FONT_SIZE * self.figure.dpi / 72 * 1.2
+        step = max(1, math.ceil(needed / across))
+        axes.set_xticklabels([("S" if b.kind == "stage" else "C") + str(b.number) if b.number % step == 0 else ""
+                              for b in self.battles], fontsize=TICK_FONT_SIZE, rotation=90)
+
+    def finish(self, title, ylabels, path):
+        named = self.font is not None
         for axes, ylabel in zip(self.panels, [ylabels] if isinstance(ylabels, str) else ylabels):
             self.mark_bosses(axes, named and axes is self.panels[0])
             self.mark_border(axes)
@@ -179,12 +193,11 @@ class Chart:
             axes.grid(axis="y", alpha=0.3)
             axes.legend(loc="upper left", bbox_to_anchor=(1.005, 1), fontsize=8, frameon=False)
         lowest = self.panels[-1]
-        ticks = [b for b in self.battles if b.number % 8 == 0]
-        lowest.set_xticks([b.order for b in ticks])
-        lowest.set_xticklabels([("S" if b.kind == "stage" else "C") + str(b.number) for b in ticks], fontsize=8)
         lowest.set_xlim(min(self.x) - 0.5, max(self.x) + 0.5)
         lowest.set_xlabel("battle (S: stage, C: city, in campaign order)")
         self.panels[0].set_title(title, pad=48 if named else 12)
+        self.figure.tight_layout()  # the panels' width, which the names must fit
+        self.label_battles(lowest)
         self.figure.tight_layout()
         self.figure.savefig(path, bbox_inches="tight")
         plt.close(self.figure)
@@ -208,7 +221,7 @@ def draw(battles, outdir, font, seeds):
     chart.band("hp_lost_share", "hit points lost", "#c04030", scale=100, trend=True)
     chart.panels[0].axhline(100, color="#c04030", linestyle=":", linewidth=1)
     chart.finish("Hit points lost before the clear, in % of the bar (potions and level-ups refill it)" + suffix,
-                 "% of the hero's hit points", where("hp_lost.png"), name_bosses=True)
+                 "% of the hero's hit points", where("hp_lost.png"))
     made.append(("hp_lost.png", "Hit points lost"))
 
     chart = Chart(battles, font)
@@ -227,23 +240,23 @@ def draw(battles, outdir, font, seeds):
 
     chart = Chart(battles, font, panels=3)
     chart.band("gold_held", "gold held after\nthe battle", "#b09000", scale=1 / 1000, panel=0)
-    chart.band("gold_gained", "gold the battle\nbrought in (clear\nand drops)", "#d07000", scale=1 / 1000, panel=1)
+    chart.band("gold_gained", "gold earned in the\nbattle (clear\nand drops)", "#d07000", scale=1 / 1000, panel=1)
     chart.band("ingots_held", "ingots held after\nthe battle", "#2080a0", panel=2)
     chart.finish("Gold and ingots over the campaign (held: before the next visit to town)" + suffix,
-                 ["gold held (thousands)", "gold gained (thousands)", "ingots held"], where("economy.png"))
+                 ["gold held (thousands)", "gold earned (thousands)", "ingots held"], where("economy.png"))
     made.append(("economy.png", "Gold and ingots"))
     return made
 
 
 def battle_table(battles):
     lines = ["| battle | strain | hit points lost, median (range) | extra tries (mean) | lost | clear (s, median) | "
-             "level in |", "|---|---|---|---|---|---|---|"]
+             "level in | gold earned in it (median) | gold held after it (median) |", "|---|---|---|---|---|---|---|---|---|"]
     for b in battles:
         lost = b.values("hp_lost_share", 100)
         lines.append(f"| {b.title()} | {b.strain():.2f} | "
                      f"{b.median('hp_lost_share', 100):.0f} % ({min(lost):.0f}–{max(lost):.0f} %) | "
                      f"{b.extra_tries():.2f} | {b.losses()}/{len(b.rows)} | {b.median('clear_s'):.0f} | "
-                     f"{b.median('level_in'):.0f} |")
+                     f"{b.median('level_in'):.0f} | {b.median('gold_gained'):.0f} | {b.median('gold_held'):.0f} |")
     return "\n".join(lines)
 
 
@@ -253,13 +266,16 @@ def band_table(battles):
     for b in battles:
         bands[(b.kind, b.number // 8)].append(b)
     lines = ["| battles | hero level in → out | hit points lost: median battle (easiest – hardest) | "
-             "clear time, mean (s) | extra tries (all seeds) |", "|---|---|---|---|---|"]
+             "clear time, mean (s) | extra tries (all seeds) | gold earned in the band (median battles) | "
+             "gold held after it (median) |", "|---|---|---|---|---|---|---|"]
     for (kind, _), group in bands.items():
         lost = sorted(b.median("hp_lost_share", 100) for b in group)
         tries = sum(int(row["tries"]) - 1 for b in group for row in b.rows)
+        earned = sum(b.median("gold_gained") for b in group)
         lines.append(f"| {PLURAL.get(kind, kind)} {group[0].number}–{group[-1].number} | {group[0].median('level_in'):.0f} → "
                      f"{group[-1].median('level_out'):.0f} | {statistics.median(lost):.0f} % ({lost[0]:.0f} – "
-                     f"{lost[-1]:.0f} %) | {statistics.mean(b.median('clear_s') for b in group):.0f} | {tries} |")
+                     f"{lost[-1]:.0f} %) | {statistics.mean(b.median('clear_s') for b in group):.0f} | {tries} | "
+                     f"{earned:.0f} | {group[-1].median('gold_held'):.0f} |")
     return "\n".join(lines)
 
 
