@@ -71,10 +71,15 @@ bool reachableItem(MenuItem* item, Vec2 centre, const TouchProbe& probe) {
   return menu && menu->touchListener() && probe.reaches(menu->touchListener(), centre) && menu->itemAt(centre) == item;
 }
 
-bool reachableWidget(Widget* widget, Vec2 centre, const TouchProbe& probe) {
+// A widget a finger could press where it stands: a button, or one with a handler of its own.
+bool answersTouches(Widget* widget) {
   if (dynamic_cast<ScrollView*>(widget)) return false;  // it scrolls what it holds
   bool answers = dynamic_cast<Button*>(widget) || widget->hasTouchHandler();
-  return answers && widget->isEnabled() && widget->touchListener() && probe.reaches(widget->touchListener(), centre);
+  return answers && widget->isEnabled() && widget->touchListener();
+}
+
+bool reachableWidget(Widget* widget, Vec2 centre, const TouchProbe& probe) {
+  return answersTouches(widget) && probe.reaches(widget->touchListener(), centre);
 }
 
 void collect(Node* node, const TouchProbe& probe, std::vector<FocusTarget>& out) {
@@ -90,6 +95,29 @@ void collect(Node* node, const TouchProbe& probe, std::vector<FocusTarget>& out)
   if ((item && reachableItem(item, centre, probe)) || (widget && reachableWidget(widget, centre, probe))) {
     out.push_back({node, box});
   }
+}
+
+// The widgets that answer touches inside `view` (shown, enabled) whose centre it has scrolled out
+// of sight; none when the view itself is out of a finger's reach (a page covers it).
+void collectScrolledAway(Node* node, ScrollView* view, const Rect& shown, const TouchProbe& probe,
+                         std::vector<FocusTarget>& out) {
+  if (!node->isVisible()) return;
+  size_t before = out.size();
+  for (Node* child : node->getChildren()) collectScrolledAway(child, view, shown, probe, out);
+  auto* widget = dynamic_cast<Widget*>(node);
+  if (out.size() > before || !widget || !answersTouches(widget)) return;
+  Rect box = worldBox(node);
+  if (!shown.containsPoint(centreOf(box))) out.push_back({node, box});
+}
+
+void collectHidden(Node* node, const TouchProbe& probe, std::vector<FocusTarget>& out) {
+  if (!node->isVisible()) return;
+  auto* view = dynamic_cast<ScrollView*>(node);
+  Rect shown = view ? worldBox(view) : Rect();
+  if (view && view->touchListener() && probe.reaches(view->touchListener(), centreOf(shown))) {
+    collectScrolledAway(view->getInnerContainer(), view, shown, probe, out);
+  }
+  for (Node* child : node->getChildren()) collectHidden(child, probe, out);
 }
 
 int indexOf(const std::vector<FocusTarget>& targets, const Node* node) {
@@ -140,6 +168,35 @@ ViewPlace placeOf(ScrollView* view) {
 void putBack(ScrollView* view, const ViewPlace& place) {
   if (auto* pages = dynamic_cast<PageView*>(view)) pages->setCurrentPageIndex(place.page);
   else view->jumpTo(place.container);
+}
+
+// Scrolls every scroll view around `node` so that it shows the node: a page view turns to the page
+// that holds it, another view moves the least that brings the node's box inside (its near edge
+// first when it is larger than the view), along the ways it scrolls.
+void bringIntoView(Node* node) {
+  for (Node* parent = node->getParent(); parent; parent = parent->getParent()) {
+    auto* view = dynamic_cast<ScrollView*>(parent);
+    if (!view) continue;
+    if (auto* pages = dynamic_cast<PageView*>(view)) {
+      for (int i = 0; i < static_cast<int>(pages->getPageCount()); ++i) {
+        Widget* page = pages->getPage(i);
+        if ((page == node || holds(page, node)) && i != pages->getCurrentPageIndex()) pages->setCurrentPageIndex(i);
+      }
+      continue;
+    }
+    Rect box = view->getNodeToWorldTransform().inverted().applyToRect(worldBox(node));
+    const Size& size = view->getContentSize();
+    auto shift = [](float low, float high, float side) {
+      if (high - low > side || low < 0) return -low;
+      return high > side ? side - high : 0.0f;
+    };
+    ScrollDirection scrolls = view->getDirection();
+    bool alongX = scrolls == ScrollDirection::Horizontal || scrolls == ScrollDirection::Both;
+    bool alongY = scrolls == ScrollDirection::Vertical || scrolls == ScrollDirection::Both;
+    Vec2 by(alongX ? shift(box.getMinX(), box.getMaxX(), size.width) : 0,
+            alongY ? shift(box.getMinY(), box.getMaxY(), size.height) : 0);
+    if (by != Vec2()) view->jumpTo(view->getInnerContainerPosition() + by);
+  }
 }
 
 // Moves the view one view along `direction`; false when it is at its end already.
@@ -340,6 +397,7 @@ int FocusNavigator::current(const std::vector<FocusTarget>& targets) const {
 
 void FocusNavigator::focusOn(Node* node) {
   preferenceTaken_ = preferred().asked;  // whatever the focus stands on now was chosen after it
+  if (node) bringIntoView(node);
   if (!node || node == focus_.get()) return;
   history_.erase(std::remove_if(history_.begin(), history_.end(),
                                 [node](const WeakRef<Node>& old) { return !old || old.get() == node; }),
@@ -368,7 +426,14 @@ void FocusNavigator::move(FocusDirection direction) {
       return;
     }
   }
-  focusOn(next >= 0 ? all[next].node : all[from].node);
+  // Into a view, what it has scrolled out of sight counts too: a list whose shown rows hold no
+  // button still leads to the buttons further down, and the view brings the one chosen into sight.
+  std::vector<FocusTarget> reachable = all;
+  if (Node* root = screen_ ? screen_() : nullptr) {
+    collectHidden(root, Services::getInstance()->eventDispatcher()->probeTouches(), reachable);
+  }
+  int to = nextFocus(boxesOf(reachable), from, direction);
+  focusOn(to >= 0 ? reachable[to].node : all[from].node);
 }
 
 Node* FocusNavigator::scrollOn(ScrollView* view, Node* from, FocusDirection direction) {

@@ -49,7 +49,9 @@ void preferFocus(Node* target);
 // to the one nearest the screen's centre; a screen may send it elsewhere (preferFocus). In a scroll
 // view, a move that would leave the view, or that finds nothing, scrolls it one view that way, or
 // turns its page, and goes on there; the focus leaves the view only where it shows nothing more
-// that way.
+// that way. A move may also go to a widget that a scroll view (one a finger could reach) has
+// scrolled out of sight, and whatever the focus lands on inside a scroll view is scrolled wholly
+// into sight.
 //
 // It is drawn over the screen, not in it: the director draws it as its overlay.
 class FocusNavigator : public Node {

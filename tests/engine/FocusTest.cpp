@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "support/UiFixture.h"
 
@@ -321,6 +322,45 @@ TEST_F(Focus, AMoveOutOfAScrollViewScrollsItOnFirst) {
   key("Right");
   EXPECT_EQ(pages->getCurrentPageIndex(), 1);
   EXPECT_EQ(focused(), "page 2");
+}
+
+// A list whose shown rows hold no button, as the skill list does when the shown skills are on the
+// bar already: the buttons further down are reached, and each is scrolled wholly into sight.
+TEST_F(Focus, AMoveReachesAButtonAListHasScrolledAwayAndShowsIt) {
+  ListView* list = ListView::create();
+  list->setContentSize(Size(300, 200));
+  list->setPosition(300, 100);
+  scene->addChild(list);
+  for (int row = 0; row < 6; ++row) {
+    Layout* cell = Layout::create();
+    cell->setContentSize(Size(300, 60));
+    if (row >= 3) button(cell, "equip " + std::to_string(row), 150, 30);
+    list->pushBackCustomItem(cell);
+  }
+  button(scene, "close", 450, 400);
+  ASSERT_EQ(list->getInnerContainerPosition(), Vec2(0, -160)) << "the top three rows shown, the fourth's top edge";
+  ASSERT_EQ(targetNames(), (std::vector<std::string>{"close"})) << "what a finger could press";
+
+  key("Down");
+  ASSERT_EQ(focused(), "close");
+  key("Down");
+  EXPECT_EQ(focused(), "equip 3");
+  EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, -130)) << "scrolled just far enough to show the button whole";
+  key("Return");
+  EXPECT_EQ(pressed, (std::vector<std::string>{"equip 3"}));
+  key("Down");
+  EXPECT_EQ(focused(), "equip 4") << "on down the list";
+  key("Up");
+  key("Up");
+  EXPECT_EQ(focused(), "close");
+
+  // Under a page that covers it, the list's hidden rows are out of reach as its shown ones are.
+  list->jumpTo(Vec2(0, -160));
+  Layout* over = page();
+  button(over, "ok", 450, 500);
+  key("Down");
+  EXPECT_EQ(focused(), "ok");
+  EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, -160));
 }
 
 TEST_F(Focus, AFingerHidesItAndNothingMovesWhileItIsOff) {

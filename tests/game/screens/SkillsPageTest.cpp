@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/screens/PageFixture.h"
@@ -96,6 +97,41 @@ TEST_F(SkillsPageTest, TheSlotListPutsALearnedSkillIntoTheSlot) {
   EXPECT_FALSE(panel("SkillChangePage"));
   EXPECT_EQ(posOf(3), 3);
   EXPECT_EQ(at<Button>(tree(), {"#3"})->getNormalFile(), "jn3_1.png");
+}
+
+// Four skills on the bar fill the list's shown rows; a pad reaches the equip button below them.
+TEST_F(SkillsPageTest, APadReachesTheEquipButtonBelowTheShownRows) {
+  profile()->setPlayerLevel(60);
+  for (int type = 1; type <= 9; ++type) setSkill(type, 1, type <= 4 ? type : -1);
+  openSkills();
+  pressNode(at(tree(), {"#4"}));
+  Widget* list = panel("SkillChangePage");
+  ASSERT_TRUE(list);
+  auto* rows = at<ui::ListView>(list, {"ListView_skills"});
+  ASSERT_EQ(rows->getItemCount(), 9u);
+  Button* fifth = ui::findChild<Button>(rows->getItem(4), CSkillsLayer::kEquipButtonTag + 4);
+  ASSERT_TRUE(fifth);
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (const ui::FocusTarget& target : ui::focusTargets(director()->getRunningScene())) {
+      names.push_back(target.node == fifth ? "equip" : target.node->getName());
+    }
+    return names;
+  };
+  ASSERT_EQ(shown(), (std::vector<std::string>{"Button_close"})) << "the list shows the four skills on the bar";
+
+  ui::FocusNavigator* focus = ui::FocusNavigator::create([this] { return director()->getRunningScene(); });
+  director()->setOverlay(focus);
+  input()->controllerButton("dpdown", true);  // shows the focus
+  input()->controllerButton("dpdown", true);
+  EXPECT_EQ(focus->focused(), fifth) << "down from the close button, into the list";
+  EXPECT_EQ(shown(), (std::vector<std::string>{"equip", "Button_close"})) << "scrolled into sight";
+  input()->controllerButton("a", true);
+  input()->controllerButton("a", false);
+  step();
+  EXPECT_FALSE(panel("SkillChangePage"));
+  EXPECT_EQ(posOf(5), 4) << "the fifth skill went into the fourth slot";
+  director()->setOverlay(nullptr);
 }
 
 }  // namespace
