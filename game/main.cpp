@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
   CommandLine line;
   line.run.installedAssetsDir = HERO_INSTALLED_ASSETS;  // set by the build from the install layout
   line.run.version = HERO_VERSION;                      // the build's, from its sources (HeroVersion.h)
+  line.run.windowClass = HERO_APP_ID;                   // the desktop entry's name, set by the build
   line.run.profileFiles = GameApp::profileFiles();
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i];

@@ -588,6 +588,10 @@ std::string Application::assetRootFor(const RunOptions& options) {
 int Application::run(const RunOptions& options) {
   options_ = options;
   keepLargeBlocksApart();
+  if (!options.windowClass.empty()) {
+    ::setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+  }
   Uint32 subsystems = options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
   if (SDL_Init(subsystems) != 0) {
     std::fprintf(stderr, "hero: cannot start SDL: %s\n", SDL_GetError());

@@ -38,6 +38,9 @@ struct RunOptions {
   std::optional<std::tm> clock;  // the local time the run starts at (none: the machine's)
 
   std::string version;           // the application's, written into recordings, checked in replays
+  // The desktop's name for the window (X11's WM_CLASS, Wayland's app id): the desktop entry's, so
+  // that docks tie the window to its launcher. An environment that sets SDL's own wins.
+  std::string windowClass;
   // Write the run's input and start (seed, clock, version, asset tree, choices) here at exit. A
   // recorded run always has a seed and a clock: without them the run chooses and writes them down.
   std::string recordPath;

@@ -6,6 +6,10 @@
 namespace engine {
 
 // A resizable desktop window with a vsync'ed renderer; the picture is stretched over it.
+//
+// Full screen is the desktop's (a window over the whole display, no change of video mode). The
+// window also takes the display's bounds itself on the way in, since without a window manager
+// nobody acts on the desktop's full-screen request; on the way out it gets back its place and size.
 class WindowView : public RenderView {
  public:
   static void setInitialSize(int width, int height, bool fullscreen);
@@ -19,10 +23,13 @@ class WindowView : public RenderView {
   void setFullscreen(bool fullscreen) override;
   bool isFullscreen() const override;
   void setWindowScale(float scale) override;
+  Size usableWindowSize() const override;
+  void setIcon(const Image& icon) override;
   SDL_Window* window() const { return window_; }
 
  private:
   SDL_Window* window_ = nullptr;
+  SDL_Rect windowed_{};  // where the window stands and its size, to come back to from full screen
 };
 
 // Software drawing into a picture of the design size, for runs without a display.

@@ -1,5 +1,6 @@
 #include "engine/platform/RenderView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -49,7 +50,8 @@ void WindowView::setInitialSize(int width, int height, bool fullscreen) {
 }
 
 WindowView::WindowView(const std::string& name) : RenderView(name) {
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Shown once it is in full screen or not, so it never flashes up the other way first.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_windowWidth,
                              g_windowHeight, flags);
   if (!window_) {
@@ -57,6 +59,8 @@ WindowView::WindowView(const std::string& name) : RenderView(name) {
     return;
   }
   SDL_SetWindowMinimumSize(window_, 320, 214);
+  setFullscreen(g_fullscreen);
+  SDL_ShowWindow(window_);
 }
 
 WindowView::~WindowView() {
@@ -88,7 +92,23 @@ Vec2 WindowView::designPointFromWindow(int x, int y) const {
 }
 
 void WindowView::setFullscreen(bool fullscreen) {
-  if (window_ && fullscreen != isFullscreen()) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!window_ || fullscreen == isFullscreen()) return;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  if (windowed_.w > 0 && windowed_.h > 0) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
 }
 
 bool WindowView::isFullscreen() const {
@@ -101,12 +121,38 @@ void WindowView::setWindowScale(float scale) {
 #endif
   if (!window_ || !(scale > 0)) return;
   Size design = getDesignResolutionSize();
-  bool windowed = !isFullscreen();
+  int width = static_cast<int>(std::lround(design.width * scale)), height = static_cast<int>(std::lround(design.height * scale));
+  if (isFullscreen()) {
+    // Kept for the way back, centred on the display it will come back to.
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display);
+    windowed_ = {display.x + (display.w - width) / 2, display.y + (display.h - height) / 2, width, height};
+    return;
+  }
   // A maximised window keeps its size until it is restored.
-  if (windowed && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(window_);
-  SDL_SetWindowSize(window_, static_cast<int>(std::lround(design.width * scale)),
-                    static_cast<int>(std::lround(design.height * scale)));
-  if (windowed) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+Size WindowView::usableWindowSize() const {
+  SDL_Rect usable{};
+  if (!window_ || SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) return Size();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  return Size(float(std::max(0, usable.w - left - right)), float(std::max(0, usable.h - top - bottom)));
+}
+
+void WindowView::setIcon(const Image& icon) {
+  if (!window_ || icon.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()), icon.width, icon.height,
+                                                            32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    log("the window's icon cannot be set: %s", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 // ---- off-screen -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 
@@ -30,6 +31,12 @@ class RenderView : public Ref {
   // The window's size as a multiple of the design size (1.5 makes 1440 × 960 of 960 × 640);
   // while in full screen, the size it comes back to.
   virtual void setWindowScale(float scale) {}
+  // The largest picture a window may show on its display and keep whole within the display's
+  // usable area (the desktop's panels and the window's own frame taken off); (0, 0) for a view
+  // that is no window, which anything fits.
+  virtual Size usableWindowSize() const { return Size(); }
+  // The picture the desktop shows for the window (its title bar, its task switcher).
+  virtual void setIcon(const Image& icon) {}
   Size getDesignResolutionSize() const { return designSize_; }
   const std::string& name() const { return name_; }
 

@@ -13,6 +13,7 @@
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/app/TransitionFade.h"
+#include "engine/platform/ImageDecoder.h"
 #include "engine/platform/RenderView.h"
 #include "engine/resource/Caches.h"
 #include "engine/storage/FileUtils.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/UiLoader.h"
 #include "options/Options.h"
 #include "progression/GameClock.h"
+#include "rules/AppIcon.h"
 #include "rules/AssetFolders.h"
 #include "rules/GoOnArrow.h"
 #include "rules/Screen.h"
@@ -55,6 +57,16 @@ bool focusMoves() {
   return !battleRuns && !OptionsLayer::isWaitingForKey();
 }
 
+// The window shows the game's icon, which the desktop shows beside its title.
+void showWindowIcon() {
+  FileUtils* files = FileUtils::getInstance();
+  std::string path = files->fullPathForFilename(rules::kWindowIcon);
+  Image icon;
+  if (!path.empty() && decodeImage(files->getDataFromFile(path), icon, rules::kWindowIcon)) {
+    Director::getInstance()->getRenderView()->setIcon(icon);
+  }
+}
+
 void showFocusOverEveryScreen() {
   ui::FocusNavigator* focus = ui::FocusNavigator::create([] { return Director::getInstance()->getRunningScene(); });
   focus->setActiveWhen(focusMoves);
@@ -76,6 +88,7 @@ bool GameApp::applicationDidFinishLaunching() {
   FileUtils::getInstance()->setSearchPaths(rules::searchFolders());
   if (!hasGameAssets()) return false;
   useShippedFonts();
+  showWindowIcon();
   watchFailedSaves();
   BattleStarter::install(&SceneFlow::shared());
   Config::sharedConfig();

@@ -55,10 +55,16 @@ engine::RenderView* view() { return engine::Director::getInstance()->getRenderVi
 
 engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
 
+bool fits(int scale, engine::Size usable) {
+  if (usable.width <= 0 || usable.height <= 0) return true;  // no display to fit
+  engine::Size design = view()->getDesignResolutionSize();
+  return design.width * scale / kPercent <= usable.width && design.height * scale / kPercent <= usable.height;
+}
+
 // The scale first, so that the window comes back to it from full screen.
 void applyWindow() {
   if (engine::RenderView* window = view()) {
-    window->setWindowScale(windowScale() / kPercent);
+    window->setWindowScale(fittedWindowScale() / kPercent);
     window->setFullscreen(fullscreen());
   }
 }
@@ -72,6 +78,18 @@ int effectsVolume() { return readInt(kEffectsKey, kFullVolume, isVolume); }
 bool fullscreen() { return settings()->getBoolForKey(kFullscreenKey, false); }
 
 int windowScale() { return readInt(kScaleKey, kWindowScales[0], isScale); }
+
+int fittedWindowScale() {
+  int chosen = windowScale();
+  engine::RenderView* window = view();
+  engine::Size usable = window ? window->usableWindowSize() : engine::Size();
+  if (!window || fits(chosen, usable)) return chosen;
+  int fitted = kWindowScales[0];
+  for (int scale : kWindowScales) {
+    if (scale < chosen && fits(scale, usable)) fitted = scale;
+  }
+  return fitted;
+}
 
 KeyMap keyMap() {
   KeyMap map;
@@ -101,7 +119,7 @@ void setFullscreen(bool fullscreen) {
 void setWindowScale(int percent) {
   if (!isScale(percent)) return;
   keep(kScaleKey, percent);
-  if (engine::RenderView* window = view()) window->setWindowScale(percent / kPercent);
+  if (engine::RenderView* window = view()) window->setWindowScale(fittedWindowScale() / kPercent);
 }
 
 void setKeyMap(const KeyMap& map) {

@@ -19,6 +19,10 @@ int effectsVolume();
 bool fullscreen();
 int windowScale();
 KeyMap keyMap();
+// The scale the window takes: the chosen one when the window keeps whole within its display's
+// usable area at it, else the largest of kWindowScales that does (the smallest when none does).
+// The choice itself stays kept, for a larger display.
+int fittedWindowScale();
 
 // Volumes are held to 0 … 100; a scale that is none of kWindowScales is refused.
 void setMusicVolume(int percent);

@@ -1,5 +1,7 @@
 #include "screens/OptionsLayer.h"
 
+#include <algorithm>
+
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -181,6 +183,7 @@ void OptionsLayer::refresh() {
   for (int n = 1; n <= page::kScales; ++n) {
     showChosen(ui_files::find<Button>(tree_, page::kScale, n), options::kWindowScales[n - 1] == options::windowScale());
   }
+  showScaleNote();
   options::KeyMap map = options::keyMap();
   for (const options::ActionRow& row : options::actionRows()) {
     auto* button = ui_files::find<Button>(tree_, page::kKey, numberOf(row.action));
@@ -190,6 +193,17 @@ void OptionsLayer::refresh() {
     button->loadTextureNormal(waiting ? kKeyCapWaiting : kKeyCap);
   }
   if (auto* hint = ui_files::find<Text>(tree_, page::kHint)) hint->setString(waiting_ ? texts::kWaitingHint : texts::kRebindHint);
+}
+
+// Under the scales: the size the window has taken instead, when the chosen one is too large for the screen.
+void OptionsLayer::showScaleNote() {
+  auto* note = ui_files::find<Text>(tree_, page::kScaleNote);
+  if (!note) return;
+  int fitted = options::fittedWindowScale();
+  auto used = std::find(options::kWindowScales.begin(), options::kWindowScales.end(), fitted);
+  auto* button = ui_files::find<Button>(tree_, page::kScale, int(used - options::kWindowScales.begin()) + 1);
+  bool fallsBack = fitted != options::windowScale() && button;
+  note->setString(fallsBack ? texts::kScaleDoesNotFit + button->getTitleText() : "");
 }
 
 // The value in percent, and the bar filled that far.

@@ -45,6 +45,7 @@ class OptionsLayer : public engine::Layer {
   void back();
   // Every widget from the options as they are now.
   void refresh();
+  void showScaleNote();
   void showVolume(ui_files::options_page::Id value, ui_files::options_page::Id fill, int percent);
   void showChosen(engine::ui::Button* button, bool chosen);
 

@@ -207,7 +207,7 @@ inline constexpr int kScales = 3;   // the window scales, in the order of option
 inline constexpr int kKeys = 10;    // the key map's actions, in the order of options::Action
 enum Id {
   kClose, kMusicDown, kMusicUp, kMusicValue, kMusicFill, kEffectsDown, kEffectsUp, kEffectsValue, kEffectsFill,
-  kWindow, kFullscreen, kScale, kKey, kHint, kReset, kIds
+  kWindow, kFullscreen, kScale, kKey, kHint, kReset, kScaleNote, kIds
 };
 inline constexpr Slot kSlots[kIds] = {
     {kClose, "Button_close", Kind::Button},
@@ -225,6 +225,7 @@ inline constexpr Slot kSlots[kIds] = {
     {kKey, "Button_key#", Kind::Button, 1, kKeys},
     {kHint, "Text_hint", Kind::Text},
     {kReset, "Button_reset", Kind::Button},
+    {kScaleNote, "Text_scale_note", Kind::Text},
 };
 constexpr const Slot& slotOf(Id id) { return kSlots[id]; }
 }  // namespace options_page

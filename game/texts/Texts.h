@@ -39,6 +39,7 @@ namespace texts {
   X(kPressAKey, fonts::kPlain, "请按键")                                    \
   X(kRebindHint, fonts::kPlain, "点选一项，再按下新的按键")                 \
   X(kWaitingHint, fonts::kPlain, "请按下新的按键，Esc 取消")                \
+  X(kScaleDoesNotFit, fonts::kPlain, "所选大小超出屏幕，窗口现为 ")          \
   X(kKeyLeft, fonts::kPlain, "←")                                           \
   X(kKeyRight, fonts::kPlain, "→")                                          \
   X(kKeyUp, fonts::kPlain, "↑")                                             \

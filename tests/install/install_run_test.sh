@@ -23,13 +23,18 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "
 cat >"$work/expected" <<LIST
 bin/hero
 share/applications/$app_id.desktop
+share/icons/hicolor/128x128/apps/hero.png
 share/icons/hicolor/256x256/apps/hero.png
+share/icons/hicolor/48x48/apps/hero.png
+share/icons/hicolor/64x64/apps/hero.png
+share/icons/hicolor/scalable/apps/hero.svg
 share/metainfo/$app_id.metainfo.xml
 LIST
 (cd "$prefix" && find . -type f ! -path './share/hero/*' | sed 's|^\./||' | LC_ALL=C sort) >"$work/installed"
 diff "$work/expected" "$work/installed" || fail "the prefix holds other files than the game's (above)"
 [ -f "$prefix/share/hero/ui/skillsconfig.json" ] || fail "no asset tree under share/hero"
-[ ! -e "$prefix/share/hero/desktop" ] || fail "the icon's folder was installed with the game's assets"
+[ ! -e "$prefix/share/hero/desktop" ] || fail "the icons' folder was installed with the game's assets"
+grep -qx "StartupWMClass=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "the entry names no window class"
 
 # Where they lie installed, the metadata's launchable names the installed entry.
 if command -v appstreamcli >/dev/null 2>&1; then

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "app/MenuLayer.h"
+#include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
+#include "engine/platform/RenderDevice.h"
+#include "engine/platform/RenderView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -93,6 +97,45 @@ TEST_F(OptionsPageTest, TheChosenWindowAndScaleAreKeptAndMarked) {
   EXPECT_EQ(button("Button_window")->getNormalFile(), "optchoice_1.png");
   EXPECT_EQ(button("Button_scale3")->getNormalFile(), "optchoice_3.png");
   EXPECT_EQ(button("Button_scale1")->getNormalFile(), "optchoice_1.png");
+}
+
+// A window on a 1280 × 800 display whose panel and frame leave 1270 × 740 for the picture.
+class SmallDisplay : public engine::RenderView {
+ public:
+  SmallDisplay() : RenderView("small") {}
+  std::unique_ptr<engine::RenderDevice> createRenderDevice() override { return std::make_unique<engine::NullRenderDevice>(); }
+  engine::Size getFrameSize() const override { return engine::Size(960, 640); }
+  engine::Size usableWindowSize() const override { return engine::Size(1270, 740); }
+  void setWindowScale(float scale) override { scales.push_back(scale); }
+  std::vector<float> scales;
+};
+
+TEST_F(OptionsPageTest, AScaleTooLargeForTheDisplayFallsBackAndSaysSo) {
+  engine::RefPtr<engine::RenderView> own(engine::Director::getInstance()->getRenderView());
+  auto* display = engine::makeAutoreleased<SmallDisplay>();
+  engine::Director::getInstance()->setRenderView(display);
+  struct Case {
+    const char* button;
+    float windowScale;  // what the window is given
+    const char* note;
+  };
+  const Case cases[] = {
+      {"Button_scale3", 1.0f, "所选大小超出屏幕，窗口现为 1×"},  // 1920 × 1280, and 1440 × 960 neither
+      {"Button_scale2", 1.0f, "所选大小超出屏幕，窗口现为 1×"},
+      {"Button_scale1", 1.0f, ""},
+  };
+  for (const Case& c : cases) {
+    press(c.button);
+    EXPECT_EQ(display->scales.back(), c.windowScale) << c.button;
+    EXPECT_EQ(text("Text_scale_note"), c.note) << c.button;
+    EXPECT_EQ(button(c.button)->getNormalFile(), "optchoice_3.png") << "the choice stays marked, and kept";
+  }
+  press("Button_scale3");
+  EXPECT_EQ(options::windowScale(), 200) << "kept for a larger display";
+  engine::Director::getInstance()->setRenderView(own.get());
+  page->removeFromParent();
+  page = openFromTheHub();
+  EXPECT_EQ(text("Text_scale_note"), "") << "where the window is no window, any scale fits";
 }
 
 TEST_F(OptionsPageTest, AKeyIsRebound) {
