@@ -13,8 +13,9 @@ case "$kind" in
     desktop-file-utils appstream python3-matplotlib" ;;
   ci) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev
     desktop-file-utils appstream python3-matplotlib" ;;
-  # CPack's .deb: dpkg-shlibdeps (dpkg-dev) computes the library dependencies, file finds the binaries.
-  package) packages="$packages dpkg-dev file" ;;
+  # CPack's .deb: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev) give the library dependencies and
+  # the hardening flags, file finds the binaries; lintian and the freedesktop validators check it.
+  package) packages="$packages dpkg-dev file lintian desktop-file-utils appstream" ;;
   # The balance report's plots (tools/balance/plot.py).
   balance) packages="$packages python3-matplotlib" ;;
   # The browser build: Debian's emscripten, dpkg-dev to unpack source packages, fonttools to

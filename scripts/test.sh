@@ -26,7 +26,8 @@ else
 fi
 cmake --build "$build" -j "$jobs"
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 900
+# No tests at all (GoogleTest missing at configure time) is a failure, not a pass.
+ctest --output-on-failure -j "$jobs" --timeout 900 --no-tests=error
 if [ "${1:-}" = "--sanitize" ]; then
   # A bounded run of every fuzz target (seed corpus replayed first); a finding fails the run.
   "$root/scripts/fuzz.sh" 40 2 "$build"

@@ -28,6 +28,7 @@ share/icons/hicolor/256x256/apps/hero.png
 share/icons/hicolor/48x48/apps/hero.png
 share/icons/hicolor/64x64/apps/hero.png
 share/icons/hicolor/scalable/apps/hero.svg
+share/man/man6/hero.6.gz
 share/metainfo/$app_id.metainfo.xml
 LIST
 (cd "$prefix" && find . -type f ! -path './share/hero/*' | sed 's|^\./||' | LC_ALL=C sort) >"$work/installed"
