@@ -38,6 +38,7 @@ constexpr long kMaxMapPixels = 1L << 22;      // map width x tile width (and hei
 constexpr float kMaxMapCoordinate = 1 << 23;  // object coordinates and layer offsets, in pixels
 constexpr size_t kMaxLayers = 256;            // tile layers and object groups together
 constexpr size_t kMaxTilesets = 256;
+constexpr size_t kMaxTemplates = 256;         // object templates one map names
 constexpr size_t kMaxObjectsPerGroup = 100000;
 
 }  // namespace engine::limits

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "engine/base/Limits.h"
 #include "engine/base/Log.h"
@@ -216,12 +217,14 @@ class Reader {
   bool readLayerData(pugi::xml_node data, TileLayer& layer);
   bool readObjectGroup(pugi::xml_node node);
   bool readObject(pugi::xml_node node, Object& object);
+  bool readTemplate(const std::string& name, Object& object);
   bool countLayer();
 
   std::string folder_;
   MapInfo& map_;
   std::string error_;
   long tiles_ = 0;  // in all tile layers so far
+  std::map<std::string, Object> templates_;  // read once each, by the name the map gives
 };
 
 bool within(int value, int low, int high) { return value >= low && value <= high; }
@@ -411,13 +414,41 @@ bool Reader::readObjectGroup(pugi::xml_node node) {
   return true;
 }
 
-bool Reader::readObject(pugi::xml_node node, Object& object) {
+// An object's own values over what it had: its custom properties, then its attributes.
+void takeValues(pugi::xml_node node, Object& object) {
   for (const auto& property : readProperties(node)) object.set(property.first, property.second);
   for (const char* key : {"id", "name", "type", "x", "y", "width", "height", "gid", "rotation", "visible"}) {
     pugi::xml_attribute attribute = node.attribute(key);
     if (attribute) object.set(key, attribute.value());
   }
   if (!node.attribute("type") && node.attribute("class")) object.set("type", node.attribute("class").value());
+}
+
+// A Tiled object template (".tx", beside the map or below it): the object it describes, which an
+// instance starts from and changes what it names itself.
+bool Reader::readTemplate(const std::string& name, Object& object) {
+  auto known = templates_.find(name);
+  if (known != templates_.end()) {
+    object = known->second;
+    return true;
+  }
+  if (!FileUtils::isSafeAssetName(name)) return fail("template \"" + name + "\" lies outside the asset tree");
+  if (templates_.size() == kMaxTemplates) return fail("too many templates");
+  std::string text = FileUtils::getInstance()->getStringFromFile(folder_ + name);
+  if (text.empty()) return fail("template file \"" + name + "\" is missing, empty or unreadable");
+  pugi::xml_document doc;
+  pugi::xml_node base = doc.load_buffer(text.data(), text.size()) ? doc.child("template").child("object") : pugi::xml_node();
+  if (!base) return fail("template file \"" + name + "\" holds no object template");
+  takeValues(base, object);
+  object.set("id", "");  // an instance's own
+  templates_.emplace(name, object);
+  return true;
+}
+
+bool Reader::readObject(pugi::xml_node node, Object& object) {
+  pugi::xml_attribute from = node.attribute("template");
+  if (from && !readTemplate(from.value(), object)) return false;
+  takeValues(node, object);
   for (const char* key : {"x", "y", "width", "height", "rotation"}) {
     float value = object.number(key, 0);
     if ((object.has(key) && !std::isfinite(object.number(key, NAN))) || std::fabs(value) > kMaxMapCoordinate) {

@@ -8,7 +8,8 @@
 
 // Tiled maps (TMX): orthogonal, finite maps with embedded or external (TSX) single-image
 // tilesets, tile layers in CSV, base64, base64 + zlib, base64 + gzip or <tile> elements, and
-// object groups. Other layer kinds (image layers, groups) are not read.
+// object groups, whose objects may be instances of object templates (TX). Other layer kinds
+// (image layers, groups) are not read.
 namespace engine::tmx {
 
 // Tiled keeps the flip flags in the top bits of a layer's gids.
@@ -23,7 +24,8 @@ using Properties = std::map<std::string, std::string>;
 // One map object: its attributes ("id", "name", "type", "x", "y", "width", "height", "gid",
 // "rotation", "visible") and its custom properties as one key-value map. "type" falls back to
 // Tiled's newer "class". "y" is the object's bottom edge with the origin at the map's
-// bottom-left. An attribute wins over a custom property of the same name.
+// bottom-left. An attribute wins over a custom property of the same name; an instance of a
+// template starts from the template's values, and its own win over them.
 class Object {
  public:
   bool has(const std::string& key) const { return values_.count(key) != 0; }

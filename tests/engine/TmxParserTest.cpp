@@ -90,6 +90,29 @@ TEST(TmxParser, ExternalTilesetIsReadBesideTheMap) {
   EXPECT_EQ(map.tilesets[1].source, "") << "embedded";
 }
 
+// An instance of a Tiled object template has the template's values, but for those it names itself;
+// the map is 640 high, and an instance's y turns to the bottom-left origin with the template's height.
+TEST(TmxParser, TemplateInstancesTakeTheTemplatesValuesButTheirOwn) {
+  tmx::MapInfo map = load("template.tmx");
+  const tmx::ObjectGroup* group = map.objectGroup("Objects");
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->objects.size(), 2u);
+  const tmx::Object& plain = group->objects[0];
+  EXPECT_EQ(plain.string("id"), "1");
+  EXPECT_EQ(plain.string("name"), "enemy");
+  EXPECT_EQ(plain.string("type"), "enemy4");
+  EXPECT_EQ(plain.number("x"), 300);
+  EXPECT_EQ(plain.number("y"), 640 - 400 - 100);
+  EXPECT_EQ(plain.number("width"), 280);
+  EXPECT_EQ(plain.string("spawns"), "a group");
+  const tmx::Object& changed = group->objects[1];
+  EXPECT_EQ(changed.string("name"), "enemy");
+  EXPECT_EQ(changed.string("type"), "enemy6");
+  EXPECT_EQ(changed.number("width"), 190);
+  EXPECT_EQ(changed.number("height"), 100);
+  EXPECT_EQ(changed.string("spawns"), "another group");
+}
+
 // Map height 3 x 32 = 96 pixels; "y" is each object's bottom edge measured from the bottom.
 TEST(TmxParser, ObjectsReadAsKeyValueMapsWithYFromTheBottom) {
   tmx::MapInfo map = load("csv.tmx");
@@ -206,6 +229,9 @@ TEST(TmxParser, HostileNumbersAreRefusedBeforeUse) {
       {"image wider than a texture", mapXml(kMapSize, tileset("", "width=\"100000\" height=\"64\""))},
       {"tileset source is the map's folder", mapXml(kMapSize, "<tileset firstgid=\"1\" source=\".\"/>")},
       {"tileset source is a folder", mapXml(kMapSize, "<tileset firstgid=\"1\" source=\"tiles\"/>")},
+      {"template outside the tree", mapXml(kMapSize, object("template=\"../x.tx\" x=\"0\" y=\"0\""))},
+      {"template missing", mapXml(kMapSize, object("template=\"templates/none.tx\" x=\"0\" y=\"0\""))},
+      {"template that is a tileset", mapXml(kMapSize, object("template=\"tiles/ground.tsx\" x=\"0\" y=\"0\""))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

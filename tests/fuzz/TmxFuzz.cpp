@@ -18,11 +18,11 @@ engine::Scene* stage() {
     const std::string& root = fuzz::folder();
     engine::FileUtils::getInstance()->setAssetRoot(root);
     engine::FileUtils::getInstance()->setSearchPaths({});
-    // A tileset file and its picture for maps that name them, cut from the generated tree.
-    std::ifstream tsx(std::string(HERO_FUZZ_FILES) + "/ground.tsx", std::ios::binary);
-    std::ofstream(root + "ground.tsx", std::ios::binary) << tsx.rdbuf();
-    std::ifstream png(std::string(HERO_FUZZ_FILES) + "/ground.png", std::ios::binary);
-    std::ofstream(root + "ground.png", std::ios::binary) << png.rdbuf();
+    // A tileset file and its picture, and an object template, for maps that name them.
+    for (const char* file : {"ground.tsx", "ground.png", "group.tx"}) {
+      std::ifstream in(std::string(HERO_FUZZ_FILES) + "/" + file, std::ios::binary);
+      std::ofstream(root + file, std::ios::binary) << in.rdbuf();
+    }
     scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
     // The scene and the caches go before the caches' own statics are destroyed.
