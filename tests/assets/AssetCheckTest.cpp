@@ -5,6 +5,7 @@
 #include <dirent.h>
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "check/AssetCheck.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/resource/PlistParser.h"
+#include "engine/resource/TmxParser.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "rules/AssetFolders.h"
@@ -23,6 +25,8 @@
 #include "rules/SheetNames.h"
 #include "rules/Skills.h"
 #include "rules/Sounds.h"
+#include "rules/StageObjects.h"
+#include "rules/StagePlayability.h"
 #include "rules/Stages.h"
 
 using namespace engine;
@@ -185,4 +189,42 @@ TEST_F(AssetTree, EveryMapLoadsAndIsPlayable) {
   for (int level : rules::battleLevels()) asset_check::checkMap(level, report, kinds);
   for (const asset_check::Problem& problem : report.problems()) ADD_FAILURE() << problem.line();
   EXPECT_EQ(kinds.size(), static_cast<size_t>(rules::kEnemyKinds)) << "every kind appears on some map";
+}
+
+// The Tiled project beside the maps knows every type the maps' objects have, and a template of
+// each type places an object the battle reads as that type: a map opened through it shows no
+// type it does not know, and a maker places objects from its templates.
+TEST_F(AssetTree, TheTiledProjectKnowsEveryObjectTheMapsHoldAndItsTemplatesPlaceThem) {
+  json::Value project = table("map/hero.tiled-project");
+  std::set<std::string> classes;
+  for (const json::Value& type : project.value("propertyTypes", json::Value::array())) {
+    if (type.value("useAs", json::Value::array()).dump() == "[\"object\"]") classes.insert(json::getString(type, "name"));
+  }
+  std::set<std::string> used;
+  for (int level : rules::battleLevels()) {
+    tmx::MapInfo map;
+    ASSERT_TRUE(tmx::parseFile(path(rules::stageMapFile(level)), map)) << level;
+    for (const tmx::Object& object : map.objectGroup(rules::kObjectGroup)->objects) {
+      std::string type = object.string("type");
+      if (!type.empty()) used.insert(type);
+      EXPECT_TRUE(type.empty() || classes.count(type)) << rules::stageMapFile(level) << ": " << type;
+    }
+  }
+  EXPECT_EQ(used.size(), rules::kEnemyKinds + std::size(rules::kPanelBossKinds)) << "every kind, every boss with a panel";
+
+  // A map of one object a template places, read as the battle reads it.
+  for (const std::string& type : classes) {
+    std::string xml = "<map orientation=\"orthogonal\" width=\"40\" height=\"10\" tilewidth=\"64\" tileheight=\"64\">"
+                      "<objectgroup name=\"Objects\"><object id=\"1\" template=\"templates/" + type +
+                      ".tx\" x=\"300\" y=\"400\"/></objectgroup></map>";
+    tmx::MapInfo map;
+    ASSERT_TRUE(tmx::parse(xml, std::string(HERO_ASSET_DIR) + "/map/", map, type)) << type;
+    const tmx::Object& placed = map.objectGroup(rules::kObjectGroup)->objects.at(0);
+    rules::StageObject object{1, placed.string("name"), placed.string("type"), 300, 0,
+                              static_cast<int>(placed.number("width")), static_cast<int>(placed.number("height"))};
+    EXPECT_EQ(object.type, type);
+    EXPECT_GT(object.width, 0) << type;
+    bool spawns = rules::isSpawnObject(object);
+    EXPECT_TRUE(spawns ? rules::spawnedKind(object) > 0 : object.name == type) << type << " placed as " << object.name;
+  }
 }
