@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
-#include "HeroVersion.h"
+#include <HeroVersion.h>  // the build writes it (cmake/Version.cmake)
+
+#include "app/BattleReload.h"
 #include "app/GameApp.h"
 #include "check/AssetCheck.h"
 #include "engine/app/Application.h"
@@ -25,6 +27,7 @@ struct CommandLine {
   long long level = -1;
   std::string uiFile;
   bool check = false;
+  bool watch = false;
   bool characters = false;
   std::optional<engine::Replay> replay;
   std::set<std::string> given;  // the options named
@@ -155,6 +158,13 @@ const Option kOptions[] = {
        std::tm start{};
        if (!engine::local_time::parse(text, start)) return false;
        line.run.clock = start;
+       return true;
+     }},
+    {"--watch", nullptr, nullptr,
+     "in a battle, build it again from the files on disk whenever its map,\n"
+     "tilesets, tables or sheets change, as F5 does",
+     [](const char*, CommandLine& line, std::string&) {
+       line.watch = true;
        return true;
      }},
     {"--check", nullptr, nullptr,
@@ -294,6 +304,7 @@ int main(int argc, char** argv) {
   if (line.check) return asset_check::run(engine::Application::assetRootFor(line.run), stdout);
   if (line.characters) return asset_check::listCharacters(engine::Application::assetRootFor(line.run), stdout);
   if (std::string error = checkTogether(line); !error.empty()) return fail(error);
+  BattleReload::setWatching(line.watch);
   GameApp app(static_cast<int>(line.level), line.uiFile);
   return app.run(line.run);
 }

@@ -300,6 +300,7 @@ bool Reader::readTileset(pugi::xml_node node) {
   }
   if (!readTilesetBody(doc.child("tileset"), folderPart(name), tileset)) return false;
   tileset.source = name;
+  map_.sources.push_back(folder_ + name);
   map_.tilesets.push_back(std::move(tileset));
   return true;
 }
@@ -442,6 +443,7 @@ bool Reader::readTemplate(const std::string& name, Object& object) {
   takeValues(base, object);
   object.set("id", "");  // an instance's own
   templates_.emplace(name, object);
+  map_.sources.push_back(folder_ + name);
   return true;
 }
 

@@ -79,6 +79,7 @@ struct MapInfo {
   std::vector<Tileset> tilesets;      // by ascending firstGid
   std::vector<TileLayer> layers;      // in file order, bottom first
   std::vector<ObjectGroup> objectGroups;
+  std::vector<std::string> sources;   // the other files it was read from (TSX, TX), by full path
 
   float pixelHeight() const { return float(height) * float(tileHeight); }
   // The tileset a gid (flags allowed) belongs to, or nullptr for 0 or a gid past every tileset's

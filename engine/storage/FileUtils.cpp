@@ -137,6 +137,18 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& fullPath) const { return isRegularFile(fullPath); }
 
+std::string FileUtils::treePath(const std::string& name) const {
+  std::string full = fullPathForFilename(name);
+  if (full.empty()) return name;
+  return full.compare(0, assetRoot_.size(), assetRoot_) == 0 ? full.substr(assetRoot_.size()) : full;
+}
+
+std::string FileUtils::fileStamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "";
+  return std::to_string(info.st_size) + "@" + std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+}
+
 bool FileUtils::canCreateFile(const std::string& path, std::string& why) {
   struct stat info {};
   if (path.empty() || path.back() == '/') {

@@ -34,6 +34,12 @@ class FileUtils {
   // Whether a file can be written at `path`: its folder exists and is writable, and nothing but
   // a regular file is in the way. `why` says what is wrong otherwise.
   static bool canCreateFile(const std::string& path, std::string& why);
+  // Where a file found by its bare name lies in the tree ("ui/cloth.json"); the name itself
+  // when it is nowhere.
+  std::string treePath(const std::string& name) const;
+  // What tells one state of a file from the next: its size and modification time, "" when there
+  // is nothing at `path`.
+  static std::string fileStamp(const std::string& path);
   // Reads a whole regular file of at most `maxBytes`, without ever blocking on a pipe or a
   // device. Unreadable is logged once, naming the file and the cause; Missing is not logged.
   ReadStatus readFile(const std::string& fullPath, std::string& out, size_t maxBytes) const;

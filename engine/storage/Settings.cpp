@@ -61,6 +61,20 @@ void Settings::set(const std::string& key, json::Value value) {
   dirty_ = true;
 }
 
+void Settings::restore(const json::Value& snapshot, const std::function<bool(const std::string&)>& taken) {
+  json::Value restored = json::Value::object();
+  for (auto it = values_.begin(); it != values_.end(); ++it) {
+    if (!taken(it.key())) restored[it.key()] = it.value();
+  }
+  if (snapshot.is_object()) {
+    for (auto it = snapshot.begin(); it != snapshot.end(); ++it) {
+      if (taken(it.key())) restored[it.key()] = it.value();
+    }
+  }
+  values_ = std::move(restored);
+  dirty_ = true;
+}
+
 void Settings::setIntegerForKey(const std::string& key, int value) { set(key, value); }
 
 void Settings::setBoolForKey(const std::string& key, bool value) { set(key, value); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/storage/Json.h"
@@ -23,6 +24,11 @@ class Settings {
   void setIntegerForKey(const std::string& key, int value);
   void setBoolForKey(const std::string& key, bool value);
   void setStringForKey(const std::string& key, const std::string& value);
+  // Every value as it stands (a JSON object), to come back to with restore().
+  json::Value snapshot() const { return values_; }
+  // The keys that `taken` picks get back the values they had in `snapshot`, and lose those it
+  // did not hold; the other keys keep theirs. Written by the next flush.
+  void restore(const json::Value& snapshot, const std::function<bool(const std::string&)>& taken);
   // The file was there but could not be read, so the store started empty.
   bool startedFromUnreadableFile() const { return unreadable_; }
   // False when the file could not be written; the values stay to be written by the next flush.

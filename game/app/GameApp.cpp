@@ -94,8 +94,7 @@ bool GameApp::applicationDidFinishLaunching() {
   Config::sharedConfig();
   options::applyAtStartUp(options().windowChosen);
   showFocusOverEveryScreen();
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
-  keepCachedForGood();  // every battle looks its go-on arrow up by name
+  loadForEveryBattle();
   if (!uiPreview_.empty()) {
     Scene* preview = uiPreviewScene(uiPreview_);
     if (!preview) return false;
@@ -121,6 +120,11 @@ bool GameApp::hasGameAssets() {
   std::fprintf(stderr, "hero: %s does not hold the game's assets (no ui/skillsconfig.json); use --assets DIR\n",
                files->getAssetRoot().c_str());
   return false;
+}
+
+void GameApp::loadForEveryBattle() {
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::arrowPlist(), rules::arrowTexture());
+  keepCachedForGood();  // every battle looks its go-on arrow up by name
 }
 
 std::vector<std::string> GameApp::profileFiles() {

@@ -37,6 +37,9 @@ class GameApp : public engine::Application {
   // whose map cannot be read does not start: the player stays on the scene he is on, told so by
   // a notice, and the profile's choice of level is as it was; false then.
   static bool startBattle(int level, float fadeSeconds);
+  // Loads what every battle looks up by name (the go-on arrow's sheet) and keeps it cached for
+  // good, as start-up does; again after the makers' reload has emptied the caches.
+  static void loadForEveryBattle();
   // The files of the writable folder the game starts from: the settings and the save files.
   static std::vector<std::string> profileFiles();
   // Where the go-on arrow of the campaign's last stage leads: its closing scene the first time

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/BattleReload.h"
 #include "app/SceneFlow.h"
 #include "battle/GameLayer.h"
 #include "controls/HudLayer.h"
@@ -27,5 +28,6 @@ bool SceneGame::init() {
   hudLayer = HudLayer::create(gameLayer);
   if (hudLayer) addChild(hudLayer, 20);
   schedule([this](float dt) { broadcastInput(dt); }, "broadcastInput");
+  addChild(BattleReload::create(level));  // F5 and --watch, for whoever builds the stage
   return true;
 }

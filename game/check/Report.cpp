@@ -15,27 +15,23 @@ void Report::add(std::string file, std::string where, std::string what) {
   if (told_.insert(problem.line()).second) problems_.push_back(std::move(problem));
 }
 
-std::string treePath(const std::string& name) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  std::string full = files->fullPathForFilename(name);
-  const std::string& root = files->getAssetRoot();
-  if (full.empty()) return name;
-  return full.compare(0, root.size(), root) == 0 ? full.substr(root.size()) : full;
-}
+std::string treePath(const std::string& name) { return engine::FileUtils::getInstance()->treePath(name); }
 
 std::string pictureProblem(const std::string& name) {
   if (name.empty()) return "no picture named";
   engine::FileUtils* files = engine::FileUtils::getInstance();
   std::string full = files->fullPathForFilename(name);
   if (full.empty()) return "the picture \"" + name + "\" is not in the tree";
-  // Tables name the same pictures many times over; each file is decoded once.
+  // Tables name the same pictures many times over; each file is decoded once, until it changes
+  // (a maker's reload checks the map again in the same run).
   static std::map<std::string, std::string> decoded;  // why not, "" when it does
-  auto it = decoded.find(full);
+  std::string key = full + "#" + engine::FileUtils::fileStamp(full);
+  auto it = decoded.find(key);
   if (it == decoded.end()) {
     engine::Image image;
     std::string why;
     if (engine::decodeImageQuietly(files->getDataFromFile(full), image, why) && image.empty()) why = "no pixels";
-    it = decoded.emplace(full, why).first;
+    it = decoded.emplace(key, why).first;
   }
   return it->second.empty() ? "" : "the picture \"" + name + "\" does not decode (" + it->second + ")";
 }

@@ -51,10 +51,11 @@ bool KeyMap::bind(Action action, const std::string& key) {
   return true;
 }
 
-// Escape goes back, F11 is the window's, F2 and F3 toggle the makers' overlays: none can steer.
+// Escape goes back, F11 is the window's, F2 and F3 toggle the makers' overlays and F5 builds
+// their battle again: none can steer.
 bool KeyMap::canBind(const std::string& key) {
   return !key.empty() && key.size() <= kLongestKeyName && key != "Escape" && key != "F11" &&
-         key != engine::FrameTimeOverlay::kToggleKey && key != kBattleBoxesKey;
+         key != engine::FrameTimeOverlay::kToggleKey && key != kBattleBoxesKey && key != kBattleReloadKey;
 }
 
 std::string keyLabel(const std::string& key) {

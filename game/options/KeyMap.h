@@ -10,9 +10,10 @@ namespace options {
 
 enum class Action { Up, Down, Left, Right, Attack, Potion, Skill1, Skill2, Skill3, Skill4 };
 
-// The key that shows and hides the battle's boxes for the makers; like the frame-time display's,
-// it is never bound to an action.
+// The keys that show and hide the battle's boxes for the makers and build their battle again
+// from the files on disk; like the frame-time display's, they are never bound to an action.
 constexpr const char* kBattleBoxesKey = "F3";
+constexpr const char* kBattleReloadKey = "F5";
 constexpr int kActions = 10;
 
 struct ActionRow {
@@ -31,8 +32,8 @@ class KeyMap {
   // Binds `key` to `action`; the action that had the key takes the one `action` had. False,
   // with nothing changed, for a key that cannot be bound.
   bool bind(Action action, const std::string& key);
-  // Escape pauses and goes back, F11 switches the window and F2 and F3 toggle the makers'
-  // overlays, so none can be bound.
+  // Escape pauses and goes back, F11 switches the window, F2 and F3 toggle the makers' overlays
+  // and F5 builds their battle again, so none can be bound.
   static bool canBind(const std::string& key);
   bool operator==(const KeyMap& other) const { return keys_ == other.keys_; }
 

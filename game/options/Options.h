@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "options/KeyMap.h"
 
@@ -10,6 +11,10 @@
 // names). A value that is missing or of another type reads as its default, one that is out of
 // range too, with one log line. Each setter keeps the value and applies it at once.
 namespace options {
+
+constexpr const char* kKeyPrefix = "opt.";
+// Whether a key of the settings store is an option's rather than the profile's.
+inline bool isOptionKey(const std::string& key) { return key.compare(0, 4, kKeyPrefix) == 0; }
 
 constexpr int kVolumeStep = 10;
 constexpr std::array<int, 3> kWindowScales = {100, 150, 200};

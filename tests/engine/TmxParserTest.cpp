@@ -85,6 +85,7 @@ TEST(TmxParser, ExternalTilesetIsReadBesideTheMap) {
   EXPECT_EQ(ground.imageSource, "tiles/ground.png");
   EXPECT_EQ(ground.imagePath, kFolder + "tiles/ground.png");
   EXPECT_EQ(ground.source, "tiles/ground.tsx");
+  EXPECT_EQ(map.sources, std::vector<std::string>{kFolder + "tiles/ground.tsx"});
   EXPECT_EQ(map.tilesets[1].firstGid, 9u);
   EXPECT_EQ(map.tilesets[1].imageSource, "extra.png");
   EXPECT_EQ(map.tilesets[1].source, "") << "embedded";
@@ -111,6 +112,7 @@ TEST(TmxParser, TemplateInstancesTakeTheTemplatesValuesButTheirOwn) {
   EXPECT_EQ(changed.number("width"), 190);
   EXPECT_EQ(changed.number("height"), 100);
   EXPECT_EQ(changed.string("spawns"), "another group");
+  EXPECT_EQ(map.sources, std::vector<std::string>{kFolder + "templates/group.tx"}) << "read once, for both";
 }
 
 // Map height 3 x 32 = 96 pixels; "y" is each object's bottom edge measured from the bottom.

@@ -71,6 +71,7 @@ TEST(KeyMap, BindingSwapsWithTheActionThatHadTheKey) {
       {Action::Attack, "F11", false, "W S A D J K 1 2 3 4 "},
       {Action::Attack, "F2", false, "W S A D J K 1 2 3 4 "},
       {Action::Attack, "F3", false, "W S A D J K 1 2 3 4 "},
+      {Action::Attack, "F5", false, "W S A D J K 1 2 3 4 "},
       {Action::Attack, "", false, "W S A D J K 1 2 3 4 "},
       {Action::Attack, "a key name longer than any key has", false, "W S A D J K 1 2 3 4 "},
   };
