@@ -15,29 +15,22 @@ app_id=$3
 
 start_game() {  # SETTINGS_JSON
   printf '%s' "$1" >"$work/settings.json"
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$hero" --assets "$assets" --data-dir "$work" \
-    --trace "$trace" >"$work/hero.log" 2>&1 &
-  hero_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --classname "^$app_id\$" | head -1)
-  [ -n "$window" ] || fail "no window of the class $app_id appeared"
+  start_hero
+  [ "$(xdotool search --classname "^$app_id\$" | head -1)" = "$window" ] || fail "the window's class is not $app_id"
 }
 stop_game() {
   kill "$hero_pid"
   wait "$hero_pid" 2>/dev/null
   hero_pid=""
 }
-# Waits (up to 5 s) until the window stands at X,Y and is WxH.
-expect_place() {  # X Y WxH WHAT
-  for _ in $(seq 50); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$X,$Y ${WIDTH}x$HEIGHT" = "$1,$2 $3" ] && return 0
-    sleep 0.1
-  done
-  fail "the window is ${WIDTH}x$HEIGHT at $X,$Y, not $3 at $1,$2 ($4)"
+# Whether the window stands at X,Y and is WxH now.
+placed() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X,$Y ${WIDTH}x$HEIGHT" = "$1,$2 $3" ]
 }
+expect_place() { await "the window at $1,$2 and $3 ($4)" placed "$1" "$2" "$3"; }  # X Y WxH WHAT
 
 start_game '{"opt.scale":150}'
-wait_for '"name":"title"' "the title"
 expect_place 160 80 960x640 "1.5x does not fit 1280x800: 1x, centred"
 xdotool key --window "$window" F11
 expect_place 0 0 1280x800 "F11 fills the display"
@@ -46,7 +39,6 @@ expect_place 160 80 960x640 "F11 again: back where it stood"
 stop_game
 
 start_game '{"opt.fullscreen":true}'
-wait_for '"name":"title"' "the title"
 expect_place 0 0 1280x800 "a kept full screen at the start"
 stop_game
 echo "ok: the window fits the display, fills it on F11 and carries the class $app_id"
