@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 
 #include "app/AdBridge.h"
+#include "app/BattleReload.h"
 #include "app/Notices.h"
 #include "app/SceneFlow.h"
 #include "data/Config.h"
@@ -33,6 +34,7 @@ void startFresh() {
   engine::AudioEngine::install(nullptr);
   engine::JavaBridge::getInstance()->unregisterClass(kActivityClass);
   BattleBoxes::setShown(false);
+  BattleReload::setWatching(false);
   forgetNotices();
   game_clock::useMachineTime();
   engine::unseedRandom();
