@@ -22,16 +22,14 @@ std::string pictureProblem(const std::string& name) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   std::string full = files->fullPathForFilename(name);
   if (full.empty()) return "the picture \"" + name + "\" is not in the tree";
-  // Tables name the same pictures many times over; each file is decoded once, until it changes
-  // (a maker's reload checks the map again in the same run).
+  // Tables name the same pictures many times over; each file is decoded once.
   static std::map<std::string, std::string> decoded;  // why not, "" when it does
-  std::string key = full + "#" + engine::FileUtils::fileStamp(full);
-  auto it = decoded.find(key);
+  auto it = decoded.find(full);
   if (it == decoded.end()) {
     engine::Image image;
     std::string why;
     if (engine::decodeImageQuietly(files->getDataFromFile(full), image, why) && image.empty()) why = "no pixels";
-    it = decoded.emplace(key, why).first;
+    it = decoded.emplace(full, why).first;
   }
   return it->second.empty() ? "" : "the picture \"" + name + "\" does not decode (" + it->second + ")";
 }
