@@ -219,10 +219,13 @@ void GameLayer::addScore(int xp) {
   xpProgress = 0;
   profile->setxp(0);
   profile->addXp(0);
-  hero->sethp(hero->getmaxhp());
   profile->setPlayerLevel(addClamped(g_level, 1));
+  // Stronger at once: the new level's totals, and every hit point of them.
+  hero->levelUp();
   AudioEngine::getInstance()->playEffect(rules::kLevelUpSound);
-  if (trace::enabled()) trace::emit("levelup", {{"level", int{g_level}}});
+  if (trace::enabled()) {
+    trace::emit("levelup", {{"level", int{g_level}}, {"hp", hero->getmaxhp()}, {"ap", hero->getap()}});
+  }
 }
 
 int GameLayer::getexp(float factor, int n) const { return GameData::shareGameData()->getexp(factor, n); }

@@ -12,6 +12,7 @@
 #include "fight/Bullet.h"
 #include "fight/Effect.h"
 #include "fight/FrameAnimation.h"
+#include "fight/LevelUpShow.h"
 #include "rules/ArtworkFacing.h"
 #include "rules/BattlePictures.h"
 #include "rules/HeroSheet.h"
@@ -86,9 +87,15 @@ int heroEffectId(int kind) {
 }  // namespace
 
 Hero::Hero(int kind) : kind(kind) {
+  takeTotals();
+  hp = maxhp;
+}
+
+void Hero::takeTotals() {
   HeroType record = GameData::shareGameData()->getHero();
-  hp = maxhp = record.hp;
+  maxhp = record.hp;
   ap = record.ap;
+  computeSkillDamage();
 }
 
 Hero* Hero::initHero(int kind) {
@@ -104,10 +111,8 @@ Hero* Hero::initHero(int kind) {
   return hero;
 }
 
-void Hero::initWithKind() {
-  buildAnimations();
-  computeSkillDamage();
-}
+// The skills' damage was worked out with the totals.
+void Hero::initWithKind() { buildAnimations(); }
 
 void Hero::buildAnimations() {
   for (const HeroAnimation& a : kAnimations) cacheFrameAnimation(a.name, a.prefix, 1, a.frames, a.delay);
@@ -202,6 +207,12 @@ void Hero::hurt(rules::Hit hit, int damage, float) {
 }
 
 void Hero::addHP(int) { hp = std::min(addClamped(hp, maxhp / 2), maxhp); }
+
+void Hero::levelUp() {
+  takeTotals();
+  hp = maxhp;
+  playLevelUpShow(this, GameData::shareGameData()->getlevel());
+}
 
 void Hero::die() {
   if (actionState == kDead) return;

@@ -85,6 +85,9 @@ class Hero : public engine::Sprite {
   void hurt(rules::Hit hit, int damage, float knock);
   // Heals half the maximum, up to the maximum; the amount asked for is not used.
   void addHP(int amount);
+  // A level gained (the profile holds it already): the totals of that level, every hit point
+  // back, and the show of it on him.
+  void levelUp();
   void die();
   // End of an attack: back to standing.
   void idle(engine::Node* sender);
@@ -97,6 +100,8 @@ class Hero : public engine::Sprite {
   explicit Hero(int kind);
   void initWithKind();
   void buildAnimations();
+  // Hit points, attack and the skills' damage from the profile's hero as he is now.
+  void takeTotals();
   void computeSkillDamage();
   engine::RefPtr<Bullet> skill(int n);
   engine::RefPtr<Bullet> perform(const Move& move, int damage);

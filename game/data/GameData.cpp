@@ -58,9 +58,12 @@ void GameData::resetHero() {
   hero.level = progress_.heroLevel();
 }
 
+// The totals follow the level at once: a level gained counts in this run, not only after the
+// next start or equipment change.
 void GameData::setPlayerLevel(int n) {
   progress_.setHeroLevel(n);
   hero.level = n;
+  recomputeHero();
 }
 
 void GameData::addXp(int n) {

@@ -45,6 +45,7 @@ class GameData final {
   void setstageWon(bool won) { stageWon = won; }
 
   HeroType getHero() const { return hero; }
+  // The hero's level, and his totals worked out again with it.
   void setPlayerLevel(int n);
   void addXp(int n);
   void addMoney(int n);

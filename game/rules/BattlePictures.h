@@ -26,4 +26,15 @@ constexpr int kDigitWidth = 42;
 constexpr int kDigitHeight = 60;
 constexpr char kFirstDigit = '0';
 
+// A level gained: a burst of light about the hero, the sheet "levelup.plist" with the frames
+// "levelup1.png" … "levelup8.png", and his new level over his head, the mark "lvmark.png" ("LV")
+// followed by the number in gold cells "0" … "9" of "lvdigits.png".
+constexpr const char* kLevelUpSheet = "levelup";
+constexpr int kLevelUpFrames = 8;
+constexpr int kLevelUpSide = 260;  // the burst's frames are squares of this side
+constexpr const char* kLevelMark = "lvmark.png";
+constexpr const char* kLevelDigits = "lvdigits.png";
+constexpr int kLevelDigitWidth = 30;
+constexpr int kLevelDigitHeight = 44;
+
 }  // namespace rules

@@ -16,7 +16,11 @@
 #include "engine/app/Director.h"
 #include "engine/base/WeakRef.h"
 #include "engine/storage/Settings.h"
+#include "engine/scene/LabelAtlas.h"
 #include "fight/Bullet.h"
+#include "game/app/PictureMatch.h"
+#include "rules/BattlePictures.h"
+#include "rules/SheetNames.h"
 #include "game/battle/BattleFixture.h"
 #include "rules/Stages.h"
 #include "screens/CNFTownScene.h"
@@ -314,6 +318,70 @@ TEST_F(CombatTest, KillGivesExperienceAndLevelsUpAtTheThreshold) {
   EXPECT_EQ(settingText("xp"), "0");
   EXPECT_EQ(settingText("level"), "1");
   EXPECT_EQ(hero->gethp(), hero->getmaxhp());
+
+  // The show: a burst behind his body and the new level over his head, gone in two seconds.
+  auto shownLevels = [hero] {
+    std::vector<std::string> levels;
+    for (Node* child : hero->getChildren()) {
+      for (auto* number : childrenOfKind<LabelAtlas>(child)) {
+        if (child->getPositionY() > hero->getContentSize().height) levels.push_back(number->getString());
+      }
+    }
+    return levels;
+  };
+  EXPECT_EQ(shownLevels(), std::vector<std::string>{"1"});
+  auto bursts = childrenShowing(hero, rules::frameName(rules::kLevelUpSheet, 1));
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_LT(bursts[0]->getLocalZOrder(), 0);
+  stepSeconds(2);
+  EXPECT_TRUE(shownLevels().empty());
+  EXPECT_TRUE(hero->getChildren().empty());
+}
+
+// What a level gained in battle is worth: in that battle (the hero's maximum, his attack, the
+// skills' damage, his bar full) and on every page (the profile's hero), exactly what a new
+// start of the game gives the same profile.
+TEST_F(CombatTest, ALevelUpInBattleCountsAsMuchAsARestart) {
+  struct Strength {
+    int maxhp, ap, attack1, attack6;
+    HeroType totals;
+  };
+  auto strengthOf = [this](Hero* hero) {
+    return Strength{hero->getmaxhp(), hero->getap(), hero->getattack1(), hero->getattack6(), profile()->getHero()};
+  };
+  profile()->setPlayerLevel(4);
+  // Worn items and learned skills add to the level's share, so both must come out right.
+  profile()->addZhuangBei(itemOfKind(305, profile()->nextItemIndex(), 10));
+  profile()->changeZhuangBei(profile()->getBagZhuangs().back(), 0);
+  profile()->addZhuangBei(itemOfKind(601, profile()->nextItemIndex(), 3));
+  profile()->changeZhuangBei(profile()->getBagZhuangs().back(), 3);
+  for (tagServerSkillInfo skill : profile()->GetSkillInfo()) {
+    skill.level = 2;
+    profile()->addSkills(skill);
+  }
+  profile()->setxp(profile()->getexp(1.1f, 4) - 1);
+  profile()->addXp(0);
+  GameLayer* layer = guardedStage();
+  Hero* hero = layer->getHero();
+  Strength before = strengthOf(hero);
+  hero->sethp(before.maxhp / 3);
+  killAndCollect(layer, addEnemy(layer, 4, Vec2(2000, 200)));
+  ASSERT_EQ(profile()->getlevel(), 5);
+  Strength raised = strengthOf(hero);
+  EXPECT_GT(raised.maxhp, before.maxhp);
+  EXPECT_EQ(hero->gethp(), raised.maxhp);
+
+  // The profile built again from what it saved, as at the next start.
+  GameData::destroyInstance();
+  Strength restarted = strengthOf(startBattle(0)->getHero());
+  EXPECT_EQ(raised.maxhp, restarted.maxhp);
+  EXPECT_EQ(raised.ap, restarted.ap);
+  EXPECT_EQ(raised.attack1, restarted.attack1);
+  EXPECT_EQ(raised.attack6, restarted.attack6);
+  for (auto total : {&HeroType::hp, &HeroType::ap, &HeroType::defend, &HeroType::magic, &HeroType::level}) {
+    EXPECT_EQ(raised.totals.*total, restarted.totals.*total);
+  }
+  EXPECT_EQ(restarted.totals.hp, restarted.maxhp);
 }
 
 TEST_F(CombatTest, ExperienceThresholdsRiseByATenth) {

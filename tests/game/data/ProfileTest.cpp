@@ -86,18 +86,16 @@ TEST_F(ProfileTest, ScalarsWriteThrough) {
   EXPECT_EQ(profile()->getxp(), 0);
 }
 
-TEST_F(ProfileTest, PlayerLevelLeavesTotalsUntilTheNextChange) {
+TEST_F(ProfileTest, PlayerLevelRaisesTheTotalsAtOnce) {
   GameData* data = profile();
   data->setPlayerLevel(5);
   EXPECT_EQ(settingText("level"), "5");
   EXPECT_EQ(data->getHero().level, 5);
-  EXPECT_EQ(data->getHero().hp, 5500);
-  EXPECT_EQ(data->getHero().ap, 275);
-  data->updateHeros(ZhuangBeiType());  // any equipment change recomputes
   EXPECT_EQ(data->getHero().hp, 7500);
   EXPECT_EQ(data->getHero().ap, 375);
   restart();
   EXPECT_EQ(profile()->getHero().hp, 7500);
+  EXPECT_EQ(profile()->getHero().ap, 375);
 }
 
 TEST_F(ProfileTest, StarterFileThenSevenItemsOverThreeStarts) {

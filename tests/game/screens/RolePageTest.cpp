@@ -92,6 +92,32 @@ TEST_F(RolePageTest, RaisingShowsTheNewLevelValuesAndNextCostUntilTheGoldRunsOut
   EXPECT_EQ(profile()->getHero().equip[0].level, 41);
 }
 
+// A level gained in battle (which sets the profile's level) shows on the page with the totals a
+// new start of the game gives.
+TEST_F(RolePageTest, ALevelGainedShowsTheTotalsOfANewStart) {
+  profile()->setPlayerLevel(4);
+  profile()->changeZhuangBei(addToBag(305, 10), 0);
+  profile()->changeZhuangBei(addToBag(601, 3), 3);
+  auto shown = [this] {
+    openRole();
+    std::vector<std::string> labels;
+    for (const char* label : {"Label_hero", "Label_hp", "Label_ap", "Label_defend", "Label_magic"}) {
+      labels.push_back(text({label}));
+    }
+    closeTopPage(scene);
+    return labels;
+  };
+  std::vector<std::string> atFour = shown();
+  profile()->setPlayerLevel(5);
+  std::vector<std::string> afterLevelUp = shown();
+  EXPECT_EQ(afterLevelUp[0], "LV:5");
+  // A level is a tenth of the base hit points and attack more.
+  EXPECT_EQ(std::stoi(afterLevelUp[1]), std::stoi(atFour[1]) + 500);
+  EXPECT_EQ(std::stoi(afterLevelUp[2]), std::stoi(atFour[2]) + 25);
+  GameData::destroyInstance();  // the profile built again from what it saved, as at the next start
+  EXPECT_EQ(shown(), afterLevelUp);
+}
+
 TEST_F(RolePageTest, NoHigherThanTwiceThePlayerLevel) {
   profile()->setPlayerLevel(10);
   profile()->changeZhuangBei(addToBag(301, 19), 0);

@@ -304,6 +304,20 @@ void roundButtonBase(cairo_t* cr, double cx, double cy, double radius, bool pres
   cairo_stroke(cr);
 }
 
+void paintDigits(const Context& context, const std::string& name, int w, int h, const DigitStyle& style) {
+  paintPicture(context, name, 10 * w, h, [&](Canvas& c) {
+    cairo_t* cr = c.cr();
+    for (int d = 0; d < 10; ++d) {
+      cairo_save(cr);
+      cairo_rectangle(cr, d * w, 0, w, h);
+      cairo_clip(cr);
+      gradientText(cr, std::to_string(d), d * w + w / 2.0, style.middle, style.size, style.top, style.bottom,
+                   style.outline, style.outlineColor, "DejaVu Sans");
+      cairo_restore(cr);
+    }
+  }, 0);
+}
+
 namespace {
 
 // Calls `visit` with each pixel's premultiplied channels (0 … 255) as doubles.

@@ -87,6 +87,16 @@ std::vector<uint8_t> encodePngQuickly(const engine::Image& image);
 void paintPicture(const Context& context, const std::string& name, int w, int h,
                   const std::function<void(Canvas&)>& draw, double grain = 0.05);
 
+// A character map of the digits "0" … "9" in one row of w × h cells, each written in gradient text
+// of `size` centred across its cell, with its middle `middle` from the top.
+struct DigitStyle {
+  double size, middle;
+  Rgb top, bottom;
+  double outline;
+  Rgb outlineColor;
+};
+void paintDigits(const Context& context, const std::string& name, int w, int h, const DigitStyle& style);
+
 // Per-pixel brush grain: light and dark specks of at most `amount` that keep transparency.
 void addGrain(const Canvas& canvas, double amount, uint32_t seed);
 // Multiplies every colour by `factor` and pulls it toward grey by `desaturate` (0 … 1).

@@ -274,19 +274,8 @@ void enemyBar(const Context& context) {
 // gold-orange with a thick dark outline.
 void damageDigits(const Context& context) {
   static_assert(rules::kFirstDigit == '0', "the cells start at 0");
-  constexpr int w = rules::kDigitWidth, h = rules::kDigitHeight;
-  paintPicture(context, rules::kDamageDigits, 10 * w, h, [](Canvas& c) {
-    cairo_t* cr = c.cr();
-    for (int d = 0; d < 10; ++d) {
-      cairo_save(cr);
-      cairo_rectangle(cr, d * w, 0, w, h);
-      cairo_clip(cr);
-      double cx = d * w + w / 2, cy = 31;
-      gradientText(cr, std::to_string(d), cx, cy, 50, {1.0, 0.98, 0.70}, {1.0, 0.45, 0.05}, 7,
-                   {0.35, 0.02, 0.0}, "DejaVu Sans");
-      cairo_restore(cr);
-    }
-  }, 0);
+  paintDigits(context, rules::kDamageDigits, rules::kDigitWidth, rules::kDigitHeight,
+              {50, 31, {1.0, 0.98, 0.70}, {1.0, 0.45, 0.05}, 7, {0.35, 0.02, 0.0}});
 }
 
 void drawHud(const Context& context) {
