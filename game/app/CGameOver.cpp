@@ -60,7 +60,9 @@ void CGameOver::back(Ref*) { frozen_battle::leaveForTown(this); }
 void CGameOver::nextCallback(Ref*) {
   GameData* profile = GameData::shareGameData();
   int level = profile->getnModel() > 1 ? profile->getnModel() : profile->getmapLevel();
+  // The lost battle's tune stops before the new battle starts its own, which then plays on.
+  AudioEngine::getInstance()->stopBackgroundMusic();
   // A battle whose map cannot be read does not start: the panel stays open under the notice.
   if (!GameApp::startBattle(level, 0.5f)) return;
-  frozen_battle::close(this);
+  frozen_battle::release(this);
 }

@@ -6,9 +6,22 @@
 
 namespace frozen_battle {
 
-void close(engine::Node* panel) {
+namespace {
+
+void resumeEngineAndSounds() {
   engine::Director::getInstance()->resume();
   engine::AudioEngine::getInstance()->resumeAllEffects();
+}
+
+}  // namespace
+
+void release(engine::Node* panel) {
+  resumeEngineAndSounds();
+  panel->removeFromParent();
+}
+
+void close(engine::Node* panel) {
+  resumeEngineAndSounds();
   engine::AudioEngine::getInstance()->stopBackgroundMusic();
   panel->removeFromParent();
 }

@@ -121,4 +121,23 @@ TEST_F(GameOverTest, RetryStartsTheCityBattleLastStartedOrElseTheCurrentStage) {
   }
 }
 
+// The lost battle's tune stops first; the retried battle's own tune starts after and plays on.
+TEST_F(GameOverTest, RetryPlaysTheNewBattlesTune) {
+  profile()->setmapLevel(0);
+  CGameOver* panel = open(false, 100);
+  audio()->clear();
+  panel->nextCallback(nullptr);
+  settle();
+  std::vector<engine::AudioCall> music;
+  for (const engine::AudioCall& call : audio()->calls()) {
+    if (call.method.find("BackgroundMusic") != std::string::npos) music.push_back(call);
+  }
+  ASSERT_EQ(music.size(), 2u);
+  EXPECT_EQ(music[0].method, "stopBackgroundMusic");
+  EXPECT_EQ(music[1].method, "playBackgroundMusic");
+  EXPECT_EQ(music[1].file.rfind("gamebg", 0), 0u) << music[1].file;
+  EXPECT_TRUE(music[1].loop);
+  EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+}
+
 }  // namespace
