@@ -4,6 +4,6 @@ class Node;
 }
 
 // A level gained, shown on the one who gained it: a burst of light behind his body and the new
-// level rising over his head; both go by themselves after a second and a half. `body` is a
-// sprite whose content is the figure: the show stands on its middle and above its top.
+// level on a plaque over his head, on the field he stands on, rising with him as it fades; both
+// go by themselves within two seconds. `body` is a sprite whose content is the figure.
 void playLevelUpShow(engine::Node* body, int level);

@@ -27,14 +27,20 @@ constexpr int kDigitHeight = 60;
 constexpr char kFirstDigit = '0';
 
 // A level gained: a burst of light about the hero, the sheet "levelup.plist" with the frames
-// "levelup1.png" … "levelup8.png", and his new level over his head, the mark "lvmark.png" ("LV")
-// followed by the number in gold cells "0" … "9" of "lvdigits.png".
+// "levelup1.png" … "levelup8.png", and his new level over his head on a plaque that reads
+// "升级" on its left ("lvplaque.png"): the mark "lvmark.png" ("LV") and the number in gold
+// cells "0" … "9" of "lvdigits.png", as one line centred on the plaque's right part.
 constexpr const char* kLevelUpSheet = "levelup";
 constexpr int kLevelUpFrames = 8;
 constexpr int kLevelUpSide = 260;  // the burst's frames are squares of this side
+constexpr const char* kLevelPlaque = "lvplaque.png";
+constexpr int kLevelPlaqueWidth = 260;
+constexpr int kLevelPlaqueHeight = 64;
+constexpr int kLevelLineMiddle = 166;  // across the plaque, from its left edge
 constexpr const char* kLevelMark = "lvmark.png";
+constexpr int kLevelMarkWidth = 50;
 constexpr const char* kLevelDigits = "lvdigits.png";
-constexpr int kLevelDigitWidth = 30;
-constexpr int kLevelDigitHeight = 44;
+constexpr int kLevelDigitWidth = 27;
+constexpr int kLevelDigitHeight = 40;
 
 }  // namespace rules

@@ -144,7 +144,8 @@ void BattleFixture::writeArt() const {
              engine::Size(80, 80));
   writeSheet(rules::kEffectFolder, rules::kLevelUpSheet, numberedFrames(rules::kLevelUpSheet, 1, rules::kLevelUpFrames),
              engine::Size(rules::kLevelUpSide, rules::kLevelUpSide));
-  writePicture(assetPath(rules::kUiFolder, rules::kLevelMark), 64, rules::kLevelDigitHeight);
+  writePicture(assetPath(rules::kUiFolder, rules::kLevelPlaque), rules::kLevelPlaqueWidth, rules::kLevelPlaqueHeight);
+  writePicture(assetPath(rules::kUiFolder, rules::kLevelMark), rules::kLevelMarkWidth, rules::kLevelDigitHeight);
   writePicture(assetPath(rules::kUiFolder, rules::kLevelDigits), 10 * rules::kLevelDigitWidth, rules::kLevelDigitHeight);
   for (int n = 0; n < rules::kBackgrounds; ++n) {
     writePicture(assetPath(rules::kBackgroundFolder, rules::backgroundPicture(n)), rules::kBackgroundWidth, 4);

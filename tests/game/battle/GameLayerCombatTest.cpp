@@ -320,11 +320,11 @@ TEST_F(CombatTest, KillGivesExperienceAndLevelsUpAtTheThreshold) {
   EXPECT_EQ(hero->gethp(), hero->getmaxhp());
 
   // The show: a burst behind his body and the new level over his head, gone in two seconds.
-  auto shownLevels = [hero] {
+  auto shownLevels = [layer, hero] {
     std::vector<std::string> levels;
-    for (Node* child : hero->getChildren()) {
-      for (auto* number : childrenOfKind<LabelAtlas>(child)) {
-        if (child->getPositionY() > hero->getContentSize().height) levels.push_back(number->getString());
+    for (Node* plaque : childrenShowing(layer, rules::kLevelPlaque)) {
+      for (auto* number : childrenOfKind<LabelAtlas>(plaque)) {
+        if (plaque->getPositionY() > hero->getBoundingBox().getMaxY()) levels.push_back(number->getString());
       }
     }
     return levels;

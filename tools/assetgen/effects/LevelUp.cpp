@@ -1,5 +1,5 @@
 // The level-up show (game/rules/BattlePictures.h): a burst of golden light the hero stands in,
-// and the "LV" mark and gold digits of his new level that float over his head.
+// and the plaque, the "LV" mark and the gold digits of his new level that float over his head.
 #include <cmath>
 #include <string>
 
@@ -67,20 +67,39 @@ void levelUpBurst(const Context& context) {
 // the orange of the damage numbers.
 constexpr Rgb kLevelTop{1.0, 0.99, 0.80}, kLevelBottom{0.96, 0.66, 0.12}, kLevelOutline{0.42, 0.05, 0.03};
 
+// A dark lacquer plaque in a gold rim, "升级" on its left; the level's line goes on the right.
+void levelPlaque(const Context& context) {
+  constexpr int w = rules::kLevelPlaqueWidth, h = rules::kLevelPlaqueHeight;
+  paintPicture(context, rules::kLevelPlaque, w, h, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    dropShadow(cr, 4, 5, w - 8, h - 9, 14, 3, 0.45);
+    lacquerFace(cr, 3, 3, w - 6, h - 8, 14, palette::kLacquerDeep);
+    goldRim(cr, 3, 3, w - 6, h - 8, 14, 2.5);
+    const double split = rules::kLevelLineMiddle - 66;
+    cairo_move_to(cr, split, 12);
+    cairo_line_to(cr, split, h - 17);
+    setColor(cr, palette::kGoldDark);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    goldCaption(cr, "升级", split / 2 + 2, h / 2.0 - 2, 26);
+  });
+}
+
 void levelMark(const Context& context) {
-  paintPicture(context, rules::kLevelMark, 64, rules::kLevelDigitHeight, [](Canvas& c) {
-    gradientText(c.cr(), "LV", 30, rules::kLevelDigitHeight / 2.0 + 1, 34, kLevelTop, kLevelBottom, 6,
-                 kLevelOutline, "DejaVu Sans");
+  paintPicture(context, rules::kLevelMark, rules::kLevelMarkWidth, rules::kLevelDigitHeight, [](Canvas& c) {
+    gradientText(c.cr(), "LV", rules::kLevelMarkWidth / 2.0, rules::kLevelDigitHeight / 2.0, 28, kLevelTop,
+                 kLevelBottom, 5, kLevelOutline, "DejaVu Sans");
   }, 0);
 }
 
 void levelDigits(const Context& context) {
   paintDigits(context, rules::kLevelDigits, rules::kLevelDigitWidth, rules::kLevelDigitHeight,
-              {38, rules::kLevelDigitHeight / 2.0 + 1, kLevelTop, kLevelBottom, 6, kLevelOutline});
+              {34, rules::kLevelDigitHeight / 2.0, kLevelTop, kLevelBottom, 5, kLevelOutline});
 }
 
 void drawLevelUp(const Context& context) {
   levelUpBurst(context);
+  levelPlaque(context);
   levelMark(context);
   levelDigits(context);
 }
