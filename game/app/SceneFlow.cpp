@@ -18,12 +18,12 @@ bool SceneFlow::goOn(int level, bool campaignWon) {
   return campaignWon ? GameApp::endCampaign() : GameApp::startBattle(level, kNextStageFadeSeconds);
 }
 
-void SceneFlow::battleOver() {
+void SceneFlow::battleOver(const Earnings& earned) {
   // Above the HUD (z-order 20) in both forms, so the panel shows whole and nothing under it
   // can be pressed while it is open.
   constexpr int kGameOverZ = 100;
   if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-    scene->addChild(CGameOver::create(), kGameOverZ);
+    scene->addChild(CGameOver::create(earned), kGameOverZ);
   }
 }
 

@@ -11,6 +11,6 @@ class SceneFlow final : public BattleEnds, public BattleStarter {
 
   void showAdvert() override;
   bool goOn(int level, bool campaignWon) override;
-  void battleOver() override;
+  void battleOver(const Earnings& earned) override;
   bool startBattle(int level, float fadeSeconds) override;
 };

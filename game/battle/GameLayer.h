@@ -80,6 +80,8 @@ class GameLayer : public engine::Layer, public Battlefield {
   // State, for the HUD, the enemies and tests.
   int getPosY() const { return posY; }
   float getxpProgress() const { return xpProgress; }
+  // What this battle has given the player so far.
+  const Earnings& getEarnings() const { return earned; }
   bool isBattleStopped() const { return battleStopped; }
   bool isStageCleared() const { return stageCleared; }
   bool getRestartRun() const { return restartRun; }
@@ -145,6 +147,7 @@ class GameLayer : public engine::Layer, public Battlefield {
   engine::WeakRef<Enemy> bossEnemy;
   Hero* hero = nullptr;
   float xpProgress = 0;
+  Earnings earned;
   bool battleStopped = false;
   bool restartRun = true;
   // The stick moved while a swing played: the run takes up again when it ends.

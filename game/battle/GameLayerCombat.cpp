@@ -196,8 +196,10 @@ void GameLayer::collect(Sprite* pickup) {
   if (trace::enabled()) trace::emit("pickup", {{"tag", tag}});
   if (tag == kIngotTag) {
     profile->addCoin(1);
+    earned.ingots = addClamped(earned.ingots, 1);
   } else if (tag == kGoldTag) {
     profile->addMoney(100);
+    earned.gold = addClamped(earned.gold, 100);
   } else {
     auto table = Config::sharedConfig()->getZhuangBei();
     auto kind = table.find(tag);
@@ -208,6 +210,7 @@ void GameLayer::collect(Sprite* pickup) {
     item.level = 1;
     item.user = -1;
     profile->addZhuangBei(item);
+    earned.items.push_back({item.name, item.picture});
   }
 }
 
@@ -215,6 +218,7 @@ void GameLayer::addScore(int xp) {
   GameData* profile = GameData::shareGameData();
   int threshold = getexp(1.1f, g_level);
   profile->addXp(xp);
+  earned.xp = addClamped(earned.xp, xp);
   if (xpProgress < static_cast<float>(threshold)) return;
   xpProgress = 0;
   profile->setxp(0);
@@ -237,7 +241,10 @@ void GameLayer::clearStage() {
   if (trace::enabled()) trace::emit("stage-clear", {{"level", level}});
   profile->setstageWon(true);
   GameResult row = getResult();
-  if (row.coin >= 1 && row.coin <= 19999) profile->addMoney(row.coin);
+  if (row.coin >= 1 && row.coin <= 19999) {
+    profile->addMoney(row.coin);
+    earned.gold = addClamped(earned.gold, row.coin);
+  }
   addScore(row.xp);
   if (flow) flow->setVisible(true);
   if (rules::isCityLevel(level)) {
@@ -269,10 +276,10 @@ void GameLayer::checkGoOnArrow() {
   Director::getInstance()->pause();
   AudioEngine::getInstance()->pauseBackgroundMusic();
   AudioEngine::getInstance()->pauseAllEffects();
-  ends->battleOver();
+  ends->battleOver(earned);
 }
 
-void GameLayer::Herodie() { ends->battleOver(); }
+void GameLayer::Herodie() { ends->battleOver(earned); }
 
 // Shots still in flight go with their battle, so that none hurts the hero of the next one.
 void GameLayer::dropProjectiles() {

@@ -55,7 +55,9 @@ namespace texts {
   X(kKeyRightAlt, fonts::kPlain, "右Alt")                                \
   X(kEndingTitle, fonts::kPlain, "天下太平")                                \
   X(kEndingLevel, fonts::kPlain, "英雄等级")                                \
-  X(kEndingCities, fonts::kPlain, "据守城池")
+  X(kEndingCities, fonts::kPlain, "据守城池")                                \
+  X(kEarnedXp, fonts::kPlain, "经验")                                       \
+  X(kEarnedItems, fonts::kPlain, "装备")
 
 #define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
 HERO_TEXTS(HERO_TEXT_CONSTANT)

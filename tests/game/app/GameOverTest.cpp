@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/CGameOver.h"
 #include "app/SceneGame.h"
+#include "engine/scene/Label.h"
 #include "game/app/AppFixture.h"
 #include "game/app/PictureMatch.h"
 #include "screens/CNFTownScene.h"
@@ -58,11 +61,45 @@ TEST_F(GameOverTest, LostFormShowsTheFallenHeroWithBackAndRetry) {
 
 TEST_F(GameOverTest, WonFormShowsTheRunningHeroAndOnlyBack) {
   CGameOver* panel = open(true, 10);
-  expectHero(panel, "manrun-4.png", Vec2(480, 420), "mandie-10.png");
+  expectHero(panel, "manrun-4.png", Vec2(330, 360), "mandie-10.png");
   engine::Menu* menu = menuOf(panel);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(buttonPictures(menu, kButtons), (std::vector<std::string>{"backs_1.png", "backs_2.png"}));
   EXPECT_EQ(childrenOfKind<engine::MenuItem>(menu)[0]->getPosition(), Vec2(0, 0));
+}
+
+// Under the caption, beside the hero and above the button, line by line: the experience, the
+// gold, the ingots, and the items picked up (four pictures, then how many more).
+TEST_F(GameOverTest, WonFormSaysWhatTheBattleEarned) {
+  Earnings earned{1234, 600, 3, {}};
+  for (const char* picture : {"zb305.png", "zb502.png", "zb305.png", "zb601.png", "zb704.png"}) {
+    earned.items.push_back({"item", picture});
+  }
+  profile()->setstageWon(true);
+  CGameOver* panel = CGameOver::create(earned);
+  scene->addChild(panel, 10);
+  std::map<std::string, engine::Vec2> lines;
+  for (auto* label : childrenOfKind<engine::Label>(panel)) lines[label->getString()] = label->getPosition();
+  for (const char* line : {"经验", "+1234", "+600", "+3", "装备", "+1"}) EXPECT_TRUE(lines.count(line)) << line;
+  EXPECT_EQ(lines.size(), 6u);
+  float caption = childrenShowing(panel, "shengli.png").at(0)->getPositionY();
+  float button = menuOf(panel)->getPositionY();
+  float gold = childrenShowing(panel, "ui_coin.png").at(0)->getPositionY();
+  float ingots = childrenShowing(panel, "yuanbao1.png").at(0)->getPositionY();
+  EXPECT_LT(lines["+1234"].y, caption - 50);
+  EXPECT_FLOAT_EQ(lines["+600"].y, gold);
+  EXPECT_FLOAT_EQ(lines["+3"].y, ingots);
+  EXPECT_GT(lines["+1234"].y, gold);
+  EXPECT_GT(gold, ingots);
+  EXPECT_GT(ingots, lines["装备"].y);
+  EXPECT_GT(lines["装备"].y, button + 50);
+  EXPECT_EQ(childrenShowing(panel, "zb305.png").size(), 2u);
+  EXPECT_EQ(childrenShowing(panel, "zb704.png").size(), 0u);  // the fifth is counted, not shown
+
+  profile()->setstageWon(false);
+  CGameOver* lost = CGameOver::create(earned);
+  scene->addChild(lost, 100);
+  EXPECT_TRUE(childrenOfKind<engine::Label>(lost).empty());
 }
 
 TEST_F(GameOverTest, OpeningFreezesTheEngineAndTheSoundAndShowsOneAd) {

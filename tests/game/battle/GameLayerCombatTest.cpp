@@ -16,6 +16,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/WeakRef.h"
 #include "engine/storage/Settings.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "fight/Bullet.h"
 #include "game/app/PictureMatch.h"
@@ -549,6 +550,52 @@ TEST_F(CombatTest, CityVictoryConquersTheCityAndOpensThePanelAtTheArrow) {
   ASSERT_NE(panel, nullptr);
   EXPECT_GT(panel->getLocalZOrder(), 20);  // above the HUD, like the panel after a defeat
   EXPECT_EQ(adsShown, 2);  // at the clear and when the panel opens
+}
+
+// What a battle earns is counted as it reaches the profile (a kill, the loot picked up, the
+// clear), and a won city's panel says it.
+TEST_F(CombatTest, AWonCityBattleSaysOnItsPanelWhatItEarned) {
+  std::vector<GameResult> cities(31);
+  cities[2].coin = 300;
+  cities[2].xp = 50;
+  writeCityTable(cities);
+  profile()->setnCountryId(2);
+  writeMap(102, {{"translate", "", 800, 68}});
+  GameLayer* layer = startBattle(102);
+  Enemy* last = addEnemy(layer, 4, Vec2(2000, 200));  // worth 100
+  Hero* hero = layer->getHero();
+  hero->setPosition(400, 200);
+  for (auto [picture, tag] : {std::pair{"yuanbao1.png", 888}, std::pair{"yingzi.png", 889}, std::pair{"zb305.png", 305},
+                              std::pair{"zb502.png", 502}}) {
+    Sprite* pickup = Sprite::create(picture);
+    pickup->setTag(tag);
+    layer->addChild(pickup, 5, tag);
+    pickup->setPosition(hero->getPosition() + Vec2(30, 40));
+    layer->getPickups()->addObject(pickup);
+  }
+  step(4);
+  killAndCollect(layer, last);
+  ASSERT_TRUE(layer->isStageCleared());
+  const Earnings& earned = layer->getEarnings();
+  EXPECT_EQ(earned.xp, 100 + 50);
+  EXPECT_EQ(earned.gold, 100 + 300);
+  EXPECT_EQ(earned.ingots, 1);
+  ASSERT_EQ(earned.items.size(), 2u);
+  EXPECT_EQ(earned.items[0].picture, "zb305.png");
+  EXPECT_EQ(earned.items[1].name, Config::sharedConfig()->getZhuangBei().at(502).name);
+
+  hero->setPosition(760, 60);
+  step();
+  CGameOver* panel = nullptr;
+  for (Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<CGameOver*>(child)) panel = found;
+  }
+  ASSERT_NE(panel, nullptr);
+  std::vector<std::string> lines;
+  for (auto* label : childrenOfKind<Label>(panel)) lines.push_back(label->getString());
+  EXPECT_EQ(lines, (std::vector<std::string>{"经验", "+150", "+400", "+1", "装备"}));
+  EXPECT_EQ(childrenShowing(panel, "zb305.png").size(), 1u);
+  EXPECT_EQ(childrenShowing(panel, "zb502.png").size(), 1u);
 }
 
 TEST_F(CombatTest, CampaignArrowStartsTheNextStage) {
