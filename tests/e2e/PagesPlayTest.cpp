@@ -85,8 +85,9 @@ TEST(PagesPlay, LootWornGoldBoughtSkillPlacedRewardCollectedAndTheNextBattleShow
   const auto& last = huds.back();
   EXPECT_EQ(last["level"], 4);
   EXPECT_EQ(last["skills"], (nlohmann::json{1, 2, 3, 0}));
-  EXPECT_EQ(last["ap"], 275 + 33) << "the totals of the last change of equipment";
-  EXPECT_EQ(last["hp"], 5500);
+  // The three levels gained on the way count as they come: a tenth of the base each.
+  EXPECT_EQ(last["ap"], 250 + 250 * 4 / 10 + 33);
+  EXPECT_EQ(last["hp"], 5000 + 5000 * 4 / 10);
   // Slot 3 fires skill 3 in the last battle, whose strike has a sound of its own (the impacts
   // of the hits it lands and takes follow it).
   bool strikeHeard = false;
