@@ -184,5 +184,5 @@ void DesktopControls::pauseOrGoBack() {
     overlay->goBack();
     return;
   }
-  if (PauseLayer::pauseBattle(battle)) releaseAll();
+  hud->getPauseItem()->activate();
 }

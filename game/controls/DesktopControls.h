@@ -11,7 +11,7 @@ class HudLayer;
 // the stick as a finger would, J taps attack, K the potion and 1 to 4 the skill buttons; the
 // arrows steer as well unless the map gives them another action. On a pad the d-pad and the left
 // stick steer, a taps attack, b the potion, x, y and the shoulders the skills. Esc (start) pauses
-// the battle, and over the pause goes back: closes the page open on it or resumes. It goes
+// the battle as the HUD's pause button does, and over the pause goes back: closes the page open on it or resumes. It goes
 // through the HUD's own controls, so cooldowns and counts hold as for touches. While the engine
 // is paused (the pause overlay, the game-over panel) nothing else does anything, but b goes back
 // as Esc does.
@@ -23,6 +23,8 @@ class DesktopControls : public engine::Node {
   void keyReleased(const std::string& key);
   void controllerButton(const std::string& button, bool pressed);
   void controllerAxis(const std::string& axis, float value);
+  // Lets go of every held key, pad button and stick tilt (the battle is being paused).
+  void releaseAll();
 
  private:
   friend class engine::Creation;
@@ -35,11 +37,11 @@ class DesktopControls : public engine::Node {
   void releaseDirection(const std::string& name);
   // Pushes the stick toward the held directions, or the left stick's tilt, or lets it go.
   void steer();
-  void releaseAll();
   void tapAttack();
   void tapPotion();
   void tapSkill(int slot);
-  // Pauses the battle, or over the pause goes back: closes its open page, or else resumes.
+  // Presses the HUD's pause button, or over the pause goes back: closes its open page, or else
+  // resumes.
   void pauseOrGoBack();
 
   HudLayer* hud;

@@ -10,6 +10,7 @@
 #include "combatants/Hero.h"
 #include "controls/DesktopControls.h"
 #include "controls/Joystick.h"
+#include "controls/PauseLayer.h"
 #include "controls/ScreenMetrics.h"
 #include "controls/SkillButton.h"
 #include "data/GameData.h"
@@ -32,6 +33,7 @@ constexpr int kPanelTag = 5;
 constexpr int kBossNameTag = 6;
 const Color3B kBlue(0, 0, 255);
 constexpr float kGoOnHintFromRight = 60;  // the hint's centre
+constexpr float kPauseFromTop = 40;       // the pause button's centre
 
 // Where the buttons of skill-bar slots 1 to 4 sit, from the right edge of the window.
 constexpr float kSlotFromRight[HudLayer::kSkillSlots][2] = {{192, 36}, {160, 104}, {104, 152}, {32, 168}};
@@ -78,8 +80,10 @@ bool HudLayer::init() {
   traceStart();
   schedule([this](float dt) { healthBarLogic(dt); }, "healthBarLogic");
   addJoystick();
+  addPauseButton();
   addGoOnHint();
-  addChild(DesktopControls::create(this));
+  desktopControls = DesktopControls::create(this);
+  addChild(desktopControls);
   return true;
 }
 
@@ -206,6 +210,15 @@ void HudLayer::addJoystick() {
   addChild(joystick, 20);
 }
 
+// At the top between the hero's panel and the boss's, clear of every other control.
+void HudLayer::addPauseButton() {
+  pauseItem = MenuItemImage::create(rules::kHudPause, rules::kHudPausePressed, [this](Ref* sender) { pauseBattle(sender); });
+  pauseItem->setRoundHitArea(true);
+  Menu* menu = singleButtonMenu(pauseItem);
+  menu->setPosition(winSize().width / 2, winSize().height - kPauseFromTop);
+  addChild(menu, kPanelZ);
+}
+
 SkillButton* HudLayer::getSkillButton(int slot) const {
   return slot >= 1 && slot <= kSkillSlots ? skillButtons[slot - 1] : nullptr;
 }
@@ -268,6 +281,11 @@ void HudLayer::skillattack1(float) { if (skillType1 > 0) command(skillType1); }
 void HudLayer::skillattack2(float) { if (skillType2 > 0) command(skillType2); }
 void HudLayer::skillattack3(float) { if (skillType3 > 0) command(skillType3); }
 void HudLayer::skillattack4(float) { if (skillType4 > 0) command(skillType4); }
+
+void HudLayer::pauseBattle(Ref*) {
+  // A key or a stick held when the pause comes lets go, so the hero stands when it ends.
+  if (PauseLayer::pauseBattle(dynamic_cast<Scene*>(getParent()))) desktopControls->releaseAll();
+}
 
 void HudLayer::addHp(Ref*) {
   if (potions <= 0) return;

@@ -2,6 +2,7 @@
 #include "controls/JoystickDelegate.h"
 #include "engine/scene/Scene.h"
 
+class DesktopControls;
 class GameLayer;
 class Joystick;
 class SkillButton;
@@ -13,8 +14,8 @@ class Sprite;
 }  // namespace engine
 
 // The controls and status drawn over the battle: the stick, the attack and potion buttons, the
-// skill buttons of the player's skill bar, the hero's bar with portrait and level and, in a
-// stage with a boss, the boss's bar. It turns presses into the battle layer's commands, and the
+// skill buttons of the player's skill bar, the pause button, the hero's bar with portrait and
+// level and, in a stage with a boss, the boss's bar. It turns presses into the battle layer's commands, and the
 // desktop keys and game pad drive the same controls (DesktopControls).
 class HudLayer : public engine::Layer, public JoystickDelegate {
  public:
@@ -28,6 +29,8 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
 
   void attack(engine::Ref* sender);
   void addHp(engine::Ref* sender);
+  // Opens the pause over the battle, as Esc and the pad's start do (they press this button).
+  void pauseBattle(engine::Ref* sender);
   void skillattack1(float pressTime);
   void skillattack2(float pressTime);
   void skillattack3(float pressTime);
@@ -37,6 +40,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   Joystick* getJoystick() const { return joystick; }
   engine::MenuItem* getAttackItem() const { return attackItem; }
   engine::MenuItem* getPotionItem() const { return potionItem; }
+  engine::MenuItem* getPauseItem() const { return pauseItem; }
   // The button of skill-bar slot 1 to 4, or nullptr for an empty slot.
   SkillButton* getSkillButton(int slot) const;
   int getSkillType(int slot) const;
@@ -58,6 +62,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   void addHeroPanel();
   void addBossPanel();
   void addJoystick();
+  void addPauseButton();
   void addGoOnHint();
   void updateEnemyHp();
   void levelup();
@@ -79,5 +84,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   int skillType1 = 0, skillType2 = 0, skillType3 = 0, skillType4 = 0;
   engine::MenuItem* attackItem = nullptr;
   engine::MenuItem* potionItem = nullptr;
+  engine::MenuItem* pauseItem = nullptr;
+  DesktopControls* desktopControls = nullptr;
   SkillButton* skillButtons[kSkillSlots] = {};
 };

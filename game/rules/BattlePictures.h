@@ -17,6 +17,9 @@ constexpr const char* kFireBlast = "gong5.png";
 
 constexpr const char* kEnemyHealthBar = "blood.png";
 constexpr const char* kHeroPortrait = "head0.png";
+// The HUD's pause button, up and pressed.
+constexpr const char* kHudPause = "hudpause_1.png";
+constexpr const char* kHudPausePressed = "hudpause_2.png";
 // The boss of each big kind has "head<k>.png"; each city's boss has a face of its own.
 inline std::string cityBossPortrait(int city) { return "cityhead" + std::to_string(city) + ".png"; }
 

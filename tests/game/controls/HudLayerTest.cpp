@@ -235,6 +235,33 @@ TEST_F(HudLayerTest, EveryPictureOfTheHudIsThere) {
   expectAllPicturesPresent(hud);
 }
 
+// The pause button stands clear of every other control and of both panels: a touch meant for
+// one never reaches another.
+TEST_F(HudLayerTest, ThePauseButtonStandsClearOfEveryOtherControl) {
+  placeSkills({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+  startBattle(kBossStage);
+  auto worldBox = [](const engine::Node* node) {
+    engine::Size size = node->getContentSize();
+    Vec2 a = node->convertToWorldSpace(Vec2(0, 0)), b = node->convertToWorldSpace(Vec2(size.width, size.height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+  };
+  engine::Rect pause = worldBox(hud->getPauseItem());
+  EXPECT_GT(pause.size.width, 40);
+  std::vector<std::pair<std::string, engine::Rect>> others = {
+      {"attack", worldBox(hud->getAttackItem())},
+      {"potion", worldBox(hud->getPotionItem())},
+      {"stick", engine::Rect(0, 0, 270, 270)},  // the stick takes touches all over its corner
+  };
+  for (int slot = 1; slot <= HudLayer::kSkillSlots; ++slot) {
+    others.push_back({"skill " + std::to_string(slot), worldBox(hud->getSkillButton(slot))});
+  }
+  for (engine::Node* child : hud->getChildren()) {
+    if (child->getTag() == 5 || child->getTag() == 6) others.push_back({"panel piece", worldBox(child)});
+  }
+  ASSERT_GE(others.size(), 7u + 6u);  // two panels of three pictures, and the boss's name
+  for (const auto& [name, box] : others) EXPECT_FALSE(pause.intersectsRect(box)) << name;
+}
+
 TEST_F(HudLayerTest, BossBarFollowsTheBossUntilItFalls) {
   startBattle(kBossStage);
   ASSERT_TRUE(battle->getbHasBoss());

@@ -67,6 +67,24 @@ TEST_F(PauseLayerTest, EscapeFreezesTheBattleBehindThePanelAndEscapeGoesOn) {
   EXPECT_LT(skill->getCoolMask()->getPercentage(), mask);
 }
 
+// A mouse or a finger pauses with the HUD's button: the same pause as Esc, which the button
+// under it cannot open twice.
+TEST_F(PauseLayerTest, TheHudsPauseButtonOpensIt) {
+  Vec2 button = hud->getPauseItem()->getParent()->convertToWorldSpace(hud->getPauseItem()->getPosition());
+  Vec2 heroAt = hero()->getPosition();
+  tap(button);
+  PauseLayer* opened = overlay();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(director()->isPaused());
+  tap(button);
+  EXPECT_EQ(overlay(), opened);
+  EXPECT_EQ(childrenOfKind<PauseLayer>(scene).size(), 1u);
+  tap(buttonCentre(0));
+  EXPECT_EQ(overlay(), nullptr);
+  EXPECT_FALSE(director()->isPaused());
+  EXPECT_EQ(hero()->getPosition(), heroAt);
+}
+
 TEST_F(PauseLayerTest, ThePanelTakesEveryTouchButItsButtons) {
   input()->keyPressed("Escape");
   clearSounds();

@@ -1,5 +1,5 @@
 // The battle HUD: the hero's status panel and bar, the portrait frame, the joystick, the
-// attack and potion buttons, the enemy's small bar and the damage digits.
+// attack, potion and pause buttons, the enemy's small bar and the damage digits.
 #include <cmath>
 
 #include "game/rules/BattlePictures.h"
@@ -258,6 +258,21 @@ void attackButton(const Context& context, const std::string& name, bool pressed)
   });
 }
 
+// The pause button, 64 × 64: a lacquer disc with two gold bars.
+void pauseButton(const Context& context, const std::string& name, bool pressed) {
+  paintPicture(context, name, 64, 64, [pressed](Canvas& c) {
+    cairo_t* cr = c.cr();
+    roundButtonBase(cr, 32, 31, 28, pressed, palette::kLacquer);
+    double dy = pressed ? 1.5 : 0;
+    for (double x : {23.0, 36.0}) {
+      roundedRect(cr, x, 19 + dy, 6, 24, 2);
+      setVertical(cr, 19 + dy, palette::kGoldLight, 43 + dy, palette::kGoldDark);
+      cairo_fill(cr);
+    }
+    if (pressed) dim(c, 0.78, 0);
+  });
+}
+
 void enemyBar(const Context& context) {
   paintPicture(context, rules::kEnemyHealthBar, 80, 8, [](Canvas& c) {
     cairo_t* cr = c.cr();
@@ -289,6 +304,8 @@ void drawHud(const Context& context) {
   potionButton(context, "eat2.png", true);
   attackButton(context, "attackicon.png", false);
   attackButton(context, "attackicon2.png", true);
+  pauseButton(context, rules::kHudPause, false);
+  pauseButton(context, rules::kHudPausePressed, true);
   enemyBar(context);
   damageDigits(context);
 }
