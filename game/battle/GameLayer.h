@@ -36,8 +36,6 @@ class GameLayer : public engine::Layer, public Battlefield {
   static GameLayer* create(int level, BattleEnds& ends, engine::TMXTiledMap* map = nullptr);
   // The map of a stage (0-63) or city battle (100-130); nullptr, logged, when it cannot be read.
   static engine::TMXTiledMap* loadMap(int level);
-  // The go-on arrow's picture, running its frames: the one at the map's end and the HUD's hint.
-  static engine::Sprite* createGoOnArrow();
   bool init(int level, BattleEnds& ends, engine::TMXTiledMap* map = nullptr);
 
   virtual bool getbHasBoss() { return bHasBoss; }
@@ -127,6 +125,8 @@ class GameLayer : public engine::Layer, public Battlefield {
   GameLayer() = default;
   void loadBackground(int level);
   void scrollBackground(float heroX);
+  // The go-on arrow's picture, running its frames.
+  static engine::Sprite* createGoOnArrow();
   void spawnGroup(const engine::tmx::Object& object, int x, int y);
   Enemy* spawnEnemy(int kind, int enemyLevel, int x, int y, int width, bool raiseByHalfHeight);
   void collectPickup();

@@ -1,6 +1,7 @@
 #include "controls/HudLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "controls/DesktopControls.h"
+#include "controls/GoOnHint.h"
 #include "controls/Joystick.h"
 #include "controls/PauseLayer.h"
 #include "controls/ScreenMetrics.h"
@@ -32,7 +34,9 @@ constexpr int kPanelZ = 1000;
 constexpr int kPanelTag = 5;
 constexpr int kBossNameTag = 6;
 const Color3B kBlue(0, 0, 255);
-constexpr float kGoOnHintFromRight = 60;  // the hint's centre
+constexpr float kHintNod = 8;  // points, toward the arrow and back
+constexpr float kHintNodsPerSecond = 1.5f;
+constexpr float kPi = 3.14159265f;
 constexpr float kPauseFromTop = 40;       // the pause button's centre
 
 // Where the buttons of skill-bar slots 1 to 4 sit, from the right edge of the window.
@@ -296,19 +300,31 @@ void HudLayer::addHp(Ref*) {
 
 // ---- per frame ------------------------------------------------------------------------------
 
-// At a map's end the go-on arrow stands under the skill buttons: once the stage is cleared the
-// HUD shows the way at the right edge, clear of every button.
+// A pointer of its own look, never the arrow's picture: shown while the arrow is, it points at it.
 void HudLayer::addGoOnHint() {
-  goOnHint = GameLayer::createGoOnArrow();
-  goOnHint->setPosition(winSize().width - kGoOnHintFromRight, winSize().height / 2);
+  goOnHint = Sprite::create(rules::kGoOnHint);
   goOnHint->setVisible(false);
   addChild(goOnHint, 0);
 }
 
-void HudLayer::healthBarLogic(float) {
+void HudLayer::updateGoOnHint(float dt) {
+  Sprite* arrow = battle->getFlow();
+  bool shown = arrow && arrow->isVisible() && battle->isStageCleared() && !battle->isBattleStopped();
+  goOnHint->setVisible(shown);
+  if (!shown) return;
+  GoOnHintPlace place = goOnHintPlace(battle->convertToWorldSpace(arrow->getPosition()), winSize());
+  // It nods toward the arrow and back.
+  hintClock += dt;
+  float nod = kHintNod * std::sin(hintClock * kHintNodsPerSecond * 2 * kPi);
+  float way = -place.rotation * kPi / 180;
+  goOnHint->setPosition(place.at + Vec2(std::cos(way), std::sin(way)) * nod);
+  goOnHint->setRotation(place.rotation);
+}
+
+void HudLayer::healthBarLogic(float dt) {
   updateEnemyHp();
   levelup();
-  goOnHint->setVisible(battle->isStageCleared() && !battle->isBattleStopped());
+  updateGoOnHint(dt);
   Hero* hero = battle->getHero();
   if (hero) heroBar->setPercentage(static_cast<float>(hero->gethp()) / hero->getmaxhp() * 100);
 }

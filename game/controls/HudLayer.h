@@ -49,7 +49,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   engine::Label* getLevelLabel() const { return levelLabel; }
   engine::ProgressTimer* getHeroBar() const { return heroBar; }
   engine::ProgressTimer* getBossBar() const { return bossBar; }
-  // The go-on arrow's hint at the window's right edge, shown while the stage is cleared.
+  // The hint that points at the go-on arrow while the arrow shows (goOnHintPlace).
   engine::Sprite* getGoOnHint() const { return goOnHint; }
   bool heroFacesRight() const;
 
@@ -64,6 +64,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   void addJoystick();
   void addPauseButton();
   void addGoOnHint();
+  void updateGoOnHint(float dt);
   void updateEnemyHp();
   void levelup();
   // Records in the trace what the HUD starts with: the skill of each slot (0 for none), the level
@@ -78,6 +79,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   engine::ProgressTimer* heroBar = nullptr;
   engine::ProgressTimer* bossBar = nullptr;
   engine::Sprite* goOnHint = nullptr;
+  float hintClock = 0;
   engine::Label* levelLabel = nullptr;
   engine::Label* potionLabel = nullptr;
   int potions = 2;

@@ -17,6 +17,8 @@ constexpr const char* kFireBlast = "gong5.png";
 
 constexpr const char* kEnemyHealthBar = "blood.png";
 constexpr const char* kHeroPortrait = "head0.png";
+// The HUD's pointer to the go-on arrow, drawn pointing right.
+constexpr const char* kGoOnHint = "goonhint.png";
 // The HUD's pause button, up and pressed.
 constexpr const char* kHudPause = "hudpause_1.png";
 constexpr const char* kHudPausePressed = "hudpause_2.png";

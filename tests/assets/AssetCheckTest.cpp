@@ -82,7 +82,7 @@ const std::string kPictures[] = {
     "yuanbao4.png", "yuanbao5.png", "yuanbao6.png", rules::kSilverPickup, "ui_coin.png", "icon_coin.png",
     rules::kArcherArrow, rules::kCrossbowBolt, rules::kHeroArrow, rules::kThrownStone, rules::kFireBlast,
     rules::kEnemyHealthBar, rules::kDamageDigits, rules::kLevelPlaque, rules::kLevelMark, rules::kLevelDigits, "HeroState2.png", "HeroState3.png", "HeroState4.png",
-    rules::kHeroPortrait, rules::kHudPause, rules::kHudPausePressed, "buttonup.png", "buttonstick.png", "buttonbg.png", "eat1.png", "eat2.png",
+    rules::kHeroPortrait, rules::kHudPause, rules::kHudPausePressed, rules::kGoOnHint, "buttonup.png", "buttonstick.png", "buttonbg.png", "eat1.png", "eat2.png",
     "attackicon.png", "attackicon2.png", "mainscenebg.png", "b1.png", "b2.png", "b3.png", "b4.png", "b5.png",
     "b6.png", "shopbg.png", "back_1.png", "back_2.png", "button2.png", "qi4.png", "tilebg12.png", "window.png",
     "fight_1.png", "fight_2.png", "herotile.png", "bagitem.png", "onskill_1.png", "onskill_2.png", "cell.png",

@@ -477,7 +477,7 @@ TEST_F(CombatTest, ClearingAStagePaysOutUnlocksAndShowsTheWayOn) {
   killAndCollect(layer, last);
   EXPECT_TRUE(layer->isStageCleared());
   step();
-  // At the map's end the arrow stands under the skill buttons: the HUD points the way on.
+  // The HUD points the way on as soon as the arrow shows.
   EXPECT_TRUE(hud->getGoOnHint()->isVisible());
   EXPECT_TRUE(profile()->getstageWon());
   EXPECT_EQ(profile()->getmoney(), money + 700);

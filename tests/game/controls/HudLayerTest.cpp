@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "combatants/Enemy.h"
+#include "controls/GoOnHint.h"
 #include "controls/Joystick.h"
 #include "controls/SkillButton.h"
 #include "engine/platform/FontRenderer.h"
@@ -9,6 +12,7 @@
 #include "game/app/PictureMatch.h"
 #include "game/controls/HudFixture.h"
 #include "rules/Fonts.h"
+#include "rules/GoOnArrow.h"
 
 using engine::Vec2;
 
@@ -260,6 +264,58 @@ TEST_F(HudLayerTest, ThePauseButtonStandsClearOfEveryOtherControl) {
   }
   ASSERT_GE(others.size(), 7u + 6u);  // two panels of three pictures, and the boss's name
   for (const auto& [name, box] : others) EXPECT_FALSE(pause.intersectsRect(box)) << name;
+}
+
+// Where the hint stands and which way it points, for an arrow at a point of the 960 × 640 window.
+TEST(GoOnHintPlace, OverTheArrowInViewElseOnTheEdgeTowardIt) {
+  struct Case {
+    Vec2 arrow, at;
+    float rotation;  // degrees clockwise from pointing right
+  };
+  const Case cases[] = {
+      {{700, 300}, {700, 395}, 90},    // in view: over it, pointing down
+      {{700, 520}, {700, 510}, 90},    // in view near the top: kept under the panels
+      {{1500, 300}, {900, 300}, 0},    // off to the right, at its height
+      {{-400, 300}, {60, 300}, 180},   // off to the left
+      {{1500, 100}, {900, 230}, 12.2f},   // off to the right and low: above the buttons, pointing down to it
+      {{1500, 900}, {900, 510}, -33.1f},  // off to the right and high: below the panels, pointing up
+  };
+  for (const Case& c : cases) {
+    GoOnHintPlace place = goOnHintPlace(c.arrow, engine::Size(960, 640));
+    EXPECT_NEAR(place.at.x, c.at.x, 0.01) << c.arrow.x << ", " << c.arrow.y;
+    EXPECT_NEAR(place.at.y, c.at.y, 0.01) << c.arrow.x << ", " << c.arrow.y;
+    EXPECT_NEAR(std::remainder(place.rotation - c.rotation, 360.0f), 0, 0.1) << c.arrow.x << ", " << c.arrow.y;
+  }
+}
+
+// Once the stage is cleared the hint follows the arrow the battle shows, wherever the map puts
+// it, and it is a pointer of its own, not a second arrow.
+TEST_F(HudLayerTest, TheGoOnHintPointsAtTheRealArrowWhereverItStands) {
+  startBattle(kPlainStage);
+  for (int i = 0; i < 600 && !battle->isStageCleared(); ++i) {
+    for (Enemy* enemy : battle->getEnemies()->snapshot()) {
+      if (enemy->gethp() > 0) enemy->hurt(enemy->gethp() + 1, 0);
+    }
+    EXPECT_FALSE(hud->getGoOnHint()->isVisible());
+    step();
+  }
+  ASSERT_TRUE(battle->isStageCleared());
+  engine::Sprite* hint = hud->getGoOnHint();
+  for (int frame = 1; frame <= rules::kArrowFrames; ++frame) EXPECT_FALSE(shows(hint, rules::arrowFrame(frame)));
+  engine::Rect view = battle->viewRect();
+  for (Vec2 where : {Vec2(view.getMidX() + 200, 250), Vec2(view.getMaxX() + 800, 150), Vec2(view.getMinX() - 300, 400)}) {
+    battle->getFlow()->setPosition(where);
+    step();
+    ASSERT_TRUE(hint->isVisible());
+    Vec2 arrow = battle->convertToWorldSpace(where), at = hint->getPosition();
+    EXPECT_TRUE(engine::Rect(0, 0, 960, 640).containsPoint(at));
+    float pointing = -hint->getRotation() * 3.14159265f / 180;
+    Vec2 toArrow = (arrow - at).normalized();
+    EXPECT_GT(toArrow.x * std::cos(pointing) + toArrow.y * std::sin(pointing), 0.99f) << where.x << ", " << where.y;
+  }
+  battle->getFlow()->setVisible(false);  // no way on (the next map cannot be read): no hint either
+  step();
+  EXPECT_FALSE(hint->isVisible());
 }
 
 TEST_F(HudLayerTest, BossBarFollowsTheBossUntilItFalls) {

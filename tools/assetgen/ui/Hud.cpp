@@ -1,5 +1,6 @@
 // The battle HUD: the hero's status panel and bar, the portrait frame, the joystick, the
-// attack, potion and pause buttons, the enemy's small bar and the damage digits.
+// attack, potion and pause buttons, the pointer to the go-on arrow, the enemy's small bar and the
+// damage digits.
 #include <cmath>
 
 #include "game/rules/BattlePictures.h"
@@ -258,6 +259,28 @@ void attackButton(const Context& context, const std::string& name, bool pressed)
   });
 }
 
+// The hint to the go-on arrow, 72 × 56: two gold chevrons pointing right in a soft glow, a
+// pointer and no plaque, so that it never reads as the arrow itself.
+void goOnHint(const Context& context) {
+  paintPicture(context, rules::kGoOnHint, 72, 56, [](Canvas& c) {
+    cairo_t* cr = c.cr();
+    fillGlow(cr, 38, 28, 30, palette::kGoldLight, 0.45);
+    for (double x : {10.0, 30.0}) {
+      cairo_move_to(cr, x, 8);
+      cairo_line_to(cr, x + 28, 28);
+      cairo_line_to(cr, x, 48);
+      cairo_line_to(cr, x + 9, 28);
+      cairo_close_path(cr);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      setColor(cr, palette::kLacquerDeep);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke_preserve(cr);
+      setVertical(cr, 8, palette::kGoldLight, 48, palette::kGold);
+      cairo_fill(cr);
+    }
+  }, 0);
+}
+
 // The pause button, 64 × 64: a lacquer disc with two gold bars.
 void pauseButton(const Context& context, const std::string& name, bool pressed) {
   paintPicture(context, name, 64, 64, [pressed](Canvas& c) {
@@ -304,6 +327,7 @@ void drawHud(const Context& context) {
   potionButton(context, "eat2.png", true);
   attackButton(context, "attackicon.png", false);
   attackButton(context, "attackicon2.png", true);
+  goOnHint(context);
   pauseButton(context, rules::kHudPause, false);
   pauseButton(context, rules::kHudPausePressed, true);
   enemyBar(context);
