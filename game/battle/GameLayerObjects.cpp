@@ -9,6 +9,7 @@
 #include "engine/base/Trace.h"
 #include "engine/resource/Caches.h"
 #include "engine/scene/TMXTiledMap.h"
+#include "rules/Combat.h"
 #include "rules/EnemyKinds.h"
 #include "rules/GoOnArrow.h"
 #include "rules/StageObjects.h"
@@ -25,15 +26,15 @@ struct Group {
 // How many enemies an "enemy" object brings on level L, and how strong they are. `r` is a
 // uniform random number drawn for the object.
 Group groupFor(int L, uint32_t r) {
-  if (L <= 4) return {2, L};
-  if (L <= 10) return {3, L};
-  if (L <= 20) return {2 + static_cast<int>(r % 3), L};
-  if (L <= 30) return {2 + static_cast<int>(r % 4), L};
-  if (L <= 40) return {3 + static_cast<int>(r % 3), L};
-  if (L <= 50) return {3 + static_cast<int>(r % 4), L};
-  if (L <= 60) return {3 + static_cast<int>(r % 5), L};
-  if (L <= 99) return {4 + static_cast<int>(r % 4), L};
-  return {4 + static_cast<int>(r % 4), 3 * L - 230};
+  const int level = rules::enemyLevelIn(L);
+  if (L <= 4) return {2, level};
+  if (L <= 10) return {3, level};
+  if (L <= 20) return {2 + static_cast<int>(r % 3), level};
+  if (L <= 30) return {2 + static_cast<int>(r % 4), level};
+  if (L <= 40) return {3 + static_cast<int>(r % 3), level};
+  if (L <= 50) return {3 + static_cast<int>(r % 4), level};
+  if (L <= 60) return {3 + static_cast<int>(r % 5), level};
+  return {4 + static_cast<int>(r % 4), level};
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void GameLayer::spawnGroup(const tmx::Object& object, int x, int y) {
   // Soldiers come in groups; a big kind named "enemy<k>" comes alone, at two thirds of the level.
   const int firstBig = rules::kLastSoldierKind + 1;
   if (int single = rules::kindNamed(type, rules::kEnemyTypePrefix, firstBig, rules::kEnemyKinds)) {
-    spawnEnemy(single, 2 * group.level / 3, x, y, width, false);
+    spawnEnemy(single, rules::loneBigKindLevel(group.level), x, y, width, false);
   }
   int kind = rules::kindNamed(type, rules::kEnemyTypePrefix, 1, rules::kLastSoldierKind);
   int boss = rules::kindNamed(type, rules::kBossTypePrefix, firstBig, rules::kEnemyKinds);

@@ -9,6 +9,7 @@
 
 #include "BattlePictures.h"
 #include "Numbers.h"
+#include "Stages.h"
 
 namespace rules {
 
@@ -23,6 +24,14 @@ constexpr int statAtLevel(int base, int level) { return scaleByLevel(base, level
 // its attack.
 constexpr int enemyHitPoints(int tableHp, int level) { return scaleByLevel(tableHp, level, 5); }
 constexpr int enemyAttack(int tableAp, int level) { return scaleByLevel(tableAp, level, 10); }
+
+// The level the enemies of battle `battleLevel` (0–63 a stage, 100 + i a city) fight at: a
+// stage's own number, and three a city from 70 for the first.
+constexpr int enemyLevelIn(int battleLevel) {
+  return isCityLevel(battleLevel) ? 3 * battleLevel - 230 : battleLevel;
+}
+// A big kind that comes alone fights at two thirds of that.
+constexpr int loneBigKindLevel(int enemyLevel) { return 2 * enemyLevel / 3; }
 
 // ---- the hero's attacks ----------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Focus.h"
+#include "rules/Combat.h"
 #include "rules/Stages.h"
 #include "screens/BattleStarter.h"
 #include "screens/FadingNotice.h"
@@ -19,7 +20,10 @@ using namespace engine;
 
 namespace {
 constexpr float kFadeSeconds = 0.5f;
-}
+// The levels' line under the commander's name, the two levels apart from the middle, and the
+// warning under them.
+constexpr float kLevelsBelow = -38, kLevelsApart = 100, kWarningBelow = -68;
+}  // namespace
 
 CMapInfoLayer* CMapInfoLayer::create(int index) { return makeAutoreleased<CMapInfoLayer>(index); }
 
@@ -61,6 +65,8 @@ bool CMapInfoLayer::init() {
     log("the city table has no row %d", index);
   }
 
+  showLevels(centre);
+
   MenuItemImage* fight = MenuItemImage::create("fight_1.png", "fight_2.png", [this](Ref* sender) { nextCallback(sender); });
   Menu* fightMenu = Menu::create({fight});
   fightMenu->setPosition(centre + Vec2(0, -120));
@@ -73,6 +79,25 @@ bool CMapInfoLayer::init() {
 
   markPage(this, "CMapInfoLayer", [this] { back(nullptr); });
   return true;
+}
+
+// How hard the city is: its enemies' level and the hero's, between the commander and the fight
+// button, and a warning under them when the city is far above him.
+void CMapInfoLayer::showLevels(Vec2 centre) {
+  int enemies = rules::enemyLevelIn(rules::kFirstCityLevel + index);
+  int hero = GameData::shareGameData()->getlevel();
+  bool farAbove = enemies - hero >= kFarAbove;
+  auto line = [this](const std::string& text, float size, const Color3B& colour, Vec2 at) {
+    Label* label = Label::createWithSystemFont(text, fonts::kPlain, size, Size(), TextHAlignment::Center);
+    label->setColor(colour);
+    label->setPosition(at);
+    addChild(label, 0);
+  };
+  const Color3B kWarning(255, 116, 84);
+  line(texts::kCityEnemyLevel + std::to_string(enemies), 24, farAbove ? kWarning : Color3B(255, 255, 0),
+       centre + Vec2(-kLevelsApart, kLevelsBelow));
+  line(texts::kYourLevel + std::to_string(hero), 24, Color3B(255, 255, 0), centre + Vec2(kLevelsApart, kLevelsBelow));
+  if (farAbove) line(texts::kCityFarAbove, 22, kWarning, centre + Vec2(0, kWarningBelow));
 }
 
 // Fights the city this popup shows; a conquered city is never fought again.

@@ -57,7 +57,10 @@ namespace texts {
   X(kEndingLevel, fonts::kPlain, "英雄等级")                                \
   X(kEndingCities, fonts::kPlain, "据守城池")                                \
   X(kEarnedXp, fonts::kPlain, "经验")                                       \
-  X(kEarnedItems, fonts::kPlain, "装备")
+  X(kEarnedItems, fonts::kPlain, "装备")                                    \
+  X(kCityEnemyLevel, fonts::kPlain, "敌军等级 ")                             \
+  X(kYourLevel, fonts::kPlain, "你的等级 ")                                  \
+  X(kCityFarAbove, fonts::kPlain, "敌军远强于你，请先提升等级")
 
 #define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
 HERO_TEXTS(HERO_TEXT_CONSTANT)

@@ -101,6 +101,31 @@ TEST_F(WorldMapTest, CityZeroShowsItsCommanderAndItsFightStartsBattleOneHundred)
   EXPECT_EQ(profile()->getnModel(), 100);
 }
 
+// The popup shows the level the city's enemies fight at (as its battle spawns them) beside the
+// hero's, and warns from ten levels above him.
+TEST_F(WorldMapTest, ThePopupShowsTheCitysEnemyLevelAndWarnsWhenItIsFarAbove) {
+  struct Case {
+    int city, heroLevel;
+    const char* enemies;
+    bool warned;
+  };
+  const Case cases[] = {{0, 1, "70", true}, {0, 60, "70", true}, {0, 61, "70", false},
+                        {0, 90, "70", false}, {30, 99, "160", true}, {10, 95, "100", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.city) + " at hero level " + std::to_string(c.heroLevel));
+    profile()->setPlayerLevel(c.heroLevel);
+    ASSERT_NE(openMap(), nullptr);
+    tapCity(c.city);
+    std::vector<std::string> texts = labelsOf(map_->getPopup());
+    EXPECT_TRUE(contains(texts, std::string("敌军等级 ") + c.enemies));
+    EXPECT_TRUE(contains(texts, "你的等级 " + std::to_string(c.heroLevel)));
+    EXPECT_EQ(contains(texts, "敌军远强于你，请先提升等级"), c.warned);
+    map_->getPopup()->back(nullptr);
+    map_->close(nullptr);
+    scene->removeChild(hub_);
+  }
+}
+
 TEST_F(WorldMapTest, FightingAConqueredCityShowsTheNoticeAndChangesNothing) {
   conquer(4);
   ASSERT_NE(openMap(), nullptr);
