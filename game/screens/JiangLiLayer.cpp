@@ -133,7 +133,12 @@ void JiangLiLayer::close(Widget*, TouchEventType type) {
 void JiangLiLayer::OnGetMoney(Widget*, TouchEventType type) {
   if (type != TouchEventType::Ended) return;
   progression::Payment paid = progression::collectLoginReward();
-  TipWindows* window = TipWindows::create(std::to_string(paid.money), "ui_coin.png", std::to_string(paid.coin), "yuanbao1.png");
+  // Nothing has come in since the last collection (within the same minute): it says so, rather
+  // than showing two noughts.
+  TipWindows* window =
+      paid == progression::Payment{}
+          ? TipWindows::create(texts::kLoginRewardCollected, "yuanbao1.png")
+          : TipWindows::create(std::to_string(paid.money), "ui_coin.png", std::to_string(paid.coin), "yuanbao1.png");
   markPage(window, "TipWindows", [window] { window->nextCallback(window); });
   addChild(window, 10);
 }

@@ -4,8 +4,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "texts/Fonts.h"
+#include "screens/PageConvention.h"
 #include "screens/PageWidgets.h"
+#include "screens/TipWindows.h"
+#include "texts/Fonts.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 
@@ -17,6 +20,8 @@ struct Pack {
 };
 const Pack kPackTexts[StoreLayer::kPacks] = {{"1000", "0.99"},   {"2500", "1.99"},   {"7000", "4.99"},
                                           {"15000", "9.99"}, {"30000", "19.99"}, {"80000", "49.99"}};
+
+constexpr int kWindowZ = 10;
 
 Label* redLabel(const std::string& text) {
   Label* label = Label::createWithSystemFont(text, fonts::kNotice, 32);
@@ -39,7 +44,7 @@ bool StoreLayer::init() {
     Sprite* panel = Sprite::create("coinbg.png");
     Sprite* icon = Sprite::create("icon_coin.png");
     Label* coins = redLabel(kPackTexts[k].coins);
-    Sprite* picture = Sprite::create("yuanbao" + std::to_string(k + 1) + ".png");
+    Sprite* picture = Sprite::create(packPicture(k));
     Label* price = redLabel(kPackTexts[k].price);
     MenuItemImage* buy = MenuItemImage::create("buy_1.png", "buy_2.png", [this](Ref* s) { buyCallback(s); });
     buy->setTag(k);
@@ -68,4 +73,13 @@ bool StoreLayer::init() {
   return true;
 }
 
-void StoreLayer::buyCallback(Ref*) {}
+std::string StoreLayer::packPicture(int pack) { return "yuanbao" + std::to_string(pack + 1) + ".png"; }
+
+void StoreLayer::buyCallback(Ref* sender) {
+  int pack = static_cast<Node*>(sender)->getTag();
+  TipWindows* window = TipWindows::create(texts::kNoPurchaseHere, packPicture(pack));
+  markPage(window, "TipWindows", [window] { window->removeFromParent(); });
+  // Over the whole tab, as the equipment tab's windows are.
+  Node* tabPage = getParent() ? getParent() : this;
+  tabPage->addChild(window, kWindowZ);
+}

@@ -22,6 +22,9 @@ const Color3B kYellow(255, 255, 0);
 const Color3B kNoticeColour(190, 100, 0);
 constexpr int kNoticeZ = 10;  // above the cards, their labels and buttons
 constexpr float kRowDrop = 190;
+// The price's currency before its number, which moves right to make room for it.
+const char kPriceCurrency[] = "yuanbao1.png";
+constexpr float kCurrencyHeight = 22, kCurrencyGap = 4, kPriceShift = 14;
 
 Label* yellowLabel(const std::string& text, Vec2 at) {
   Label* label = Label::createWithSystemFont(text, "", 20);
@@ -64,8 +67,19 @@ void shopLayer::readJson() {
     buyMenu->setPosition(x, win.height / 2 - 40 - drop);
     addChild(buyMenu, 2);
     addChild(yellowLabel(shelf.name, Vec2(x, win.height / 2 + 110 - drop)), 3);
-    addChild(yellowLabel(std::to_string(shelf.star), Vec2(x, win.height / 2 - 10 - drop)), 3);
+    addPrice(shelf.star, Vec2(x, win.height / 2 - 10 - drop));
   }
+}
+
+// Every price is in ingots: the ingot's picture stands before the number.
+void shopLayer::addPrice(int price, Vec2 at) {
+  Label* number = yellowLabel(std::to_string(price), Vec2(at.x + kPriceShift, at.y));
+  addChild(number, 3);
+  Sprite* ingot = Sprite::create(kPriceCurrency);
+  ingot->setScale(kCurrencyHeight / ingot->getContentSize().height);
+  float numberLeft = number->getPositionX() - number->getContentSize().width / 2;
+  ingot->setPosition(numberLeft - kCurrencyGap - ingot->getBoundingBox().size.width / 2, at.y);
+  addChild(ingot, 3);
 }
 
 // A notice goes on its own node above the shelves, so that no card covers it.
@@ -90,13 +104,19 @@ void shopLayer::announce(Node* window) {
 void shopLayer::buy(Ref* sender) {
   int type = static_cast<Node*>(sender)->getTag();
   if (type == progression::kMoneyPack) {
-    if (progression::buyMoneyPack()) announce(TipWindows::create(std::to_string(progression::kMoneyPackGold), "ui_coin.png"));
+    if (progression::buyMoneyPack()) {
+      announce(TipWindows::create(std::to_string(progression::kMoneyPackGold), "ui_coin.png"));
+    } else {
+      tellIngotsNeeded();  // as for an item: a tap that buys nothing says why
+    }
     return;
   }
   ZhuangBeiType item;
   switch (progression::buyItem(type, &item)) {
     case progression::Purchase::Bought: announce(TipWindows::create(item.name, item.picture)); break;
-    case progression::Purchase::NotEnoughIngots: showFadingNotice(noticeLayer(), texts::kIngotsNeeded, 24, kNoticeColour, 3); break;
+    case progression::Purchase::NotEnoughIngots: tellIngotsNeeded(); break;
     case progression::Purchase::NotForSale: break;
   }
 }
+
+void shopLayer::tellIngotsNeeded() { showFadingNotice(noticeLayer(), texts::kIngotsNeeded, 24, kNoticeColour, 3); }

@@ -60,7 +60,9 @@ namespace texts {
   X(kEarnedItems, fonts::kPlain, "装备")                                    \
   X(kCityEnemyLevel, fonts::kPlain, "敌军等级 ")                             \
   X(kYourLevel, fonts::kPlain, "你的等级 ")                                  \
-  X(kCityFarAbove, fonts::kPlain, "敌军远强于你，请先提升等级")
+  X(kCityFarAbove, fonts::kPlain, "敌军远强于你，请先提升等级")                 \
+  X(kNoPurchaseHere, fonts::kPlain, "此平台无法购买元宝")                     \
+  X(kLoginRewardCollected, fonts::kPlain, "奖励已领取，请稍后再来")
 
 #define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
 HERO_TEXTS(HERO_TEXT_CONSTANT)

@@ -82,7 +82,8 @@ TEST_F(PanelPicturesTest, EachPanelDrawsItsPictures) {
       // Each says on its top edge which way the battle went.
       {"gameover-lost", gameOver(false, 100),
        {"backs_1.png", "mandie-10.png", "retry_1.png", "windows.png", "zhanbai.png"}},
-      {"gameover-won", gameOver(true, 10), {"backs_1.png", "manrun-4.png", "shengli.png", "windows.png"}},
+      {"gameover-won", gameOver(true, 10),
+       {"backs_1.png", "manrun-4.png", "shengli.png", "ui_coin.png", "windows.png", "yuanbao1.png"}},
       {"tip-one-line",
        [this] {
          TipWindows* window = TipWindows::create("购买成功：铁剑", "zb301.png");

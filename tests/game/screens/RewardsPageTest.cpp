@@ -74,7 +74,7 @@ TEST_F(RewardsPageTest, AnOpenPackPaysOnceAndStaysCollected) {
   EXPECT_EQ(button(1)->getNormalFile(), "") << "collected, also when the page opens again";
 }
 
-TEST_F(RewardsPageTest, TheLoginRewardShowsBothAmountsInAMessageWindow) {
+TEST_F(RewardsPageTest, TheLoginRewardShowsBothAmountsAndOnceCollectedSaysSo) {
   game_clock::set([] {
     std::tm t{};
     engine::local_time::parse("2024-03-09 10:00:00", t);
@@ -90,6 +90,18 @@ TEST_F(RewardsPageTest, TheLoginRewardShowsBothAmountsInAMessageWindow) {
   EXPECT_EQ(windows[0]->getLabel()->getString(), "10000");
   EXPECT_EQ(profile()->getcoin(), 250);
   EXPECT_TRUE(button(0)->isTouchEnabled()) << "the login reward can be collected again later";
+
+  // At once again: nothing has come in, and the window says it is collected, not 0 and 0.
+  windows[0]->nextCallback(nullptr);
+  pressNode(button(0));
+  windows.clear();
+  for (Node* child : rewards->getChildren()) {
+    if (auto* window = dynamic_cast<TipWindows*>(child)) windows.push_back(window);
+  }
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->getLabel()->getString(), "奖励已领取，请稍后再来");
+  EXPECT_EQ(profile()->getcoin(), 250);
+  EXPECT_EQ(profile()->getmoney(), 30000);
 }
 
 }  // namespace

@@ -73,7 +73,38 @@ TEST_F(ShopPageTest, SixToARowAndTheSeventhOnTheNextRow) {
   EXPECT_TRUE(named);
 }
 
-TEST_F(ShopPageTest, TheCoinStoreShowsItsPacksAndSellsNothing) {
+// Every card tells its price's currency: the ingot's picture just before the number.
+TEST_F(ShopPageTest, EveryPriceStandsAfterTheIngotsPicture) {
+  openShop();
+  std::vector<Node*> ingots = childrenShowing(equipment(), "yuanbao1.png");
+  int prices = 0;
+  for (Label* label : childrenOfKind<Label>(equipment())) {
+    if (label->getString().find_first_not_of("0123456789") != std::string::npos) continue;  // a name
+    ++prices;
+    float left = label->getPositionX() - label->getContentSize().width / 2;
+    int before = 0;
+    for (Node* ingot : ingots) {
+      Rect box = ingot->getBoundingBox();
+      before += box.getMidY() == label->getPositionY() && box.getMaxX() <= left && box.getMaxX() > left - 10;
+    }
+    EXPECT_EQ(before, 1) << label->getString() << " at " << label->getPositionX();
+  }
+  EXPECT_EQ(prices, 12);
+  EXPECT_EQ(ingots.size(), 12u);
+}
+
+// The money pack short of ingots says so, as an item does.
+TEST_F(ShopPageTest, TheMoneyPackWithoutIngotsSaysTheyAreNeeded) {
+  profile()->setCoin(49);
+  openShop();
+  pressNode(buyButton(888));
+  EXPECT_TRUE(noticeShown(at(equipment(), {"notices"}), "需要金币"));
+  EXPECT_EQ(profile()->getcoin(), 49);
+  EXPECT_EQ(profile()->getmoney(), 20000);
+  EXPECT_TRUE(windows().empty());
+}
+
+TEST_F(ShopPageTest, TheCoinStoreShowsItsPacksSellsNothingAndSaysSo) {
   openShop();
   shop->getTabs()->setSelectTab(1);
   step();
@@ -88,10 +119,20 @@ TEST_F(ShopPageTest, TheCoinStoreShowsItsPacksAndSellsNothing) {
   EXPECT_LT(labels[0]->getPositionX(), labels[10]->getPositionX());
   EXPECT_EQ(childrenShowing(store, "yuanbao1.png").size(), 1u);
   EXPECT_EQ(childrenShowing(store, "yuanbao6.png").size(), 1u);
-  for (Menu* menu : childrenOfKind<Menu>(store)) pressNode(childrenOfKind<MenuItem>(menu).at(0));
+  // Each buy button says, in a message window over the tab, that there is no purchase here,
+  // with the pack's picture; none changes the profile.
+  std::vector<Menu*> menus = childrenOfKind<Menu>(store);
+  ASSERT_EQ(menus.size(), 6u);
+  for (size_t pack = 0; pack < menus.size(); ++pack) {
+    pressNode(childrenOfKind<MenuItem>(menus[pack]).at(0));
+    std::vector<TipWindows*> told = childrenOfKind<TipWindows>(tabPage(1));
+    ASSERT_EQ(told.size(), 1u) << pack;
+    EXPECT_EQ(told[0]->getLabel()->getString(), "此平台无法购买元宝");
+    EXPECT_EQ(childrenShowing(told[0], "yuanbao" + std::to_string(pack + 1) + ".png").size(), 1u) << pack;
+    told[0]->nextCallback(nullptr);
+  }
   EXPECT_EQ(profile()->getmoney(), 20000);
   EXPECT_EQ(profile()->getcoin(), 200);
-  EXPECT_TRUE(childrenOfKind<TipWindows>(tabPage(1)).empty());
 }
 
 }  // namespace
