@@ -105,5 +105,12 @@ TEST(ControlsPlay, DyingInACityBattleOpensTheLostPanelAndRetryStartsAgain) {
   auto music = run.events("music");
   ASSERT_EQ(music.size(), 2u);
   EXPECT_GE(music[1]["frame"], stops[0]["frame"]);
+  // In that order within the frame: the new battle's tune is the last word on the music.
+  std::string lastHeard;
+  for (const auto& event : run.trace) {
+    std::string name = event["event"];
+    if (name.rfind("music", 0) == 0) lastHeard = name;
+  }
+  EXPECT_EQ(lastHeard, "music");
   EXPECT_TRUE(run.readData("settings.json").find("\"maplevel\"") == std::string::npos);
 }

@@ -6,33 +6,14 @@
 #include <string>
 
 #include "support/HeroRun.h"
-#include "support/TouchScript.h"
-#include "tools/balance/Masher.h"
+#include "support/MasherScript.h"
 
 namespace {
-
-Point pointOf(masher::Button button) {
-  switch (button) {
-    case masher::Button::Attack: return kAttack;
-    case masher::Button::Skill1: return kSkill1;
-    case masher::Button::Skill2: return kSkill2;
-    case masher::Button::Potion: return kPotion;
-  }
-  return kAttack;
-}
 
 // The masher's cycles as touches, for at least `frames` frames.
 std::string masherTouches(int frames) {
   TouchScript script;
-  for (int n = 0; script.frame() < frames; ++n) {
-    for (const masher::Step& step : masher::cycle(n)) {
-      switch (step.kind) {
-        case masher::Step::Kind::Hold: script.hold(step.dx, step.dy, step.frames); break;
-        case masher::Step::Kind::Tap: script.tap(pointOf(step.button)); break;
-        case masher::Step::Kind::Wait: script.wait(step.frames); break;
-      }
-    }
-  }
+  for (int n = 0; script.frame() < frames; ++n) mashCycle(script, n);
   return script.text();
 }
 
