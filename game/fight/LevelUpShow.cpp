@@ -30,7 +30,6 @@ void playBurst(Node* body) {
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(sheet));
   cacheFrameAnimation(sheet, sheet, 1, rules::kLevelUpFrames, kBurstFrameSeconds);
   Sprite* burst = Sprite::createWithSpriteFrameName(rules::frameName(sheet, 1));
-  if (!burst) return;
   Size size = body->getContentSize();
   burst->setPosition(size.width / 2, size.height / 2);
   body->addChild(burst, -1);
@@ -80,7 +79,6 @@ void showLevel(Node* body, int level) {
 }  // namespace
 
 void playLevelUpShow(Node* body, int level) {
-  if (!body) return;
   playBurst(body);
   showLevel(body, level);
 }
