@@ -209,4 +209,6 @@ bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, s
   return true;
 }
 
+void endDecoderThread() { SDL_TLSCleanup(); }
+
 }  // namespace engine

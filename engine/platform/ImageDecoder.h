@@ -19,5 +19,8 @@ bool decodeImageQuietly(const std::vector<uint8_t>& bytes, Image& out, std::stri
 bool decodeToTexels(const std::vector<uint8_t>& bytes, int width, int height, uint32_t* texels, std::string& error);
 // The picture's size from its header alone, under the same limits; false with `error` as above.
 bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, std::string& error);
+// A thread of our own that decoded pictures calls this as it ends: the decoder's error text lives
+// in storage of that thread, which only threads the decoder's library made itself free by themselves.
+void endDecoderThread();
 
 }  // namespace engine
