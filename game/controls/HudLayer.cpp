@@ -23,6 +23,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "rules/BattlePictures.h"
+#include "rules/HudLayout.h"
 #include "rules/Skills.h"
 #include "texts/Fonts.h"
 
@@ -38,9 +39,7 @@ constexpr float kHintNod = 8;  // points, toward the arrow and back
 constexpr float kHintNodsPerSecond = 1.5f;
 constexpr float kPi = 3.14159265f;
 constexpr float kPauseFromTop = 40;       // the pause button's centre
-
-// Where the buttons of skill-bar slots 1 to 4 sit, from the right edge of the window.
-constexpr float kSlotFromRight[HudLayer::kSkillSlots][2] = {{192, 36}, {160, 104}, {104, 152}, {32, 168}};
+static_assert(HudLayer::kSkillSlots == rules::kHudSkillSlots, "a button for every slot of the skill bar");
 
 Size winSize() { return Director::getInstance()->getWinSize(); }
 
@@ -105,31 +104,28 @@ void HudLayer::traceStart() const {
 // ---- building -------------------------------------------------------------------------------
 
 void HudLayer::jinengban() {
-  Size win = winSize();
   potionItem = MenuItemImage::create("eat1.png", "eat2.png", [this](Ref* sender) { addHp(sender); });
   potionItem->setRoundHitArea(true);
   Menu* potionMenu = singleButtonMenu(potionItem);
-  potionMenu->setPosition(win.width / 2, 40);
+  potionMenu->setPosition(rules::kPotionButtonX, rules::kPotionButtonY);
   addChild(potionMenu, 4);
 
   potionLabel = centredLabel(std::to_string(potions), "", 32);
-  potionLabel->setPosition(win.width / 2 - 5, 30);
+  potionLabel->setPosition(rules::kPotionButtonX - 5, rules::kPotionButtonY - 10);
   addChild(potionLabel, 5);
 
   attackItem = MenuItemImage::create("attackicon.png", "attackicon2.png", [this](Ref* sender) { attack(sender); });
   attackItem->setTag(0);
   // Round, so that the corner of its box does not cover the rim of skill button 3.
   attackItem->setRoundHitArea(true);
-  Size attackSize = attackItem->getContentSize();
   Menu* attackMenu = singleButtonMenu(attackItem);
-  attackMenu->setPosition(win.width - attackSize.width / 2 + 5, attackSize.height / 2);
+  attackMenu->setPosition(rules::kAttackButtonX, rules::kAttackButtonY);
   addChild(attackMenu, 2);
 
   addSkillButtons();
 }
 
 void HudLayer::addSkillButtons() {
-  Size win = winSize();
   const std::vector<tagServerSkillInfo> skills = GameData::shareGameData()->GetSkillInfo();
   int* slotTypes[kSkillSlots] = {&skillType1, &skillType2, &skillType3, &skillType4};
   void (HudLayer::*attacks[kSkillSlots])(float) = {&HudLayer::skillattack1, &HudLayer::skillattack2,
@@ -139,8 +135,8 @@ void HudLayer::addSkillButtons() {
     if (skill == skills.end()) continue;
     SkillButton* button = SkillButton::create(rules::skillButton(skill->picture), rules::skillCooling(skill->picture),
                                               static_cast<float>(skill->skillscd));
-    const float* from = kSlotFromRight[slot - 1];
-    button->setPosition(win.width - from[0], from[1]);
+    const float* centre = rules::kSkillSlotCentres[slot - 1];
+    button->setPosition(centre[0], centre[1]);
     button->setTag(skill->type);
     button->setScaleX(horizontalCorrection());
     addChild(button, 0);
@@ -209,7 +205,7 @@ void HudLayer::addJoystick() {
   // A shaft of its own under the knob: the knob's picture stretched there read as a second knob.
   joystick->setStickTexture("buttonstick.png");
   joystick->setDockTexture("buttonbg.png");
-  joystick->setPosition(135, 135);
+  joystick->setPosition(rules::kStickX, rules::kStickY);
   joystick->delegate = this;
   addChild(joystick, 20);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The go-on arrow a cleared stage shows at its "translate" object: its sheet, loaded at
-// start-up, its size, and where the hero can meet it.
+// start-up, its size, where the hero can meet it, and where the maps draw it so that the player
+// sees it clear of the HUD's buttons and walks into it.
+#include <algorithm>
 #include <string>
 
 #include "HeroSheet.h"
+#include "HudLayout.h"
 #include "SheetNames.h"
 #include "WalkingBand.h"
 
@@ -27,6 +30,33 @@ constexpr bool arrowWithinReach(int x, int y, int mapWidth, int bandTop) {
   const int half = kArrowSide / 2;
   return x - half <= mapWidth - kHeroRightMargin && x + half >= kHeroLeftmost &&
          y - half <= bandTop + kHeroFrameHeight && y + half >= kBandBottom;
+}
+
+// The heights of the hero's feet at which his body meets an arrow drawn about height `y`.
+struct FeetSpan {
+  int low, high;  // both included
+};
+constexpr FeetSpan feetMeetingArrow(int y) { return {y - kArrowSide / 2 - kHeroFrameHeight, y + kArrowSide / 2}; }
+
+// How many points of the walking band's depth, from its bottom to `bandTop`, meet an arrow at
+// height `y`; and the most that any arrow meets, since his body and the arrow span only so much.
+constexpr int bandDepthMeeting(int y, int bandTop) {
+  FeetSpan feet = feetMeetingArrow(y);
+  return std::max(0, std::min(feet.high, bandTop) - std::max(feet.low, kBandBottom));
+}
+constexpr int mostBandDepthMet(int bandTop) {
+  return std::min(bandTop - kBandBottom, kArrowSide + kHeroFrameHeight);
+}
+
+// The height the maps draw the arrow about: the feet that meet it centred on the band, so that
+// a hero walking along the band meets it at every depth, or on a deep band at all but its edges.
+// That keeps it well above the HUD's buttons.
+constexpr int arrowHeightFor(int bandTop) { return (kBandBottom + bandTop) / 2 + kHeroFrameHeight / 2; }
+
+// Where the screen shows an arrow at (x, y) once the view has scrolled to the right end of a map
+// `mapWidth` wide: the view then shows the map's last window.
+constexpr ScreenBox arrowOnScreenAtMapEnd(int x, int y, int mapWidth) {
+  return squareAround(static_cast<float>(x - (mapWidth - kDesignWidth)), static_cast<float>(y), kArrowSide);
 }
 
 }  // namespace rules

@@ -5,6 +5,7 @@
 
 #include "EnemyKinds.h"
 #include "GoOnArrow.h"
+#include "HudLayout.h"
 #include "StageObjects.h"
 #include "WalkingBand.h"
 
@@ -27,6 +28,37 @@ Reach heroReach(const StageMap& map) {
   return {kHeroLeftmost, map.width - kHeroRightMargin, kBandBottom, bandTopOf(map)};
 }
 
+// Where the player sees the arrow: inside the window and clear of every HUD button once the view
+// has scrolled to the map's end (the map is one window high, so its y is the screen's).
+void checkArrowInSight(const StageMap& map, const StageObject& arrow, int x, int y, const std::string& drawn,
+                       std::vector<MapProblem>& problems) {
+  ScreenBox onScreen = arrowOnScreenAtMapEnd(x, y, map.width);
+  const int viewLeft = map.width - kDesignWidth;
+  std::string view = " once the view reaches the map's end (it shows x " + span(viewLeft, map.width) + ")";
+  if (!onScreen.inside(kScreen)) {
+    problems.push_back({describeObject(map, arrow), drawn + " is partly off the screen" + view});
+  } else if (const HudButton* button = hudButtonUnder(onScreen)) {
+    problems.push_back({describeObject(map, arrow), drawn + " lies under " + button->name + view});
+  }
+}
+
+// Where a hero walking along the band meets the arrow: at every depth of it, or on a band deeper
+// than his body and the arrow span, at as many as can.
+void checkArrowMetAlongTheBand(const StageMap& map, const StageObject& arrow, int y, const Reach& reach,
+                               std::vector<MapProblem>& problems) {
+  int met = bandDepthMeeting(y, reach.top), most = mostBandDepthMet(reach.top);
+  if (met >= most) return;
+  FeetSpan feet = feetMeetingArrow(y);
+  std::string share = std::to_string(met) + " of the " + std::to_string(most) + " points of the walking band's depth";
+  problems.push_back({describeObject(map, arrow), "the go-on arrow drawn about y " + std::to_string(tiledY(map, y)) +
+                                                      " meets the hero only with his feet at y " +
+                                                      tiledSpan(map, feet.low, feet.high) + ", " + share + " (y " +
+                                                      tiledSpan(map, reach.bottom, reach.top) +
+                                                      ") it could; drawn about y " +
+                                                      std::to_string(tiledY(map, arrowHeightFor(reach.top))) +
+                                                      " it meets them all"});
+}
+
 void checkArrows(const StageMap& map, const Reach& reach, std::vector<MapProblem>& problems) {
   std::vector<const StageObject*> arrows;
   for (const StageObject& object : map.objects) {
@@ -42,13 +74,17 @@ void checkArrows(const StageMap& map, const Reach& reach, std::vector<MapProblem
   // The hero goes on when his body meets the arrow as it is drawn.
   const StageObject& arrow = *arrows.back();
   int x = arrow.x, y = spawnHeight(arrow.y, map.tileHeight);
+  const int half = kArrowSide / 2;
+  const std::string drawn = "the go-on arrow drawn at x " + span(x - half, x + half) + ", y " +
+                            tiledSpan(map, y - half, y + half);
   if (!arrowWithinReach(x, y, map.width, reach.top)) {
-    const int half = kArrowSide / 2;
-    problems.push_back({describeObject(map, arrow), "the go-on arrow drawn at x " + span(x - half, x + half) + ", y " +
-                                                        tiledSpan(map, y - half, y + half) +
-                                                        " is out of the hero's reach (x " + span(reach.left, reach.right) +
-                                                        ", feet at y " + tiledSpan(map, reach.bottom, reach.top) + ")"});
+    problems.push_back({describeObject(map, arrow), drawn + " is out of the hero's reach (x " +
+                                                        span(reach.left, reach.right) + ", feet at y " +
+                                                        tiledSpan(map, reach.bottom, reach.top) + ")"});
+    return;
   }
+  checkArrowInSight(map, arrow, x, y, drawn, problems);
+  checkArrowMetAlongTheBand(map, arrow, y, reach, problems);
 }
 
 void checkSpawn(const StageMap& map, const StageObject& object, const Reach& reach, std::vector<MapProblem>& problems) {

@@ -50,6 +50,10 @@ plant_in_object(map/map6.tmx enemy y 560 "below the walking band")
 plant_in_object(map/map7.tmx translate x 99999 "out of the hero's reach")
 plant_in_object(map/map8.tmx enemy type enemy18 "names no enemy kind")
 plant_in_object(map/map9.tmx enemy width 0 "zero width")
+# Down among the skill buttons, where the arrows stood once: hidden by the HUD at the map's end, and
+# met from only part of the band.
+plant_in_object(map/map10.tmx translate y 432 "lies under the attack button")
+list(APPEND expected "map/map10.tmx|meets the hero only with his feet at y 450..716")
 file(REMOVE ${COPY}/enemy/enemy13.plist)
 list(APPEND expected "enemy/enemy13.plist|missing: the sheet of enemy kind 13")
 # What does not read says why on the same line.

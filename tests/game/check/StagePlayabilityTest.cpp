@@ -42,44 +42,65 @@ TEST(StagePlayability, EdgesOfTheBandAndTheReach) {
   struct Case {
     const char* what;
     std::vector<StageObject> objects;
-    const char* expected;  // a piece of the one problem expected, or "" for none
+    std::vector<const char*> expected;  // a piece of each problem expected, in order
   };
   const StageObject soldier = group("enemy1", 300, 64);  // enemies at 80 … 179
-  const StageObject arrow = arrowAt(1500, 100);          // drawn about y 116
+  // Drawn about 273 up (Tiled's y 367), 140 before the map's end: the view at the end shows it at
+  // x 770 … 870 of the screen.
+  const StageObject arrow = arrowAt(1860, 257);
+  const StageObject block = {7, "block", "", 0, 370, kWidth, 32};
   const Case cases[] = {
-      {"a sound map", {soldier, arrow}, ""},
-      {"a soldier group on the band's floor", {group("enemy1", 300, 64), arrow}, ""},
-      {"a point lower", {group("enemy1", 300, 63), arrow}, "object \"enemy1\" #4 at x 300, y 477 (tile 9, 14): below the walking band: its enemies stand as low as "
-       "y 561, the band ends at y 560"},
-      {"a big kind keeps above 150", {group("enemy9", 300, 133), arrow}, "its enemies stand as low as y 491, the band ends at y 490"},
-      {"scattered up to the top", {group("enemy1", 300, 185), arrow}, ""},
-      {"a point higher", {group("enemy1", 300, 186), arrow}, "above the walking band: its enemies stand as high as y 339, the band begins at y 340"},
-      {"a block lowers the top",
-       {group("enemy1", 300, 255), arrow, {7, "block", "", 0, 370, kWidth, 32}}, ""},
-      {"zero width", {group("enemy1", 300, 64, 0), arrow}, "zero width (0)"},
-      {"left of the reach", {group("enemy1", 59, 64), arrow}, "enemies appear at x 59..258"},
-      {"to the right edge", {group("enemy1", 1771, 64), arrow}, ""},
-      {"past it", {group("enemy1", 1772, 64), arrow}, "out of the hero's reach 60..1970"},
-      {"a type of no kind", {group("enemy18", 300, 64), arrow}, "type \"enemy18\" names no enemy kind"},
-      {"a soldier as a boss", {{4, "boss", "boss3", 300, 64, 200, 100}, arrow}, "names no boss kind (boss8 to boss17)"},
+      {"a sound map", {soldier, arrow}, {}},
+      {"a soldier group on the band's floor", {group("enemy1", 300, 64), arrow}, {}},
+      {"a point lower", {group("enemy1", 300, 63), arrow},
+       {"object \"enemy1\" #4 at x 300, y 477 (tile 9, 14): below the walking band: its enemies stand as low as "
+        "y 561, the band ends at y 560"}},
+      {"a big kind keeps above 150", {group("enemy9", 300, 133), arrow},
+       {"its enemies stand as low as y 491, the band ends at y 490"}},
+      {"scattered up to the top", {group("enemy1", 300, 185), arrow}, {}},
+      {"a point higher", {group("enemy1", 300, 186), arrow},
+       {"above the walking band: its enemies stand as high as y 339, the band begins at y 340"}},
+      {"a block lowers the top", {group("enemy1", 300, 255), arrowAt(1860, 292), block}, {}},
+      {"zero width", {group("enemy1", 300, 64, 0), arrow}, {"zero width (0)"}},
+      {"left of the reach", {group("enemy1", 59, 64), arrow}, {"enemies appear at x 59..258"}},
+      {"to the right edge", {group("enemy1", 1771, 64), arrow}, {}},
+      {"past it", {group("enemy1", 1772, 64), arrow}, {"out of the hero's reach 60..1970"}},
+      {"a type of no kind", {group("enemy18", 300, 64), arrow}, {"type \"enemy18\" names no enemy kind"}},
+      {"a soldier as a boss", {{4, "boss", "boss3", 300, 64, 200, 100}, arrow}, {"names no boss kind (boss8 to boss17)"}},
       // The arrow is drawn 100 × 100 about its position; the hero's body (136 × 166) meets it.
-      {"the drawn arrow touching the reach's right edge", {soldier, arrowAt(2020, 100)}, ""},
-      {"beyond it", {soldier, arrowAt(2021, 100)}, "the go-on arrow drawn at x 1971..2071, y 474..574"},
-      {"its top touching the floor", {soldier, arrowAt(1500, 14)}, ""},
-      {"below it", {soldier, arrowAt(1500, 13)}, "is out of the hero's reach (x 60..1970, feet at y 340..560)"},
-      {"its bottom touching the top of his head", {soldier, arrowAt(1500, 500)}, ""},
-      {"above it", {soldier, arrowAt(1500, 501)}, "the go-on arrow drawn at x 1450..1550, y 73..173"},
-      {"no arrow", {soldier}, "no \"translate\" object"},
-      {"two arrows", {soldier, arrow, arrow}, "2 \"translate\" objects"},
-      {"nothing to fight", {arrow}, "no \"enemy\" or \"boss\" object"},
+      // Within his reach, the next rules decide.
+      {"the drawn arrow touching the reach's right edge", {soldier, arrowAt(2020, 257)},
+       {"the go-on arrow drawn at x 1970..2070, y 317..417 is partly off the screen once the view reaches the map's "
+        "end (it shows x 1040..2000)"}},
+      {"beyond it", {soldier, arrowAt(2021, 257)}, {"the go-on arrow drawn at x 1971..2071, y 317..417 is out of"}},
+      {"its top touching the floor", {soldier, arrowAt(1860, 14)},
+       {"y 560..660 is partly off the screen", "feet at y 560..826, 0 of the 220 points"}},
+      {"below it", {soldier, arrowAt(1860, 13)}, {"is out of the hero's reach (x 60..1970, feet at y 340..560)"}},
+      {"its bottom touching the top of his head", {soldier, arrowAt(1860, 500)},
+       {"meets the hero only with his feet at y 74..340, 0 of the 220 points"}},
+      {"above it", {soldier, arrowAt(1860, 501)}, {"the go-on arrow drawn at x 1810..1910, y 73..173"}},
+      // Where the HUD's buttons lie once the view has reached the map's end.
+      {"down among the skill buttons", {soldier, arrowAt(1860, 124)},
+       {"drawn at x 1810..1910, y 450..550 lies under the attack button", "feet at y 450..716"}},
+      {"over the stick", {soldier, arrowAt(1160, 200)}, {"lies under the stick", "186 of the 220 points"}},
+      {"at the band's height above the stick", {soldier, arrowAt(1160, 257)}, {}},
+      // His feet meet the arrow over 266 points of depth: on this band all of it, on a deep one
+      // as much.
+      {"a little low for the band", {soldier, arrowAt(1860, 233)},
+       {"drawn about y 391 meets the hero only with his feet at y 341..607, 219 of the 220 points of the walking "
+        "band's depth (y 340..560) it could; drawn about y 367 it meets them all"}},
+      {"a little high", {soldier, arrowAt(1860, 281)}, {"feet at y 293..559, 219 of the 220"}},
+      {"the open band's height on a deep band", {group("enemy1", 300, 255), arrow, block},
+       {"243 of the 266 points of the walking band's depth (y 270..560) it could; drawn about y 332"}},
+      {"no arrow", {soldier}, {"no \"translate\" object"}},
+      {"two arrows", {soldier, arrow, arrow}, {"2 \"translate\" objects"}},
+      {"nothing to fight", {arrow}, {"no \"enemy\" or \"boss\" object"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> found = problemsOf(c.objects);
-    if (*c.expected == '\0') {
-      EXPECT_TRUE(found.empty()) << c.what << ":\n" << joined(found);
-    } else {
-      ASSERT_EQ(found.size(), 1u) << c.what << ":\n" << joined(found);
-      EXPECT_NE(found[0].find(c.expected), std::string::npos) << c.what << ": " << found[0];
+    ASSERT_EQ(found.size(), c.expected.size()) << c.what << ":\n" << joined(found);
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NE(found[i].find(c.expected[i]), std::string::npos) << c.what << ": " << found[i];
     }
   }
 }

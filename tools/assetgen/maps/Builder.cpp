@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kBlockHeight = 32;    // the block object is only a marker along the band's top
 // The go-on arrow stands a little before the right edge, where a hero pushed to the end of the
-// map stands on it: his picture ends 30 points short of the edge and is 136 wide.
+// map meets it: his picture ends 30 points short of the edge and is 136 wide. Its height is the
+// band's (rules/GoOnArrow.h): met from the band's depths, above the HUD's buttons.
 constexpr int kArrowFromEnd = 140;
-constexpr int kArrowY = 108;        // the arrow is drawn centred half a tile higher, at 140
 
 // Adds an object given its bottom edge measured up from the map's bottom, as the game
 // reads it; the file stores the top edge measured down from the map's top.
@@ -45,7 +45,9 @@ TiledMap buildMap(const LevelDesign& design) {
     addObject(map, boss ? rules::kBossObject : rules::kEnemyObject, group.type, group.x, group.y, group.width,
               rules::kSpawnScatter);
   }
-  addObject(map, rules::kArrowObject, "", width - kArrowFromEnd, kArrowY, rules::kArrowSide, rules::kArrowSide);
+  // The battle draws the arrow half a tile above the object's bottom edge.
+  int arrowY = rules::arrowHeightFor(band.top) - tile::kSize / 2;
+  addObject(map, rules::kArrowObject, "", width - kArrowFromEnd, arrowY, rules::kArrowSide, rules::kArrowSide);
   return map;
 }
 

@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "game/rules/BattlePictures.h"
+#include "game/rules/HudLayout.h"
 #include "tools/assetgen/common/Paint.h"
 #include "tools/assetgen/common/Text.h"
 
 namespace assetgen {
 namespace {
+
+// The HUD lays its buttons out by these sides; the paintings below are drawn for them.
+static_assert(rules::kStickBaseSide == 120 && rules::kPotionButtonSide == 80 && rules::kAttackButtonSide == 130,
+              "the HUD's buttons are painted at the sides it lays them out by");
 
 // Status plaque, 250 × 64. The game lays its blue "LV" text over the upper half and the bar
 // (150 × 16) centred 50 points below the top edge, so both areas are light or recessed.
@@ -105,7 +110,7 @@ void portraitFrame(const Context& context) {
 }
 
 void joystickBase(const Context& context) {
-  paintPicture(context, "buttonbg.png", 120, 120, [](Canvas& c) {
+  paintPicture(context, "buttonbg.png", rules::kStickBaseSide, rules::kStickBaseSide, [](Canvas& c) {
     cairo_t* cr = c.cr();
     cairo_arc(cr, 60, 60, 58, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 0.10, 0.05, 0.03, 0.55);
@@ -161,7 +166,7 @@ void joystickStick(const Context& context) {
 // Potion button, 80 × 80: a gourd on a parchment medallion; the potion count is written in
 // blue just below the centre, on the light lower half.
 void potionButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, name, 80, 80, [pressed](Canvas& c) {
+  paintPicture(context, name, rules::kPotionButtonSide, rules::kPotionButtonSide, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     double dy = pressed ? 1.5 : 0;
     for (int i = 4; i >= 1; --i) {
@@ -213,7 +218,7 @@ void potionButton(const Context& context, const std::string& name, bool pressed)
 
 // The big attack button, 130 × 130: a disc of radius 60 with a crossed sword and halberd.
 void attackButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, name, 130, 130, [pressed](Canvas& c) {
+  paintPicture(context, name, rules::kAttackButtonSide, rules::kAttackButtonSide, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 65, 64, 61, pressed, palette::kLacquer);
     cairo_save(cr);

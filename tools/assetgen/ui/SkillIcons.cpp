@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/rules/AssetFolders.h"
+#include "game/rules/HudLayout.h"
 #include "game/rules/Skills.h"
 #include "tools/assetgen/common/Paint.h"
 
@@ -286,6 +287,10 @@ void drawMotif(cairo_t* cr, Motif m, const Look& look) {
   styleOf(m).paint(cr, look);
 }
 
+// A skill's round button, as big as the HUD's skill slots.
+constexpr int kSide = rules::kSkillButtonSide;
+static_assert(kSide == 72, "the round skill button is painted 72 across");
+
 void roundSkill(Canvas& c, Motif m, bool pressed) {
   cairo_t* cr = c.cr();
   Look look = lookOf(m);
@@ -337,9 +342,9 @@ void drawSkills(const Context& context) {
       }
     }
     std::string stem = "jn" + std::to_string(n);
-    paintPicture(context, rules::skillButton(stem), 72, 72, [&](Canvas& c) { roundSkill(c, motif, false); }, 0.03);
-    paintPicture(context, rules::skillPressed(stem), 72, 72, [&](Canvas& c) { roundSkill(c, motif, true); }, 0.03);
-    paintPicture(context, rules::skillCooling(stem), 72, 72, [&](Canvas& c) {
+    paintPicture(context, rules::skillButton(stem), kSide, kSide, [&](Canvas& c) { roundSkill(c, motif, false); }, 0.03);
+    paintPicture(context, rules::skillPressed(stem), kSide, kSide, [&](Canvas& c) { roundSkill(c, motif, true); }, 0.03);
+    paintPicture(context, rules::skillCooling(stem), kSide, kSide, [&](Canvas& c) {
       roundSkill(c, motif, false);
       dim(c, 0.32, 0.7);
     }, 0.03);
