@@ -19,6 +19,7 @@ class TMXTiledMap;
 }
 class Bullet;
 class Enemy;
+struct TestedGround;
 class Hero;
 
 // The hero's level during a battle: the profile's, raised by the battle's level-ups.
@@ -131,7 +132,8 @@ class GameLayer : public engine::Layer, public Battlefield {
   Enemy* spawnEnemy(int kind, int enemyLevel, int x, int y, int width, bool raiseByHalfHeight);
   void collectPickup();
   void collect(engine::Sprite* pickup);
-  void hurtOverlapping(const engine::Rect& box, int ap);
+  // Hurts every enemy the ground hurts; which ones.
+  std::vector<engine::Node*> hurtOverlapping(const TestedGround& ground, int ap);
   void enemyProjectiles();
   void kill(Enemy* enemy);
   void clearStage();

@@ -73,7 +73,7 @@ void GameLayer::gameLogic(float dt) {
 void GameLayer::spawnUpdate(float dt) {
   for (Bullet* arrow : play_bullet->snapshot()) {
     arrow->update(dt);
-    hurtOverlapping(arrow->sweepSinceLastTest(kArrowTestInterval), arrow->getAP());
+    arrow->hurtInLastTest(hurtOverlapping(arrow->sweepSinceLastTest(kArrowTestInterval), arrow->getAP()));
   }
   for (Bullet* arrow : play_bullet->snapshot()) {
     if (arrow->isDie()) play_bullet->removeObject(arrow);
@@ -83,7 +83,7 @@ void GameLayer::spawnUpdate(float dt) {
 void GameLayer::bulletUpdate(float dt) {
   for (Bullet* hitBox : RefSnapshot<Bullet>(heroBullets)) {
     hitBox->update(dt);
-    hurtOverlapping(hitBox->getHitRect(), hitBox->getAP());
+    hurtOverlapping(TestedGround::box(hitBox->getHitRect()), hitBox->getAP());
   }
   auto dead = std::remove_if(heroBullets.begin(), heroBullets.end(), [](const RefPtr<Bullet>& hitBox) {
     if (hitBox->isMultiAttack()) hitBox->setDie();
@@ -93,16 +93,17 @@ void GameLayer::bulletUpdate(float dt) {
   enemyProjectiles();
 }
 
-void GameLayer::hurtOverlapping(const Rect& box, int ap) {
-  if (boxWatcher) boxWatcher->tested(box);
-  bool landed = false;
+std::vector<Node*> GameLayer::hurtOverlapping(const TestedGround& ground, int ap) {
+  if (boxWatcher) boxWatcher->tested(ground.area);
+  std::vector<Node*> hurt;
   for (Enemy* enemy : enemies->snapshot()) {
-    if (!enemy->getBoundingBox().intersectsRect(box)) continue;
+    if (!ground.hurts(enemy)) continue;
     enemy->hurt(rules::enemyLoss(ap, randomInt()), 50);
-    landed = true;
+    hurt.push_back(enemy);
   }
   // One impact a blow, however many it hurts.
-  if (landed) AudioEngine::getInstance()->playEffect(rules::kHeroHitsSound);
+  if (!hurt.empty()) AudioEngine::getInstance()->playEffect(rules::kHeroHitsSound);
+  return hurt;
 }
 
 // At most one enemy projectile goes per frame: the first that left the band around the hero

@@ -1,5 +1,6 @@
 #include "fight/Bullet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/action/InstantActions.h"
@@ -72,17 +73,29 @@ void Bullet::update(float dt) {
   if (life >= 0) life -= dt;
 }
 
-Rect Bullet::sweepSinceLastTest(float interval) {
+bool TestedGround::hurts(Node* body) const {
+  Rect box = body->getBoundingBox();
+  if (box.intersectsRect(now)) return true;
+  if (!box.intersectsRect(area)) return false;
+  return std::none_of(hurtLastTest.begin(), hurtLastTest.end(),
+                      [body](const WeakRef<Node>& hurt) { return hurt.get() == body; });
+}
+
+// Once its life is out it is tested no more: its last test sweeps on to where it lands.
+TestedGround Bullet::sweepSinceLastTest(float interval) {
   Rect now = getBoundingBox();
   Vec2 at = getPosition();
-  Vec2 reach = at.distance(flightEnd) <= flightSpeed * interval ? flightEnd : at;
-  Rect swept = now;
-  for (Vec2 p : {lastTested, reach}) {
-    swept = swept.unionWithRect(Rect(now.origin.x + p.x - at.x, now.origin.y + p.y - at.y, now.size.width, now.size.height));
-  }
-  lastTested = at;
-  return swept;
+  auto boxAt = [&](Vec2 p) {
+    return Rect(now.origin.x + p.x - at.x, now.origin.y + p.y - at.y, now.size.width, now.size.height);
+  };
+  bool lands = isDie() || at.distance(flightEnd) <= flightSpeed * interval;
+  Vec2 reach = lands ? flightEnd : at;
+  TestedGround ground{now.unionWithRect(boxAt(lastTested)).unionWithRect(boxAt(reach)), boxAt(reach), lastHurt};
+  lastTested = reach;
+  return ground;
 }
+
+void Bullet::hurtInLastTest(const std::vector<Node*>& bodies) { lastHurt.assign(bodies.begin(), bodies.end()); }
 
 void Bullet::destroy(Ref*) {
   // The arrays may hold the last reference, and this may run from the projectile's own action.

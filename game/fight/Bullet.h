@@ -1,9 +1,25 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/base/RefArray.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Sprite.h"
 #include "fight/DirectState.h"
+
+// The ground one test of a bullet covers, and which bodies it hurts there.
+struct TestedGround {
+  engine::Rect area;  // everything it may touch
+  engine::Rect now;   // where the bullet is
+  // Bodies the last test hurt: the ground passed over since then hurts them no more.
+  std::vector<engine::WeakRef<engine::Node>> hurtLastTest;
+  // A melee hit box: its box, tested once.
+  static TestedGround box(const engine::Rect& hitRect) { return {hitRect, hitRect, {}}; }
+  // A body it meets now, or one on the ground it passed over since the last test that the last
+  // test did not hurt: so a projectile hurts an enemy once for each test that finds it in its
+  // way, and none of the ground between two tests goes untested.
+  bool hurts(engine::Node* body) const;
+};
 
 // Everything that hurts apart from bodies: the hero's invisible melee hit boxes, which live for
 // the one combat pass that tests them, and the flying projectiles of the hero's sixth skill and
@@ -42,7 +58,9 @@ class Bullet : public engine::Sprite {
   // box of its picture swept from where it was then to where it is, and on to where it lands
   // when the flight ends before the next test. So it hurts along its whole flight, however far
   // it goes between tests.
-  engine::Rect sweepSinceLastTest(float interval);
+  TestedGround sweepSinceLastTest(float interval);
+  // The bodies the test just made hurt.
+  void hurtInLastTest(const std::vector<engine::Node*>& bodies);
 
  private:
   friend class engine::Creation;
@@ -61,6 +79,7 @@ class Bullet : public engine::Sprite {
   engine::Vec2 flightEnd;
   float flightSpeed = 0;  // points a second
   engine::Vec2 lastTested;
+  std::vector<engine::WeakRef<engine::Node>> lastHurt;
 };
 
 // Projectiles in flight, kept for the whole run so that one still flying when its battle ends

@@ -209,6 +209,42 @@ TEST_F(CombatTest, HeroArrowHurtsAlongItsWholeFlight) {
   }
 }
 
+// The arrow hurts each enemy once for each test that finds it on the arrow's way, and no more:
+// here the arrow (60 wide) and an enemy (120) together span less than the 240 points the arrow
+// flies between two tests, so each enemy along the flight is hurt exactly once by it, wherever it
+// stands, and once more by the skill's own box when it stands within its reach.
+TEST_F(CombatTest, HeroArrowHurtsEachEnemyOnceAlongItsFlight) {
+  GameLayer* layer = emptyStage();
+  Hero* hero = layer->getHero();
+  hero->setattack6(1000);
+  hero->setVisible(false);  // the enemies' brains wait: they stand where they are put
+  struct Case {
+    float ahead;  // from the middle of his body to the enemy's
+    int hits;
+  };
+  const Case cases[] = {{100, 2}, {250, 1}, {370, 1}, {490, 1}, {610, 1}, {730, 1}, {850, 1},
+                        {970, 1}, {1090, 1}, {1210, 1}, {1400, 0}};
+  for (bool right : {true, false}) {
+    for (const Case& c : cases) {
+      hero->setPosition(2000, 200);
+      hero->setFlippedX(right);
+      hero->idle(nullptr);
+      step(7);  // a different phase of the tests every time
+      float x = hero->bodyCentre().x + (right ? c.ahead : -c.ahead);
+      Enemy* enemy = addEnemy(layer, 1, Vec2(x, 200 + 70), 50);
+      layer->attack6();
+      int hits = 0;
+      for (int frame = 0, hp = enemy->gethp(); frame < 45; ++frame, hp = enemy->gethp()) {
+        step();
+        hits += enemy->gethp() < hp;
+      }
+      EXPECT_EQ(hits, c.hits) << (right ? "right " : "left ") << c.ahead;
+      layer->getEnemies()->removeObject(enemy);
+      enemy->removeFromParent();
+    }
+  }
+}
+
 // Left and right swings are the same swing: an enemy at the same distance from the middle of
 // his body is hit, or missed, alike on either side.
 TEST_F(CombatTest, SwingsHitAlikeOnBothSides) {
