@@ -128,13 +128,10 @@ GameResult GameLayer::getResult() const {
 
 void GameLayer::onJoystickUpdate(Node*, float angle, Vec2 direction, float power) {
   if (hero->getactionState() == Hero::kDead) return;  // a fallen hero stays down
-  // A swing plays to its end where it began; the run takes up again after it.
-  if (hero->isAttacking()) {
-    runHeldBySwing = true;
-    restartRun = true;
-    return;
-  }
-  if (restartRun) {
+  // Swinging does not root him: a swing from standing plays on while he runs, and the run's own
+  // steps take up again once it has played.
+  if (hero->isAttacking()) hero->setactionState(Hero::kRunning);
+  if (restartRun && !hero->swingShows()) {
     restartRun = false;
     run();
   }
@@ -162,8 +159,8 @@ void GameLayer::onJoystickActivated(Node*) {}
 void GameLayer::onJoystickDeactivated(Node*) {
   if (hero->getactionState() == Hero::kDead) return;
   restartRun = true;
-  runHeldBySwing = false;
-  // A swing let go of mid-way still plays out, and ends standing.
+  // A swing from standing, the stick untouched, still plays out and ends standing; letting go of
+  // the stick stops everything else, a swing on the run too.
   if (hero->isAttacking()) return;
   hero->stopAllActions();
   hero->setactionState(Hero::kIdle);
@@ -182,9 +179,7 @@ void GameLayer::run() {
   hero->stopAllActions();
   int state = hero->getactionState();
   // The run sound marks a start from standing, not a run taken up again after a swing.
-  bool resumed = runHeldBySwing;
-  runHeldBySwing = false;
-  if (state != Hero::kRunning && state != Hero::kBasicAttack && !resumed) {
+  if (state != Hero::kRunning && state != Hero::kBasicAttack) {
     AudioEngine::getInstance()->playEffect(rules::kRunSound);
   }
   hero->setdirection(hero->isFlippedX() ? kFacingRight : kFacingLeft);
@@ -209,6 +204,10 @@ void GameLayer::setViewpointCenter(Vec2 point) {
   setPosition(half - c, 0);
   if (point.x < half) return;
   scrollBackground(point.x);
+}
+
+std::optional<Vec2> GameLayer::placeBesideHero(const Enemy* enemy) {
+  return crowd.placeOf(enemy, *hero, *enemies, Director::getInstance()->getFrameCount());
 }
 
 Rect GameLayer::viewRect() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/BattleEnds.h"
+#include "battle/Crowd.h"
 #include "battle/TestedBoxWatcher.h"
 #include "combatants/Battlefield.h"
 #include "data/GameData.h"
@@ -75,6 +76,7 @@ class GameLayer : public engine::Layer, public Battlefield {
   int walkingBandTop() const;
   // What the window shows of the battle, in this layer's coordinates.
   engine::Rect viewRect() const override;
+  std::optional<engine::Vec2> placeBesideHero(const Enemy* enemy) override;
 
   // State, for the HUD, the enemies and tests.
   int getPosY() const { return posY; }
@@ -152,8 +154,6 @@ class GameLayer : public engine::Layer, public Battlefield {
   Earnings earned;
   bool battleStopped = false;
   bool restartRun = true;
-  // The stick moved while a swing played: the run takes up again when it ends.
-  bool runHeldBySwing = false;
   engine::TMXTiledMap* tileMap = nullptr;
   engine::RefPtr<engine::RefArray<Enemy>> enemies;
   engine::RefPtr<engine::RefArray<engine::Sprite>> pickups;
@@ -169,4 +169,5 @@ class GameLayer : public engine::Layer, public Battlefield {
   std::vector<engine::RefPtr<Bullet>> heroBullets;
   BattleEnds* ends = nullptr;  // the app's, alive for the whole run
   TestedBoxWatcher* boxWatcher = nullptr;  // a child when there is one
+  Crowd crowd;
 };

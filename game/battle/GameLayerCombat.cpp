@@ -179,9 +179,11 @@ void GameLayer::addObjects(Vec2 position) {
   pickups->addObject(pickup);
 }
 
+// He takes loot with his body: across the whole of it, front and back, and from 78 below his feet
+// to 78 above them.
 void GameLayer::collectPickup() {
-  Vec2 at = hero->getPosition();
-  Rect reach(at.x - 79 * 0.5f, at.y - 156 * 0.5f, 79, 156);
+  Rect body = hero->bodyBox();
+  Rect reach(body.getMinX(), body.getMinY() - 156 * 0.5f, body.size.width, 156);
   for (Sprite* pickup : pickups->snapshot()) {
     if (!pickup->getBoundingBox().intersectsRect(reach)) continue;
     collect(pickup);

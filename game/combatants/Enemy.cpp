@@ -17,9 +17,11 @@
 #include "fight/DepthOrder.h"
 #include "fight/Effect.h"
 #include "fight/FrameAnimation.h"
+#include "fight/RuleBoxes.h"
 #include "rules/ArtworkFacing.h"
 #include "rules/BattlePictures.h"
 #include "rules/EnemyKinds.h"
+#include "rules/MeleeReach.h"
 #include "rules/SheetNames.h"
 #include "rules/Sounds.h"
 #include "rules/WalkingBand.h"
@@ -30,8 +32,6 @@ namespace {
 
 constexpr float kBarAboveHead = 8;
 constexpr float kShootMargin = 20;   // how far inside the window's edge an archer must stand
-constexpr float kStrikeAcross = 200;  // a melee enemy strikes a hero whose feet are nearer across
-constexpr float kStrikeDepth = 60;    // and nearer in depth than these
 constexpr float kKnockSpeed = 400;   // points a second: a push of 50 takes an eighth of a second
 constexpr float kNumberScale = 0.7f;  // 29 × 42 a digit
 constexpr float kNumberAboveBar = 24;
@@ -126,9 +126,11 @@ Vec2 Enemy::groundPoint() const { return Vec2(getPositionX(), getPositionY() - g
 
 int Enemy::depthStep() const { return isBig ? 100 : 40; }
 
-// Within the close reach it strikes at once; across within it but a little farther in depth, less
-// than one step of its walk, its approach strikes instead of stepping.
-Size Enemy::reach() const { return Size(kStrikeAcross, std::max(kStrikeDepth, static_cast<float>(depthStep()))); }
+Rect Enemy::strikeZone() const { return engineRect(rules::strikeZone(ruleBox(getBoundingBox()))); }
+
+bool Enemy::reachesHero() const {
+  return rules::meleeStrikeReaches(ruleBox(battle->getHero()->bodyBox()), ruleBox(getBoundingBox()));
+}
 
 Vec2 Enemy::heroGround() const { return battle->getHero()->groundPoint(); }
 
@@ -152,35 +154,54 @@ void Enemy::updateEnemy(float dt) {
   if (self.x - hero.x > (isBig ? 1000 : 600)) return;
   if (!battle->getHero()->isVisible() || !active) return;
   if (heroFallen()) return;  // nobody strikes a fallen hero
-  float dx = std::fabs(self.x - hero.x), dy = std::fabs(self.y - hero.y);
-  // An archer the window does not show walks up until it is seen, then shoots.
-  bool inRange =
-      isRanged() ? dx < (isBig ? 1500 : 900) && dy < 600 && onScreen() : dx < kStrikeAcross && dy < kStrikeDepth;
-  if (inRange) {
-    attack();
+  if (knockLeft != 0) return;  // knocked back, it finds its feet before it goes on
+  if (isRanged()) {
+    // An archer the window does not show walks up until it is seen, then shoots.
+    float dx = std::fabs(self.x - hero.x), dy = std::fabs(self.y - hero.y);
+    if (dx < (isBig ? 1500 : 900) && dy < 600 && onScreen()) {
+      attack();
+    } else {
+      approach(self, hero);
+    }
     return;
   }
-  approach(self, hero);
+  closeIn(self, hero);
 }
 
-// Steps are taken from where it stands; `self` and `hero` are ground points.
-void Enemy::approach(Vec2 self, Vec2 hero) {
-  const int w = isBig ? 480 : 160, v = depthStep();
-  bool likely = randomInt() / 2147483648.0 <= 0.7;
-  float stepX = likely ? w : w / 2, stepY = likely ? v : v / 2;
-  float rise = hero.y > self.y ? stepY : -stepY;
-  Vec2 at = getPosition();
-  if (self.x >= hero.x + kStrikeAcross) {
-    move(at.x - stepX, at.y + rise);
-  } else if (self.x <= hero.x - kStrikeAcross) {
-    move(at.x + stepX, at.y + rise);
-  } else if (self.y >= hero.y + v) {
-    move(at.x + 1, at.y - v / 2);
-  } else if (self.y < hero.y - v) {
-    move(at.x + 1, at.y + v / 2);
-  } else {
+// A melee enemy goes to its place about the hero and strikes from there; without one it waits a
+// little way off.
+void Enemy::closeIn(Vec2 self, Vec2 hero) {
+  std::optional<Vec2> place = battle->placeBesideHero(this);
+  if (!place) {
+    float side = self.x >= hero.x ? 1.0f : -1.0f;
+    if (std::fabs(self.x - hero.x) > rules::kWaitingDistance) {
+      approach(self, Vec2(hero.x + side * rules::kWaitingDistance, hero.y));
+    }
+    return;
+  }
+  Vec2 goal = hero + *place;
+  bool there = std::fabs(self.x - goal.x) <= rules::kPlaceLeewayAcross && std::fabs(self.y - goal.y) <= rules::kPlaceLeewayDepth;
+  if (!there) {
+    approach(self, goal);
+  } else if (reachesHero()) {
     attack();
   }
+}
+
+// Far off it walks in the long steps of its kind, across and toward the goal's depth; close by
+// it walks straight there. `self` and `goal` are ground points; the steps are taken from where
+// it stands and never past the goal.
+void Enemy::approach(Vec2 self, Vec2 goal) {
+  const int w = isBig ? 480 : 160, v = depthStep();
+  Vec2 gap = goal - self;
+  if (std::fabs(gap.x) < rules::kStrikeAcross) {
+    move(getPositionX() + gap.x, getPositionY() + gap.y);
+    return;
+  }
+  bool likely = randomInt() / 2147483648.0 <= 0.7;
+  float stepX = std::min(std::fabs(gap.x), static_cast<float>(likely ? w : w / 2));
+  float stepY = std::min(std::fabs(gap.y), static_cast<float>(likely ? v : v / 2));
+  move(getPositionX() + std::copysign(stepX, gap.x), getPositionY() + std::copysign(stepY, gap.y));
 }
 
 void Enemy::move(float x, float y) {
@@ -232,8 +253,11 @@ void Enemy::egjyes(Node*) {
     audio->playEffect(rules::strikeSound(1));
     return;
   }
+  // Its kind's strike, and the swing of its weapon with it.
+  audio->playEffect(rules::strikeSound(type % 6 + 1));
   audio->playEffect(rules::kEnemyBlowSound);
-  // The blow lands wherever the hero now stands.
+  // The blow lands where the hero stands, as long as his swing could answer it from there.
+  if (!reachesHero()) return;
   float knock = getPositionX() <= heroGround().x ? 40 : -40;
   battle->getHero()->hurt(rules::Hit::blowOf(type), attackPower, knock);
 }
@@ -259,6 +283,8 @@ void Enemy::hurt(int damage, float knock) {
   if (x > mapWidth - 30 || (push < 0 && x < 30)) push = 0;
   hp = addClamped(hp, -damage);
   knockLeft += push;
+  // A hit ends a walk, whose steps would carry it on over the push.
+  if (push != 0 && actionState == kWalking) idle(this);
   if (hp < 1) die();
   addFont(getParent(), damage, numberPosition(x + push, static_cast<int>(std::to_string(damage).size())));
 }

@@ -44,9 +44,11 @@ class Enemy : public engine::Sprite {
   bool isRanged() const { return volley.has_value(); }
   // The point under it on the ground: its middle across, its feet's height.
   engine::Vec2 groundPoint() const;
-  // A melee enemy's reach: how far across and in depth, edges out, the hero's ground point may
-  // stand from its own for it to strike.
-  engine::Size reach() const;
+  // Where the hero's feet stand when this enemy, fighting hand to hand, may strike him
+  // (rules/MeleeReach.h).
+  engine::Rect strikeZone() const;
+  // Whether it may strike him where he stands: from where his basic swing would land on it.
+  bool reachesHero() const;
   // Knock-back still to slide, in points (negative: to the left).
   float getKnockLeft() const { return knockLeft; }
 
@@ -83,7 +85,8 @@ class Enemy : public engine::Sprite {
   bool heroFallen() const;
   // Whether the window shows it, less a small margin: only then does it shoot.
   bool onScreen() const;
-  void approach(engine::Vec2 self, engine::Vec2 hero);
+  void closeIn(engine::Vec2 self, engine::Vec2 hero);
+  void approach(engine::Vec2 self, engine::Vec2 goal);
   // How far one step of its walk goes in depth.
   int depthStep() const;
   void standIdle();

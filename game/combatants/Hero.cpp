@@ -13,9 +13,11 @@
 #include "fight/Effect.h"
 #include "fight/FrameAnimation.h"
 #include "fight/LevelUpShow.h"
+#include "fight/RuleBoxes.h"
 #include "rules/ArtworkFacing.h"
 #include "rules/BattlePictures.h"
 #include "rules/HeroSheet.h"
+#include "rules/MeleeReach.h"
 #include "rules/SheetNames.h"
 #include "rules/Sounds.h"
 
@@ -26,7 +28,7 @@ using namespace engine;
 struct Hero::Move {
   int state;
   const char* animation;
-  Rect box;
+  rules::Box box;
   Vec2 effectOffset;
   int effectKind;  // kNoEffect for the flying arrow, which has none
   bool refusedWhileRunning;
@@ -39,16 +41,16 @@ constexpr int kNoEffect = -1;
 
 // The basic attack, then skill attacks 1 to 9.
 const Hero::Move Hero::kMoves[] = {
-    {3, "attack0", Rect(50, -50, 200, 100), Vec2(150, 0), 0, false, false},
-    {4, "attack1", Rect(0, -50, 200, 100), Vec2(100, 0), 1, false, false},
-    {5, "attack1", Rect(50, -80, 200, 200), Vec2(150, 40), 2, false, false},
-    {6, "attack2", Rect(50, -50, 300, 100), Vec2(100, 20), 3, false, false},
-    {7, "attack4", Rect(0, -80, 300, 200), Vec2(150, 20), 4, true, false},
-    {8, "attack3", Rect(0, -120, 300, 250), Vec2(150, 20), 5, false, false},
-    {9, "attack3", Rect(40, 0, 150, 100), Vec2(0, 0), kNoEffect, false, true},
-    {10, "attack4", Rect(0, -150, 250, 300), Vec2(100, 20), 7, false, false},
-    {11, "attack3", Rect(0, -100, 200, 200), Vec2(100, 20), 8, false, false},
-    {12, "attack4", Rect(-100, -150, 400, 300), Vec2(100, 20), 9, false, false},
+    {3, "attack0", rules::kBasicSwing, Vec2(150, 0), 0, false, false},
+    {4, "attack1", {0, -50, 200, 100}, Vec2(100, 0), 1, false, false},
+    {5, "attack1", {50, -80, 200, 200}, Vec2(150, 40), 2, false, false},
+    {6, "attack2", {50, -50, 300, 100}, Vec2(100, 20), 3, false, false},
+    {7, "attack4", {0, -80, 300, 200}, Vec2(150, 20), 4, true, false},
+    {8, "attack3", {0, -120, 300, 250}, Vec2(150, 20), 5, false, false},
+    {9, "attack3", {40, 0, 150, 100}, Vec2(0, 0), kNoEffect, false, true},
+    {10, "attack4", {0, -150, 250, 300}, Vec2(100, 20), 7, false, false},
+    {11, "attack3", {0, -100, 200, 200}, Vec2(100, 20), 8, false, false},
+    {12, "attack4", {-100, -150, 400, 300}, Vec2(100, 20), 9, false, false},
 };
 
 namespace {
@@ -129,6 +131,7 @@ void Hero::computeSkillDamage() {
 void Hero::update(float dt) {
   if (hp <= 0 && actionState != kDead) die();
   attackCooldown -= dt;
+  sinceHurtSound += dt;
 }
 
 RefPtr<Bullet> Hero::attack() {
@@ -156,27 +159,32 @@ RefPtr<Bullet> Hero::skill(int n) {
   return refused ? nullptr : perform(move, attacks[n - 1]);
 }
 
+// From a run the swing shows while he runs on: it leaves his running state alone, and the battle
+// takes the run's steps up again once the swing has played. From standing it is his state until
+// it ends.
 RefPtr<Bullet> Hero::perform(const Move& move, int damage) {
-  // A swing always shows, from a run too: the battle holds the run until the swing has ended.
   stopAllActions();
-  actionState = move.state;
-  runAction(Sequence::create({animateCached(move.animation), CallFuncN::create([this](Node* n) { idle(n); })}));
+  if (actionState != kRunning) actionState = move.state;
+  Action* swing = runAction(Sequence::create({animateCached(move.animation), CallFuncN::create([this](Node* n) {
+    if (actionState != kRunning) idle(n);
+  })}));
+  swing->setTag(kSwingTag);
   direction = isFlippedX() ? kFacingRight : kFacingLeft;
   Vec2 at = getPosition();
-  const Rect& box = move.box;
-  Rect hit(ahead(box.origin.x, box.size.width), at.y + box.origin.y, box.size.width, box.size.height);
+  Rect hit = engineRect(rules::swingFrom(ruleBox(bodyBox()), direction == kFacingRight, move.box));
   if (move.effectKind != kNoEffect) {
-    Vec2 effectAt(ahead(move.effectOffset.x, 0), at.y + move.effectOffset.y);
+    Vec2 effectAt(ahead(move.effectOffset.x), at.y + move.effectOffset.y);
     attackEffect(direction == kFacingLeft, move.effectKind, hit.origin, effectAt);
   }
   if (move.firesArrow) fireArrow();
   return Bullet::createHitBox(true, 1.0f, 1.0f, damage, hit, direction);
 }
 
-float Hero::ahead(float offset, float width) const {
-  float x = getPositionX();
-  return direction == kFacingRight ? x + offset : x + getContentSize().width - offset - width;
+float Hero::ahead(float offset) const {
+  return rules::swingFrom(ruleBox(bodyBox()), direction == kFacingRight, {offset, 0, 0, 0}).x;
 }
+
+bool Hero::swingShows() const { return getActionByTag(kSwingTag) != nullptr; }
 
 Vec2 Hero::bodyCentre() const {
   Rect body = bodyBox();
@@ -187,8 +195,8 @@ Vec2 Hero::groundPoint() const { return Vec2(bodyBox().getMidX(), getPositionY()
 
 void Hero::fireArrow() {
   Vec2 at = getPosition();
-  Vec2 from(ahead(0, 0), at.y);
-  Vec2 to(ahead(1200, 0), at.y + 20);
+  Vec2 from(ahead(0), at.y);
+  Vec2 to(ahead(1200), at.y + 20);
   Bullet* arrow = Bullet::create(from, to, rules::kHeroArrow, 1, attacks[5]);
   play_bullet->addObject(arrow);
   if (getParent()) getParent()->addChild(arrow, arrow->getZOrder(), 901);
@@ -203,6 +211,9 @@ void Hero::hurt(rules::Hit hit, int damage, float) {
   HeroType record = GameData::shareGameData()->getHero();
   int defence = rules::defenceAgainst(hit) == rules::Defence::Magic ? record.magic : record.defend;
   hp = addClamped(hp, -rules::heroLoss(damage, defence, randomInt()));
+  // A crowd's blows come in quick succession: a few cries a second say it well enough.
+  if (sinceHurtSound < kHurtSoundGap) return;
+  sinceHurtSound = 0;
   engine::AudioEngine::getInstance()->playEffect(rules::kHeroIsHitSound);
 }
 

@@ -17,6 +17,8 @@ class Hero : public engine::Sprite {
   // Action states.
   static constexpr int kIdle = 0, kRunning = 1, kBasicAttack = 3, kDead = 14;
   static constexpr int kSkillAttacks = rules::kSkillTypes;
+  // The tag of a swing's animation among his actions.
+  static constexpr int kSwingTag = 3;
 
   static Hero* initHero(int kind);
 
@@ -58,6 +60,8 @@ class Hero : public engine::Sprite {
   float getattackCooldown() const { return attackCooldown; }
   // In the basic attack or a skill attack.
   bool isAttacking() const { return actionState >= kBasicAttack && actionState < kBasicAttack + 1 + kSkillAttacks; }
+  // A swing is playing, from standing or on the run.
+  bool swingShows() const;
 
   // His body, in his parent's coordinates: its box, its middle, and the point under it on the
   // ground (the middle across, the feet's height). Aim, camera and fights go by these.
@@ -105,9 +109,9 @@ class Hero : public engine::Sprite {
   void computeSkillDamage();
   engine::RefPtr<Bullet> skill(int n);
   engine::RefPtr<Bullet> perform(const Move& move, int damage);
-  // The left edge of something `width` wide that lies `offset` ahead of his corner when he
-  // faces right; facing left it is mirrored about the middle of his body.
-  float ahead(float offset, float width) const;
+  // The point `offset` ahead of his corner when he faces right; facing left it is mirrored about
+  // the middle of his body, as his swings are.
+  float ahead(float offset) const;
   void fireArrow();
 
   int hp = 0;
@@ -118,6 +122,9 @@ class Hero : public engine::Sprite {
   engine::Sprite* block = nullptr;
   int kind = 1;
   float attackCooldown = 0.5f;
+  // Time since his hurt sound last played; it plays at most this often.
+  static constexpr float kHurtSoundGap = 0.25f;
+  float sinceHurtSound = kHurtSoundGap;
   int actionState = kIdle;
   DirectState direction = kFacingLeft;
 };

@@ -14,14 +14,12 @@ engine::RefPtr<Config>& instance() {
 }
 
 // The enemy kinds, kind k at position k − 1. Balance notes in assets/balance.md rely on
-// these numbers. Kinds 1 and 2 and the general 8 are what a new player meets in stages 0 to 3,
-// with the stats of level 1 and nothing worn; they are light enough for him (8 is the first
-// boss, a fight rather than a wall).
+// these numbers; the opening is made fair by the maps and the stage table, not by them.
 std::vector<EnemyType> enemyKinds() {
   struct Row { int hp, ap, xp; };
   static const Row rows[] = {
-      {1800, 130, 20},    {2600, 170, 30},    {4000, 500, 50},    {5000, 800, 100},
-      {5000, 1000, 150},  {6000, 1200, 200},  {8000, 1500, 200},  {6000, 350, 500},
+      {2000, 150, 20},    {3000, 200, 30},    {4000, 500, 50},    {5000, 800, 100},
+      {5000, 1000, 150},  {6000, 1200, 200},  {8000, 1500, 200},  {10000, 1500, 500},
       {12000, 1800, 500}, {15000, 1800, 800}, {18000, 1800, 800}, {20000, 2000, 800},
       {20000, 2000, 800}, {20000, 2000, 1000}, {20000, 2000, 1000}, {20000, 2000, 1000},
       {20000, 2000, 300},

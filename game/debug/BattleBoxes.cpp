@@ -68,10 +68,6 @@ float legendWidth(const std::vector<Label*>& labels) {
 
 Rect pointBox(Vec2 p) { return Rect(p.x, p.y, 0, 0); }
 
-Rect reachAbout(Vec2 feet, Size within) {
-  return Rect(feet.x - within.width, feet.y - within.height, 2 * within.width, 2 * within.height);
-}
-
 void drawShape(Renderer* renderer, const AffineTransform& transform, const BattleBoxes::Shape& shape) {
   const Look& look = lookOf(shape.kind);
   const Rect& box = shape.box;
@@ -152,7 +148,7 @@ void BattleBoxes::addBodies() {
   for (Enemy* enemy : *battle_->getEnemies()) {
     if (!enemy->isActive() || enemy->isRanged()) continue;
     bool striking = enemy->getactionState() == Enemy::kAttacking;
-    shapes_.push_back({Kind::EnemyReach, reachAbout(enemy->groundPoint(), enemy->reach()), striking ? 1.0f : 0.5f});
+    shapes_.push_back({Kind::EnemyReach, enemy->strikeZone(), striking ? 1.0f : 0.5f});
   }
   Hero* hero = battle_->getHero();
   shapes_.push_back({Kind::HeroBody, hero->bodyBox()});

@@ -18,15 +18,15 @@ class GameLayer;
 // layer's coordinates, so they move with the view:
 // - the walking band: the lowest and highest the hero's feet go, across the map (cyan);
 // - the hero's body (green) and every enemy's (red), each with a cross at its ground point;
-// - each melee enemy's reach about its ground point, in which the hero's ground point makes it
-//   strike (orange; bold and filled while it strikes);
+// - each melee enemy's strike zone, where the hero's ground point lets its blow land (orange;
+//   bold and filled while it strikes);
 // - every projectile's box (pink), and for the enemies' shots the point that hits the hero's body
 //   when it enters it (a white cross);
 // - the boxes the combat code tested against the enemies this frame (yellow, filled): the hero's
 //   melee hit boxes and the ground his arrows swept. They linger, fading, for a third of a second
 //   of battle, so that a blow can be seen.
 // The boxes are those the combat code reads (the bodies' and projectiles' boxes, the enemies'
-// reach, the tested boxes as they were tested), never worked out anew. A legend under the top of
+// strike zones, the tested boxes as they were tested), never worked out anew. A legend under the top of
 // the view names the colours. Hidden, it draws nothing and keeps nothing.
 class BattleBoxes : public engine::Node, public TestedBoxWatcher {
  public:

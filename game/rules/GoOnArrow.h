@@ -55,7 +55,7 @@ constexpr int arrowHeightFor(int bandTop) { return (kBandBottom + bandTop) / 2 +
 
 // Where the screen shows an arrow at (x, y) once the view has scrolled to the right end of a map
 // `mapWidth` wide: the view then shows the map's last window.
-constexpr ScreenBox arrowOnScreenAtMapEnd(int x, int y, int mapWidth) {
+constexpr Box arrowOnScreenAtMapEnd(int x, int y, int mapWidth) {
   return squareAround(static_cast<float>(x - (mapWidth - kDesignWidth)), static_cast<float>(y), kArrowSide);
 }
 

@@ -2,27 +2,13 @@
 // Where the battle HUD's buttons stand on the 960 × 640 screen and how big their pictures are:
 // the HUD lays them out from here, the asset generator paints them at these sizes, and the maps
 // keep their go-on arrows clear of them.
+#include "Box.h"
 #include "Screen.h"
 
 namespace rules {
 
-// A box on the screen: its bottom-left corner and its size, in design points.
-struct ScreenBox {
-  float x = 0, y = 0, width = 0, height = 0;
-  constexpr float right() const { return x + width; }
-  constexpr float top() const { return y + height; }
-  // Boxes that only touch at an edge overlap too, as the battle's boxes meet.
-  constexpr bool overlaps(const ScreenBox& other) const {
-    return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
-  }
-  constexpr bool inside(const ScreenBox& other) const {
-    return x >= other.x && right() <= other.right() && y >= other.y && top() <= other.top();
-  }
-};
-constexpr ScreenBox squareAround(float centreX, float centreY, float side) {
-  return {centreX - side / 2, centreY - side / 2, side, side};
-}
-constexpr ScreenBox kScreen{0, 0, kDesignWidth, kDesignHeight};
+// The whole screen.
+constexpr Box kScreen{0, 0, kDesignWidth, kDesignHeight};
 
 // The pictures' sides: the attack button, a skill button, the potion button, the stick's base.
 constexpr int kAttackButtonSide = 130;
@@ -42,7 +28,7 @@ constexpr float kStickX = 135, kStickY = 135;
 // Every button of the HUD, as the player's thumb sees it.
 struct HudButton {
   const char* name;
-  ScreenBox box;
+  Box box;
 };
 constexpr HudButton kHudButtons[] = {
     {"the attack button", squareAround(kAttackButtonX, kAttackButtonY, kAttackButtonSide)},
@@ -55,7 +41,7 @@ constexpr HudButton kHudButtons[] = {
 };
 
 // The first HUD button `box` would lie under, or nullptr when it is clear of them all.
-constexpr const HudButton* hudButtonUnder(const ScreenBox& box) {
+constexpr const HudButton* hudButtonUnder(const Box& box) {
   for (const HudButton& button : kHudButtons) {
     if (button.box.overlaps(box)) return &button;
   }

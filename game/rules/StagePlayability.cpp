@@ -32,7 +32,7 @@ Reach heroReach(const StageMap& map) {
 // has scrolled to the map's end (the map is one window high, so its y is the screen's).
 void checkArrowInSight(const StageMap& map, const StageObject& arrow, int x, int y, const std::string& drawn,
                        std::vector<MapProblem>& problems) {
-  ScreenBox onScreen = arrowOnScreenAtMapEnd(x, y, map.width);
+  Box onScreen = arrowOnScreenAtMapEnd(x, y, map.width);
   const int viewLeft = map.width - kDesignWidth;
   std::string view = " once the view reaches the map's end (it shows x " + span(viewLeft, map.width) + ")";
   if (!onScreen.inside(kScreen)) {

@@ -92,8 +92,8 @@ Enemy* Bot::nearestEnemy() const {
   return best;
 }
 
-// Loot is picked up round the hero's corner, not under the middle of his body.
-void Bot::collect(const Sprite* loot) { walkTo(loot->getPosition() + Vec2(hero()->getContentSize().width / 2, 0)); }
+// Loot is picked up under the middle of his body.
+void Bot::collect(const Sprite* loot) { walkTo(loot->getPosition()); }
 
 Sprite* Bot::nearestPickup(float withinX) const {
   Vec2 at = hero()->getPosition();

@@ -458,13 +458,53 @@ TEST_F(CombatTest, LootRollsFollowTheStagesCard) {
   EXPECT_TRUE(layer->getPickups()->empty());
 }
 
+// He takes loot with his body, whichever way he faces: what lies under the middle of his body
+// or its front (here 50 from the middle), and a little in front of his feet; not what lies beyond
+// it or over his head. (Once, only what lay about his picture's left corner.)
+TEST_F(CombatTest, LootIsTakenByTheHerosBody) {
+  GameLayer* layer = guardedStage();
+  Hero* hero = layer->getHero();
+  struct Case {
+    const char* where;
+    Vec2 offset;  // from the middle of his feet, ahead of him
+    bool taken;
+  };
+  const Case cases[] = {{"under the middle of his body", Vec2(0, 10), true},
+                        {"at the front of his body", Vec2(60, 10), true},
+                        {"in front of his feet", Vec2(0, -60), true},
+                        {"at his back", Vec2(-60, 10), true},
+                        {"a step ahead", Vec2(100, 10), false},
+                        {"a step behind", Vec2(-100, 10), false},
+                        {"over his head", Vec2(0, 120), false}};
+  for (bool right : {true, false}) {
+    for (const Case& c : cases) {
+      hero->setPosition(1500, 200);
+      hero->setFlippedX(right);
+      Vec2 feet = hero->groundPoint();
+      Sprite* pickup = Sprite::create("yuanbao1.png");
+      pickup->setTag(888);
+      layer->addChild(pickup, 5, 888);
+      pickup->setPosition(feet + Vec2(right ? c.offset.x : -c.offset.x, c.offset.y));
+      layer->getPickups()->addObject(pickup);
+      step();
+      bool taken = pickup->getParent() == nullptr;
+      EXPECT_EQ(taken, c.taken) << c.where << (right ? " facing right" : " facing left");
+      if (!taken) {
+        layer->getPickups()->removeObject(pickup);
+        pickup->removeFromParent();
+      }
+    }
+  }
+}
+
 TEST_F(CombatTest, PickupsUnderTheHeroAreCollectedOneAFrame) {
   GameLayer* layer = guardedStage();
   GameData* data = profile();
   int coin = data->getcoin(), money = data->getmoney();
   size_t items = data->getZhuangbei().size();
   int index = data->nextItemIndex();
-  // Three drops where the hero stands: an ingot, gold and a sword, plus one far away.
+  // Three drops where the hero stands (his feet's middle at 550, 200): an ingot, gold and a sword,
+  // plus one far away.
   auto drop = [&](const char* picture, int tag, Vec2 at) {
     Sprite* pickup = Sprite::create(picture);
     pickup->setTag(tag);
@@ -472,10 +512,10 @@ TEST_F(CombatTest, PickupsUnderTheHeroAreCollectedOneAFrame) {
     pickup->setPosition(at);
     layer->getPickups()->addObject(pickup);
   };
-  drop("yuanbao1.png", 888, Vec2(500, 200));
-  drop("yingzi.png", 889, Vec2(530, 250));
-  drop("zb305.png", 305, Vec2(470, 150));
-  drop("zb305.png", 777, Vec2(510, 210));  // a kind the table lacks
+  drop("yuanbao1.png", 888, Vec2(550, 200));
+  drop("yingzi.png", 889, Vec2(580, 250));
+  drop("zb305.png", 305, Vec2(520, 150));
+  drop("zb305.png", 777, Vec2(560, 210));  // a kind the table lacks
   drop("yingzi.png", 889, Vec2(900, 200));
   step();
   EXPECT_EQ(data->getcoin(), coin + 1);

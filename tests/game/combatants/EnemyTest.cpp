@@ -62,7 +62,7 @@ TEST_F(EnemyTest, StatsScaleWithLevel) {
     int hp, ap;
   };
   const Case cases[] = {
-      {1, 0, 1800, 130}, {1, 10, 5400, 260}, {1, 7, 4320, 221}, {8, 3, 9600, 455}, {9, 10, 36000, 3600}};
+      {1, 0, 2000, 150}, {1, 10, 6000, 300}, {1, 7, 4800, 255}, {8, 3, 16000, 1950}, {9, 10, 36000, 3600}};
   for (const Case& c : cases) {
     Enemy* enemy = make(c.kind, c.level);
     EXPECT_EQ(enemy->gethp(), c.hp) << c.kind << " " << c.level;
@@ -120,12 +120,18 @@ TEST_F(EnemyTest, BrainDecidesByDistance) {
     Decision decision;
   };
   const Case cases[] = {
-      {1, Vec2(150, -70), kWalks},    // close across but too far below: it climbs
-      {8, Vec2(150, -70), kStrikes},  // a big one reaches that far
+      // A soldier strikes from its place about the hero (or near it), where his swing lands.
+      {1, Vec2(90, 0), kStrikes},
+      {1, Vec2(120, 10), kStrikes},
+      {1, Vec2(-150, 30), kStrikes},
+      {1, Vec2(150, -35), kStrikes},
+      {8, Vec2(-90, 0), kStrikes},
+      {1, Vec2(150, -70), kWalks},    // close across but too far below: it climbs to its place
+      {8, Vec2(150, -70), kWalks},    // so does a big one: from there he could not answer it
+      {1, Vec2(90, 55), kWalks},      // deeper than his swing reaches
+      {1, Vec2(199, 0), kWalks},      // at the edge of its reach, but off its place
       {1, Vec2(700, 0), kStands},     // far ahead it waits
       {1, Vec2(-700, 0), kWalks},     // far behind it comes
-      {1, Vec2(199, 59), kStrikes},
-      {1, Vec2(-199, -59), kStrikes},
       {1, Vec2(200, 0), kWalks},
       {3, Vec2(-400, 300), kStrikes},  // the archers shoot from afar, where the window shows them
       {3, Vec2(460, -100), kStrikes},
@@ -150,14 +156,14 @@ TEST_F(EnemyTest, BrainDecidesByDistance) {
 }
 
 TEST_F(EnemyTest, WalksItsApproachSteps) {
-  // Climbing toward the hero from close by: one point across, half the step up.
+  // Close by it walks straight to its place about the hero: here the one a step out and below him.
   Enemy* climber = place(1, Vec2(150, -70));
   Vec2 start = climber->getPosition();
   climber->updateEnemy(kFrame);
-  EXPECT_EQ(walkEnd(climber, true), start + Vec2(1, 20));
+  EXPECT_EQ(walkEnd(climber, true), start + Vec2(0, 35));
   climber->removeFromParent();
   layer->getEnemies()->removeObject(climber);
-  // From far behind: a full or a half step of 160 across and 40 down toward the hero.
+  // From far behind: a full or a half step, 160 across and 40 toward his depth or half of each.
   Enemy* chaser = place(1, Vec2(-700, 50));
   start = chaser->getPosition();
   chaser->updateEnemy(kFrame);
@@ -184,20 +190,29 @@ TEST_F(EnemyTest, WalkSpeedAndFloor) {
   EXPECT_EQ(walker->getScaleX(), -1);  // turned toward the hero on its right
 }
 
-TEST_F(EnemyTest, StrikeLandsWhereverTheHeroIsUnlessTheEnemyWalks) {
-  Enemy* enemy = place(1, Vec2(100, 0));
-  hero->sethp(100000);
-  enemy->updateEnemy(kFrame);
-  ASSERT_EQ(enemy->getactionState(), Enemy::kAttacking);
-  EXPECT_FLOAT_EQ(enemy->getattackTimer(), 3);
-  // While the timer runs it neither strikes again nor moves.
-  hero->setPosition(1000 - 700, 200);  // the enemy is now far ahead and waits
-  clearSounds();
-  step(100);
-  EXPECT_LT(hero->gethp(), 100000);
-  // The enemies' own swing, not one of the hero's, and the blow landing on him.
-  EXPECT_EQ(sounds(), (std::vector<std::string>{"enemyattack.mp3", "hurt.mp3"}));
-  EXPECT_EQ(enemy->getactionState(), Enemy::kIdle);
+// The blow lands on a hero still where his swing could answer it, with its kind's strike sound and
+// its weapon's swing; on one who got away it does not.
+TEST_F(EnemyTest, StrikeLandsOnlyWhereTheHeroCanAnswerIt) {
+  for (bool getsAway : {false, true}) {
+    hero->setPosition(1000, 200);
+    Enemy* enemy = place(4, Vec2(100, 0));
+    hero->sethp(100000);
+    enemy->updateEnemy(kFrame);
+    ASSERT_EQ(enemy->getactionState(), Enemy::kAttacking);
+    EXPECT_FLOAT_EQ(enemy->getattackTimer(), 3);
+    // The enemy is now far ahead and waits: while the timer runs it neither strikes again nor moves.
+    if (getsAway) hero->setPosition(1000 - 700, 200);
+    clearSounds();
+    step(100);
+    EXPECT_EQ(hero->gethp() < 100000, !getsAway);
+    // Kind 4 strikes with "attack5.mp3"; the hurt sound only when it lands.
+    std::vector<std::string> heard = {"attack5.mp3", "enemyattack.mp3"};
+    if (!getsAway) heard.push_back("hurt.mp3");
+    EXPECT_EQ(sounds(), heard);
+    EXPECT_EQ(enemy->getactionState(), Enemy::kIdle);
+    enemy->removeFromParent();
+    layer->getEnemies()->removeObject(enemy);
+  }
 }
 
 // Whatever height it starts from, a soldier or a general strikes with its feet on the hero's
@@ -319,7 +334,7 @@ TEST_F(EnemyTest, HurtPushesAwayAndShowsTheNumber) {
   step(10);
   EXPECT_FLOAT_EQ(right->getPositionX(), rightX + 50);
   EXPECT_FLOAT_EQ(left->getPositionX(), leftX - 50);
-  EXPECT_EQ(right->gethp(), 1800 - 100);
+  EXPECT_EQ(right->gethp(), 2000 - 100);
   // Near the right end of the map it stays where it is.
   Enemy* cornered = place(1, Vec2(3820 - hero->groundPoint().x, 0));
   cornered->hurt(100, 50);
@@ -413,7 +428,7 @@ TEST_F(EnemyTest, KillingBlowStartsTheDeathAndHidesTheBody) {
 
 TEST_F(EnemyTest, HealthBarFollowsHitPoints) {
   Enemy* enemy = place(1, Vec2(700, 0));
-  enemy->hurt(450, 0);  // a quarter of kind 1's 1800
+  enemy->hurt(500, 0);  // a quarter of kind 1's 2000
   step();
   EXPECT_FLOAT_EQ(enemy->getHealthBar()->getPercentage(), 75);
 }

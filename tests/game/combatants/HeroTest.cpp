@@ -166,9 +166,11 @@ TEST_F(HeroTest, AttackGates) {
   EXPECT_TRUE(plays("attack1"));
 }
 
-// A swing from a run always shows: the run stops, the swing plays where he stands, and the
-// run takes up again when it ends if the stick is still held.
-TEST_F(HeroTest, AttackingWhileRunningStopsTheRunForTheSwing) {
+// A swing from a run shows while he runs on: the hit box, the swing's frames, and his steps all
+// at once; the run's frames take up again when the swing has played, without a start sound.
+// Letting go of the stick stops him, swing and all. A swing from standing plays on once the stick
+// moves him.
+TEST_F(HeroTest, SwingingOnTheRunKeepsHimRunning) {
   auto hold = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       layer->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 1);
@@ -180,25 +182,51 @@ TEST_F(HeroTest, AttackingWhileRunningStopsTheRunForTheSwing) {
   EXPECT_EQ(hero->attack4(), nullptr);  // the one attack that needs the hero standing
   layer->attack3();
   ASSERT_EQ(layer->getHeroBullets().size(), 1u);
-  EXPECT_EQ(hero->getactionState(), 6);
+  EXPECT_EQ(hero->getactionState(), Hero::kRunning);
   float x = hero->getPositionX();
   hold(1);
   EXPECT_TRUE(plays("attack2"));
   hold(30);  // "attack2" is 14 frames of 0.1 s
-  EXPECT_EQ(hero->getactionState(), 6);
-  EXPECT_EQ(hero->getPositionX(), x);
-  clearSounds();
-  hold(90);
   EXPECT_EQ(hero->getactionState(), Hero::kRunning);
-  EXPECT_GT(hero->getPositionX(), x);
+  EXPECT_TRUE(hero->swingShows());
+  EXPECT_FLOAT_EQ(hero->getPositionX(), x + 31 * 8);
+  clearSounds();
+  hold(60);
+  EXPECT_FALSE(hero->swingShows());
+  EXPECT_TRUE(plays("run"));
   EXPECT_TRUE(sounds().empty()) << "a run taken up again makes no start sound";
-  // Let go in the middle of a swing: it still plays out, then he stands.
-  RefPtr<Bullet> hit = hero->attack1();
+  layer->attack1();
+  hold(2);
+  ASSERT_TRUE(hero->swingShows());
   layer->onJoystickDeactivated(nullptr);
-  step();
-  EXPECT_EQ(hero->getactionState(), 4);
-  step(60);
+  EXPECT_FALSE(hero->swingShows());
   EXPECT_EQ(hero->getactionState(), Hero::kIdle);
+  step(60);
+  layer->attack2();
+  EXPECT_EQ(hero->getactionState(), 5);
+  x = hero->getPositionX();
+  hold(5);
+  EXPECT_EQ(hero->getactionState(), Hero::kRunning);
+  EXPECT_TRUE(hero->swingShows());
+  EXPECT_FLOAT_EQ(hero->getPositionX(), x + 5 * 8);
+}
+
+// Holding the stick and pressing attack every half second covers the ground of a free run, or
+// near it.
+TEST_F(HeroTest, MashingWhileRunningCoversTheGroundOfAFreeRun) {
+  auto run = [&](bool mash) {
+    hero->setPosition(180, 200);
+    layer->onJoystickDeactivated(nullptr);
+    step(31);
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+      if (mash && frame % 30 == 0) layer->attack();
+      layer->onJoystickUpdate(nullptr, 0, Vec2(1, 0), 1);
+      step();
+    }
+    return hero->getPositionX() - 180;
+  };
+  float free = run(false), mashing = run(true);
+  EXPECT_GE(mashing, 0.85f * free) << mashing << " of " << free;
 }
 
 TEST_F(HeroTest, AnimationsTakeTheirFramesFromTheSheet) {

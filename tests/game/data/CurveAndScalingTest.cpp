@@ -56,7 +56,7 @@ TEST_F(CurveAndScalingTest, EnemyKindsInOrder) {
   std::vector<EnemyType> kinds = Config::sharedConfig()->getEnemyType();
   ASSERT_EQ(kinds.size(), 17u);
   const struct { int type, hp, ap, xp; } rows[] = {
-      {1, 1800, 130, 20},     {2, 2600, 170, 30},     {3, 4000, 500, 50}, {7, 8000, 1500, 200}, {8, 6000, 350, 500},
+      {1, 2000, 150, 20},     {2, 3000, 200, 30},     {3, 4000, 500, 50}, {7, 8000, 1500, 200}, {8, 10000, 1500, 500},
       {11, 18000, 1800, 800}, {14, 20000, 2000, 1000}, {17, 20000, 2000, 300},
   };
   for (const auto& row : rows) {

@@ -108,21 +108,17 @@ TEST_F(BoxesTest, BodiesBandAndReachAreTheOnesTheFightReads) {
                             Rect(0, static_cast<float>(layer->walkingBandTop()), width, 0)};
   EXPECT_EQ(boxesOf(layer, Kind::BandEdge), band);
   std::vector<Rect> reaches;
-  for (Enemy* enemy : {soldier, general}) {
-    Vec2 at = enemy->groundPoint();
-    Size reach = enemy->reach();
-    reaches.push_back(Rect(at.x - reach.width, at.y - reach.height, 2 * reach.width, 2 * reach.height));
-  }
+  for (Enemy* enemy : {soldier, general}) reaches.push_back(enemy->strikeZone());
   EXPECT_EQ(boxesOf(layer, Kind::EnemyReach), reaches);
 }
 
-// The reach drawn is where the brain strikes: the hero's feet just inside each edge draw a blow,
-// just outside they do not.
-TEST_F(BoxesTest, AnEnemyStrikesWhereItsDrawnReachHoldsTheHerosFeet) {
+// The zone drawn is where the blow lands: the hero's feet just inside each edge let it land, just
+// outside they do not.
+TEST_F(BoxesTest, AnEnemysBlowLandsWhereItsDrawnZoneHoldsTheHerosFeet) {
   struct Case {
     int kind;
     const char* edge;
-    float across, depth;  // where his feet stand: 0 the reach's middle, ±1 its edges
+    float across, depth;  // where his feet stand: 0 the zone's middle, ±1 its edges
   };
   const Case cases[] = {{1, "right", 1, 0}, {1, "left", -1, 0}, {1, "top", 0, 1}, {1, "bottom", 0, -1},
                         {8, "top", 0, 1}, {8, "bottom", 0, -1}, {8, "right", 1, 0}};
@@ -131,15 +127,13 @@ TEST_F(BoxesTest, AnEnemyStrikesWhereItsDrawnReachHoldsTheHerosFeet) {
     for (float inset : {-1.0f, 1.0f}) {  // inside, outside
       GameLayer* layer = battle();
       Enemy* enemy = addEnemy(layer, c.kind, Vec2(1000, 250));
-      std::vector<Rect> reach = boxesOf(layer, Kind::EnemyReach);
-      ASSERT_EQ(reach.size(), 1u);
-      Vec2 feet(reach[0].getMidX() + c.across * (reach[0].size.width / 2 + inset),
-                reach[0].getMidY() + c.depth * (reach[0].size.height / 2 + inset));
+      std::vector<Rect> zone = boxesOf(layer, Kind::EnemyReach);
+      ASSERT_EQ(zone.size(), 1u);
+      Vec2 feet(zone[0].getMidX() + c.across * (zone[0].size.width / 2 + inset),
+                zone[0].getMidY() + c.depth * (zone[0].size.height / 2 + inset));
       Hero* hero = layer->getHero();
       hero->setPosition(feet.x - hero->getContentSize().width / 2, feet.y);
-      enemy->updateEnemy(kFrame);
-      bool strikes = enemy->getactionState() == Enemy::kAttacking;
-      EXPECT_EQ(strikes, inset < 0) << c.kind << " " << c.edge << (inset < 0 ? " inside" : " outside");
+      EXPECT_EQ(enemy->reachesHero(), inset < 0) << c.kind << " " << c.edge << (inset < 0 ? " inside" : " outside");
       layer->removeFromParent();
     }
   }

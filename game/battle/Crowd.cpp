@@ -1,0 +1,64 @@
+#include "battle/Crowd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combatants/Enemy.h"
+#include "combatants/Hero.h"
+
+using namespace engine;
+
+namespace {
+
+Vec2 offsetOf(const rules::CrowdPlace& place) { return Vec2(place.across, place.depth); }
+
+// An enemy that is about the hero and fights him hand to hand.
+bool comesForAPlace(const Enemy& enemy, Vec2 hero) {
+  if (enemy.isRanged() || !enemy.isActive() || enemy.getactionState() == Enemy::kDead) return false;
+  return std::fabs(enemy.groundPoint().x - hero.x) < rules::kCrowdReach;
+}
+
+}  // namespace
+
+std::optional<Vec2> Crowd::placeOf(const Enemy* enemy, const Hero& hero, const RefArray<Enemy>& enemies, long frame) {
+  if (frame != sharedIn_ || std::find(seen_.begin(), seen_.end(), enemy) == seen_.end()) {
+    shareOut(hero, enemies);
+    sharedIn_ = frame;
+  }
+  for (int i = 0; i < rules::kCrowdPlaceCount; ++i) {
+    if (holders_[i].get() == enemy) return offsetOf(rules::kCrowdPlaces[i]);
+  }
+  return std::nullopt;
+}
+
+void Crowd::shareOut(const Hero& hero, const RefArray<Enemy>& enemies) {
+  Vec2 at = hero.groundPoint();
+  std::vector<Enemy*> comers;
+  seen_.clear();
+  for (Enemy* enemy : enemies) {
+    seen_.push_back(enemy);
+    if (comesForAPlace(*enemy, at)) comers.push_back(enemy);
+  }
+  // Whoever has left the crowd gives its place up; whoever holds one keeps it.
+  for (WeakRef<Enemy>& holder : holders_) {
+    if (holder && std::find(comers.begin(), comers.end(), holder.get()) == comers.end()) holder.reset();
+  }
+  auto holdsAPlace = [this](const Enemy* enemy) {
+    return std::any_of(std::begin(holders_), std::end(holders_), [enemy](const WeakRef<Enemy>& h) { return h.get() == enemy; });
+  };
+  comers.erase(std::remove_if(comers.begin(), comers.end(), holdsAPlace), comers.end());
+  auto distance = [at](const Enemy* enemy) { return enemy->groundPoint().distance(at); };
+  std::stable_sort(comers.begin(), comers.end(), [&](const Enemy* a, const Enemy* b) { return distance(a) < distance(b); });
+  for (Enemy* comer : comers) {
+    Vec2 feet = comer->groundPoint();
+    int best = -1;
+    float bestWalk = 0;
+    for (int i = 0; i < rules::kCrowdPlaceCount; ++i) {
+      if (holders_[i]) continue;
+      float walk = feet.distance(at + offsetOf(rules::kCrowdPlaces[i]));
+      if (best < 0 || walk < bestWalk) best = i, bestWalk = walk;
+    }
+    if (best < 0) return;  // every place is held: the rest wait
+    holders_[best] = comer;
+  }
+}
