@@ -172,6 +172,9 @@ void Enemy::updateEnemy(float dt) {
 // little way off.
 void Enemy::closeIn(Vec2 self, Vec2 hero) {
   std::optional<Vec2> place = battle->placeBesideHero(this);
+  // A blow under way goes on while he stays within its reach; if he leaves it, the enemy goes
+  // after him and the blow never lands.
+  if (actionState == kAttacking && reachesHero()) return;
   if (!place) {
     float side = self.x >= hero.x ? 1.0f : -1.0f;
     if (std::fabs(self.x - hero.x) > rules::kWaitingDistance) {

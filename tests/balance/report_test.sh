@@ -1,5 +1,5 @@
 #!/bin/sh
-# The balance report on a tiny campaign (three stages, one boss, a city the hero is too weak for,
+# The balance report on a tiny campaign (three stages, a city with its boss the hero is too weak for,
 # two seeds): the simulator's CSV has its header and one row per battle and seed, in seed and
 # battle order, and is the same whether the two seeds play in two processes or one after the
 # other in one (the game starts afresh between them); the plotting script draws its PNGs and an

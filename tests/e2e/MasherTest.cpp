@@ -1,5 +1,6 @@
 // The opening against a new player who mostly mashes (tools/balance/Masher.h), on the real HUD
-// of the binary from a new profile: stages 0 to 3, the first boss included, give way to him.
+// of the binary from a new profile: stages 0 to 3 give way to him, each met by walking on into
+// the last one's go-on arrow.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,8 +18,8 @@ std::string masherTouches(int frames) {
   return script.text();
 }
 
-// Five minutes of play: these seeds clear stage 3 in 224 to 266 s (the slowest of
-// balance_sim --masher's 24 seeds in 293 s).
+// Five minutes of play: these seeds clear stage 3 in 132 to 156 s (balance_sim --masher's 24
+// seeds in 134 to 155 s).
 constexpr int kFrames = 300 * 60;
 
 class Masher : public ::testing::TestWithParam<int> {};
@@ -39,12 +40,6 @@ TEST_P(Masher, ClearsTheOpeningFromANewProfile) {
   EXPECT_EQ(std::vector<int>(cleared.begin(), cleared.begin() + 4), (std::vector<int>{0, 1, 2, 3}));
   long stageThree = run.events("stage-clear")[3]["frame"];
   for (const auto& fall : run.events("hero-died")) EXPECT_GT(fall["frame"].get<long>(), stageThree);
-  // The boss of stage 3 fell to him: its kill is in the trace.
-  bool bossKilled = false;
-  for (const auto& kill : run.events("kill")) {
-    bossKilled |= kill["kind"] == 8 && kill["frame"].get<long>() <= stageThree;
-  }
-  EXPECT_TRUE(bossKilled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Masher, ::testing::Range(1, 6));

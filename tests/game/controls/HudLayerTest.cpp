@@ -18,9 +18,9 @@ using engine::Vec2;
 
 namespace {
 
-// Campaign stage 0 has no boss; stage 3 ends in a kind-8 general.
+// Campaign stage 0 has no boss; stage 7 ends in a kind-9 general, the first boss.
 constexpr int kPlainStage = 0;
-constexpr int kBossStage = 3;
+constexpr int kBossStage = 7;
 
 class HudLayerTest : public HudFixture {
  protected:

@@ -89,7 +89,7 @@ TEST_F(GameTablesTest, CampaignStages) {
     }
     EXPECT_TRUE(isKind(row.sword)) << s;
     EXPECT_TRUE(row.card == -1 || row.card == 0 || isKind(row.card)) << s;
-    if (s % 4 == 3) {
+    if (s % 4 == 3 && s >= 7) {  // the first boss waits until stage 7
       int kind = kBossKinds[(s / 4) % 5];
       EXPECT_EQ(row.picture, "head" + std::to_string(kind) + ".png") << s;
       EXPECT_FALSE(row.boss.empty()) << s;

@@ -15,6 +15,9 @@ namespace assetgen {
 namespace {
 
 constexpr int kBossKindCount = sizeof rules::kPanelBossKinds / sizeof rules::kPanelBossKinds[0];
+// A new player meets the first boss once he has had the chance to dress for it: the general of
+// stage 3 would be a wall for a hero of level 3 with nothing worn.
+constexpr int kFirstBossStage = 7;
 
 struct Reader {
   const TiledMap& map;
@@ -78,7 +81,8 @@ WalkingBand walkingBand(int level, bool hasBlock) {
 
 int scheduledBoss(int level) {
   if (rules::isCityLevel(level)) return rules::kPanelBossKinds[(level - rules::kFirstCityLevel) % kBossKindCount];
-  return level % 4 == 3 ? rules::kPanelBossKinds[(level / 4) % kBossKindCount] : 0;
+  bool bossStage = level % 4 == 3 && level >= kFirstBossStage;
+  return bossStage ? rules::kPanelBossKinds[(level / 4) % kBossKindCount] : 0;
 }
 
 std::vector<std::string> checkPlayable(const TiledMap& map) {

@@ -14,8 +14,9 @@ struct WalkingBand {
 };
 WalkingBand walkingBand(int level, bool hasBlock);
 
-// The boss kind a level must carry (0 for none): every fourth campaign stage and every city,
-// taking the kinds with a boss panel in turn, as the stage and city tables give their bosses.
+// The boss kind a level must carry (0 for none): every fourth campaign stage from stage 7 on and
+// every city, taking the kinds with a boss panel in turn, as the stage and city tables give their
+// bosses.
 int scheduledBoss(int level);
 
 // Everything that would make the map unplayable (game/rules/StagePlayability.h, as the battle
