@@ -793,6 +793,59 @@ TEST_F(CombatTest, FallenHeroEndsTheBattleAndThePanelOpensASecondLater) {
   EXPECT_EQ(panel->getLocalZOrder(), 100);
 }
 
+// The frame the last enemy goes is the frame the hero falls: the fall ends the fight first, so
+// the stage is neither cleared nor paid, and stays unwon.
+TEST_F(CombatTest, AHeroWhoFallsAsTheLastEnemyGoesGetsNoStageClear) {
+  GameLayer* layer = emptyStage();
+  Enemy* last = addEnemy(layer, 1, Vec2(2500, 200));
+  last->hurt(100000, 0);
+  for (int i = 0; i < 400 && last->isVisible(); ++i) step();  // it lies there, then hides
+  ASSERT_FALSE(last->isVisible());
+  ASSERT_EQ(layer->getEnemies()->count(), 1u) << "taken off in the next frame";
+  int money = profile()->getmoney(), opened = profile()->progress().highestOpenStage();
+  layer->getHero()->sethp(0);
+  step();
+  EXPECT_EQ(layer->getHero()->getactionState(), Hero::kDead);
+  step(120);
+  EXPECT_FALSE(layer->isStageCleared());
+  EXPECT_FALSE(layer->getFlow()->isVisible());
+  EXPECT_FALSE(profile()->getstageWon());
+  EXPECT_EQ(profile()->getmoney(), money);
+  EXPECT_EQ(profile()->progress().highestOpenStage(), opened);
+}
+
+// A kill's loot lands 50 points below the enemy's middle, wherever and whatever it was: about
+// the feet of a soldier, a little above those of a general.
+TEST_F(CombatTest, AKillsLootLandsUnderTheEnemysMiddle) {
+  GameLayer* layer = emptyStage();
+  layer->getHero()->setVisible(false);  // no brain runs: the enemies stay where they are put
+  struct Case {
+    int kind;
+    Vec2 at;  // the enemy's position, its middle
+  };
+  const Case cases[] = {{1, Vec2(1200, 150)}, {4, Vec2(2400, 260)}, {9, Vec2(1800, 300)}, {12, Vec2(3000, 180)}};
+  for (const Case& c : cases) {
+    int drops = 0;
+    for (int kill = 0; kill < 60; ++kill) {
+      Enemy* enemy = addEnemy(layer, c.kind, c.at);
+      enemy->hurt(enemy->gethp() + 1, 0);
+      enemy->stopAllActions();
+      enemy->setVisible(false);  // done lying there
+      size_t before = layer->getPickups()->count();
+      step();
+      ASSERT_EQ(layer->getEnemies()->count(), 0u);
+      if (layer->getPickups()->count() == before) continue;
+      ++drops;
+      Sprite* loot = layer->getPickups()->objectAtIndex(layer->getPickups()->count() - 1);
+      EXPECT_EQ(loot->getPosition(), Vec2(c.at.x, c.at.y - 50)) << c.kind;
+      EXPECT_EQ(loot->getLocalZOrder(), 5);
+      layer->getPickups()->removeObject(loot);
+      loot->removeFromParent();
+    }
+    EXPECT_GT(drops, 3) << c.kind;  // about one kill in five drops something here
+  }
+}
+
 // The battle's walks over its lists take enemies and loot off while something else walks them
 // too: everything stays readable until that walk ends, and is freed after.
 TEST_F(CombatTest, EnemiesAndLootLeaveWhileAWalkHoldsThem) {

@@ -2,6 +2,7 @@
 // hurt and dying.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "battle/GameLayer.h"
@@ -12,8 +13,10 @@
 #include "engine/resource/Caches.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/base/RefPtr.h"
 #include "fight/Bullet.h"
 #include "game/battle/BattleFixture.h"
+#include "rules/EffectSheets.h"
 
 using namespace engine;
 
@@ -241,6 +244,126 @@ TEST_F(EnemyTest, BlowsLandFeetToFeet) {
   }
 }
 
+// He can always hit what hits him: whatever the kind and wherever it starts from, above or below
+// his feet, to his left or right, whenever its blow lands his basic swing from where he stands,
+// turned to it, lands on it too.
+TEST_F(EnemyTest, WhateverStrikesTheHeroHisSwingStrikesBack) {
+  const int meleeKinds[] = {1, 2, 4, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16};
+  const float side[] = {150, -150};
+  for (int kind : meleeKinds) {
+    int blows = 0;
+    for (float across : side) {
+      for (int depth = -120; depth <= 120; depth += 10) {
+        hero->setPosition(1000, 200);
+        hero->sethp(10000000);
+        Enemy* enemy = place(kind, Vec2(across, static_cast<float>(depth)));
+        bool landed = false;
+        for (int frame = 0; frame < 600 && !landed; ++frame) {
+          step();
+          landed = hero->gethp() < 10000000;
+        }
+        if (landed) {
+          ++blows;
+          hero->setFlippedX(enemy->getPositionX() > hero->bodyCentre().x);
+          RefPtr<Bullet> swing = hero->attack();
+          ASSERT_NE(swing, nullptr);
+          EXPECT_TRUE(swing->getHitRect().intersectsRect(enemy->getBoundingBox()))
+              << "kind " << kind << " from " << across << ", " << depth << " struck from "
+              << enemy->groundPoint().x - hero->groundPoint().x << ", " << enemy->groundPoint().y - 200;
+          hero->idle(nullptr);
+        }
+        enemy->removeFromParent();
+        layer->getEnemies()->removeObject(enemy);
+      }
+    }
+    EXPECT_GT(blows, 40) << "kind " << kind << " hardly ever struck";
+  }
+}
+
+// The brain goes to the blow's moment: the sound of the kind's strike ("attack%d.mp3", its kind
+// mod 6, plus 1), and the swing of its weapon with it.
+TEST_F(EnemyTest, ABlowSoundsItsKindsStrike) {
+  const int meleeKinds[] = {1, 2, 4, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16};
+  for (int kind : meleeKinds) {
+    hero->sethp(10000000);
+    Enemy* enemy = place(kind, Vec2(90, 0));
+    clearSounds();
+    enemy->egjyes(enemy);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"attack" + std::to_string(kind % 6 + 1) + ".mp3", "enemyattack.mp3",
+                                                  "hurt.mp3"}))
+        << kind;
+    enemy->removeFromParent();
+    layer->getEnemies()->removeObject(enemy);
+    step(20);  // past the hurt cry's gap
+  }
+}
+
+// Kinds 7, 8, 10 and 11 show an effect as they strike, 150 ahead of them toward the hero and 20
+// up, mirrored when he is on their left: 17, 18, then 1 and 1; every other kind none.
+TEST_F(EnemyTest, EveryKindShowsItsOwnStrikeEffect) {
+  std::map<int, int> effects = {{7, 17}, {8, 18}, {10, 1}, {11, 1}};
+  for (int kind = 1; kind <= 17; ++kind) {
+    for (float across : {-300.0f, 300.0f}) {  // the hero to its right, to its left
+      Enemy* enemy = place(kind, Vec2(across, 0));
+      size_t before = layer->getChildrenCount();
+      enemy->attack();
+      std::vector<Sprite*> added;
+      for (size_t i = before; i < layer->getChildrenCount(); ++i) {
+        if (auto* sprite = dynamic_cast<Sprite*>(layer->getChildren()[i])) added.push_back(sprite);
+      }
+      auto effect = effects.find(kind);
+      if (effect == effects.end()) {
+        EXPECT_TRUE(added.empty()) << kind;
+      } else {
+        ASSERT_EQ(added.size(), 1u) << kind;
+        bool heroRight = across < 0;
+        SpriteFrame* first = SpriteFrameCache::getInstance()->getSpriteFrameByName(rules::effectFrame(effect->second, 0));
+        EXPECT_TRUE(added[0]->isFrameDisplayed(first)) << kind;
+        Vec2 at = enemy->getPosition();
+        EXPECT_EQ(added[0]->getPosition(), Vec2(at.x + (heroRight ? 150 : -150), at.y + 20)) << kind;
+        EXPECT_EQ(added[0]->isFlippedX(), !heroRight) << kind;
+      }
+      enemy->removeFromParent();
+      layer->getEnemies()->removeObject(enemy);
+    }
+  }
+}
+
+// Melee enemies about the hero take places of their own: on both sides of him, at several depths,
+// their bars clear of one another; those who find every place held wait a little way off.
+TEST_F(EnemyTest, ACrowdSurroundsTheHeroInPlacesOfItsOwn) {
+  hero->sethp(100000000);
+  std::vector<Enemy*> crowd;
+  for (int i = 0; i < 9; ++i) {
+    crowd.push_back(place(i % 3 == 2 ? 9 : 1, Vec2(260 + 40.0f * i, i % 2 ? 30.0f : -20.0f)));
+  }
+  step(60 * 8);
+  std::vector<Enemy*> close, waiting;
+  for (Enemy* enemy : crowd) (enemy->reachesHero() ? close : waiting).push_back(enemy);
+  ASSERT_EQ(close.size(), 6u);
+  std::set<int> sides, depths;
+  for (Enemy* enemy : close) {
+    Vec2 offset = enemy->groundPoint() - hero->groundPoint();
+    sides.insert(offset.x > 0 ? 1 : -1);
+    depths.insert(static_cast<int>(std::lround(offset.y / 10)));
+  }
+  EXPECT_EQ(sides.size(), 2u);
+  EXPECT_GE(depths.size(), 3u);
+  auto barOf = [this](Enemy* enemy) {
+    Rect local = enemy->getHealthBar()->getBoundingBox();
+    Vec2 a = layer->convertToNodeSpace(enemy->convertToWorldSpace(local.origin));
+    Vec2 b = layer->convertToNodeSpace(enemy->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY())));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+  };
+  for (size_t i = 0; i < close.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_GT(close[i]->groundPoint().distance(close[j]->groundPoint()), 30) << "two on one spot";
+      EXPECT_FALSE(barOf(close[i]).intersectsRect(barOf(close[j]))) << i << " " << j;
+    }
+  }
+  for (Enemy* enemy : waiting) EXPECT_GE(std::fabs(enemy->groundPoint().x - hero->groundPoint().x), 250);
+}
+
 // A fallen hero is left alone: no blow, no volley.
 TEST_F(EnemyTest, NobodyStrikesAFallenHero) {
   Enemy* soldier = place(1, Vec2(120, 0));
@@ -263,6 +386,53 @@ TEST_F(EnemyTest, WalkingOffMidSwingCancelsTheBlow) {
   EXPECT_EQ(hero->gethp(), 100000);
   EXPECT_GT(enemy->getattackTimer(), 0);
   EXPECT_LT(enemy->getattackTimer(), 3);
+}
+
+// A hit ends a walk: the push shows, and the walk does not carry the enemy on over it.
+TEST_F(EnemyTest, AKnockBackMovesAWalkingEnemyToo) {
+  hero->setVisible(false);  // no brain runs: the walks below are the only ones
+  Enemy* hit = place(1, Vec2(-800, 0));
+  Enemy* twin = place(1, Vec2(-800, 200));
+  const float end = twin->getPositionX() + 200;
+  for (Enemy* walker : {hit, twin}) walker->move(end, walker->getPositionY());
+  step(30);
+  ASSERT_EQ(hit->getactionState(), Enemy::kWalking);
+  float x = hit->getPositionX();
+  hit->hurt(10, 50);  // away from the hero, on its right: to the left
+  step(60);
+  EXPECT_FLOAT_EQ(hit->getPositionX(), x - 50);
+  EXPECT_EQ(hit->getactionState(), Enemy::kIdle);
+  EXPECT_FLOAT_EQ(twin->getPositionX(), end);  // unhit, it walked on to its walk's end
+}
+
+// The archers' volleys: which picture flies, of which projectile kind, from which muzzle.
+TEST_F(EnemyTest, VolleysOfEachShootingKind) {
+  struct Case {
+    int kind;
+    const char* picture;
+    int projectileKind;
+    std::vector<float> muzzles;  // across from its centre
+  };
+  const Case cases[] = {{3, "gong1.png", 1, {13}}, {5, "gong2.png", 1, {13, -13}}, {12, "gong4.png", 2, {-140}},
+                        {17, "gong5.png", 2, {-140}}};
+  for (const Case& c : cases) {
+    enemy_bullet->removeAllObjects();
+    Enemy* archer = place(c.kind, Vec2(400, 0));
+    archer->shoot(0);
+    ASSERT_EQ(enemy_bullet->count(), c.muzzles.size()) << c.kind;
+    Vec2 at = archer->getPosition();
+    for (size_t i = 0; i < c.muzzles.size(); ++i) {
+      Bullet* shot = enemy_bullet->objectAtIndex(i);
+      EXPECT_EQ(shot->getTexture(), TextureCache::getInstance()->addImage(c.picture)) << c.kind;
+      EXPECT_EQ(shot->getKind(), c.projectileKind) << c.kind;
+      EXPECT_EQ(shot->getAP(), archer->getattackPower());
+      EXPECT_EQ(shot->getPosition(), Vec2(at.x + c.muzzles[i], at.y + 3 + 0.3f * archer->getContentSize().height))
+          << c.kind;
+    }
+    archer->removeFromParent();
+    layer->getEnemies()->removeObject(archer);
+  }
+  enemy_bullet->removeAllObjects();
 }
 
 TEST_F(EnemyTest, ArchersFireFourVolleysFiveSecondsApart) {

@@ -8,6 +8,7 @@
 #include "engine/resource/Caches.h"
 #include "fight/Bullet.h"
 #include "game/battle/BattleFixture.h"
+#include "rules/EffectSheets.h"
 
 using namespace engine;
 
@@ -77,19 +78,19 @@ TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
     int state;
     Rect box;  // (rx, ry, w, h)
     Vec2 effect;
-    bool hasEffect;
+    int effectType;  // 0: none, the arrow flies instead
   };
   const Case cases[] = {
-      {&Hero::attack, 3, Rect(50, -50, 200, 100), Vec2(150, 0), true},
-      {&Hero::attack1, 4, Rect(0, -50, 200, 100), Vec2(100, 0), true},
-      {&Hero::attack2, 5, Rect(50, -80, 200, 200), Vec2(150, 40), true},
-      {&Hero::attack3, 6, Rect(50, -50, 300, 100), Vec2(100, 20), true},
-      {&Hero::attack4, 7, Rect(0, -80, 300, 200), Vec2(150, 20), true},
-      {&Hero::attack5, 8, Rect(0, -120, 300, 250), Vec2(150, 20), true},
-      {&Hero::attack6, 9, Rect(40, 0, 150, 100), Vec2(0, 0), false},
-      {&Hero::attack7, 10, Rect(0, -150, 250, 300), Vec2(100, 20), true},
-      {&Hero::attack8, 11, Rect(0, -100, 200, 200), Vec2(100, 20), true},
-      {&Hero::attack9, 12, Rect(-100, -150, 400, 300), Vec2(100, 20), true},
+      {&Hero::attack, 3, Rect(50, -50, 200, 100), Vec2(150, 0), 18},
+      {&Hero::attack1, 4, Rect(0, -50, 200, 100), Vec2(100, 0), 19},
+      {&Hero::attack2, 5, Rect(50, -80, 200, 200), Vec2(150, 40), 16},
+      {&Hero::attack3, 6, Rect(50, -50, 300, 100), Vec2(100, 20), 3},
+      {&Hero::attack4, 7, Rect(0, -80, 300, 200), Vec2(150, 20), 7},
+      {&Hero::attack5, 8, Rect(0, -120, 300, 250), Vec2(150, 20), 1},
+      {&Hero::attack6, 9, Rect(40, 0, 150, 100), Vec2(0, 0), 0},
+      {&Hero::attack7, 10, Rect(0, -150, 250, 300), Vec2(100, 20), 12},
+      {&Hero::attack8, 11, Rect(0, -100, 200, 200), Vec2(100, 20), 14},
+      {&Hero::attack9, 12, Rect(-100, -150, 400, 300), Vec2(100, 20), 8},
   };
   for (bool right : {true, false}) {
     for (const Case& c : cases) {
@@ -110,10 +111,12 @@ TEST_F(HeroTest, HitBoxesAndEffectsOfEveryAttackBothWays) {
       EXPECT_EQ(hero->getactionState(), c.state);
       std::vector<Sprite*> added = newSprites(before);
       ASSERT_EQ(added.size(), 1u) << c.state;
-      if (c.hasEffect) {
+      if (c.effectType) {
         EXPECT_EQ(added[0]->getPosition(), Vec2(right ? 1000 + c.effect.x : 1100 - c.effect.x, 300 + c.effect.y))
             << c.state << " " << right;
         EXPECT_EQ(added[0]->isFlippedX(), !right) << c.state;
+        SpriteFrame* first = SpriteFrameCache::getInstance()->getSpriteFrameByName(rules::effectFrame(c.effectType, 0));
+        EXPECT_TRUE(added[0]->isFrameDisplayed(first)) << c.state << " plays effect " << c.effectType;
       } else {
         EXPECT_EQ(added[0]->getTag(), 901);  // the arrow instead of an effect
         EXPECT_EQ(added[0]->getPosition(), Vec2(right ? 1000 : 1100, 300));
@@ -297,6 +300,25 @@ TEST_F(HeroTest, HurtCostsAtLeastTenAndTheWayOfTheHitChoosesTheDefence) {
     }
   }
   EXPECT_EQ(hero->getPosition(), Vec2(180, 300));  // never pushed
+}
+
+// A crowd's blows come fast: his cry of pain sounds at most every quarter of a second.
+TEST_F(HeroTest, TheHurtCryAFewTimesASecond) {
+  auto cries = [&] {
+    std::vector<std::string> played = sounds();
+    return std::count(played.begin(), played.end(), "hurt.mp3");
+  };
+  hero->sethp(1000000);
+  clearSounds();
+  for (int i = 0; i < 3; ++i) hero->hurt(rules::Hit::blowOf(1), 500, 40);
+  EXPECT_EQ(cries(), 1);
+  EXPECT_EQ(hero->gethp() < 1000000 - 3 * 300, true) << "every blow costs, heard or not";
+  step(10);
+  hero->hurt(rules::Hit::blowOf(1), 500, 40);
+  EXPECT_EQ(cries(), 1);
+  step(6);
+  hero->hurt(rules::Hit::shot(), 500, 20);
+  EXPECT_EQ(cries(), 2);
 }
 
 TEST_F(HeroTest, PotionHealsHalfUpToTheMaximum) {
