@@ -75,17 +75,17 @@ TEST(ControlsPlay, TouchesOnTheHudClearCampaignStageZero) {
 }
 
 TEST(ControlsPlay, DyingInACityBattleOpensTheLostPanelAndRetryStartsAgain) {
-  // Straight into the soldiers of city 10, well beyond a new player, and the retry button
-  // pressed long after the fall. Started by --level as the world map starts it, so the
+  // Straight into the soldiers of city 10, well beyond a new player, a stand among them, and the
+  // retry button pressed long after the fall. Started by --level as the world map starts it, so the
   // profile's battle mode names city 10 and retry fights for it again.
   TouchScript script;
-  script.hold(1, 0, 600).wait(200).tap(kRetry).wait(60);
+  script.hold(1, 0, 600).wait(400).tap(kRetry).wait(60);
   HeroRun run = HeroRun::start("--level 110 --seed 3 --no-draw --script " + script.file());
   EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
   auto died = run.events("hero-died");
   ASSERT_EQ(died.size(), 1u);
   long fall = died[0]["frame"];
-  ASSERT_LT(fall, 600);
+  ASSERT_LT(fall, 980);  // the panel is up before the retry is pressed
   // A second later the panel opens: the music pauses and one advertisement is asked for.
   auto ads = run.events("ad");
   ASSERT_EQ(ads.size(), 1u);

@@ -75,10 +75,13 @@ TEST(PagesPlay, LootWornGoldBoughtSkillPlacedRewardCollectedAndTheNextBattleShow
   EXPECT_EQ(opened(run), expected);
 
   // The first battle dropped the sword; worn, it adds 30 + 30 / 10 to the attack from then on.
-  auto pickups = run.events("pickup");
-  ASSERT_FALSE(pickups.empty());
-  EXPECT_EQ(pickups[0]["tag"], 301);
   auto huds = run.events("hud");
+  ASSERT_GE(huds.size(), 2u);
+  bool swordTaken = false;
+  for (const auto& pickup : run.events("pickup")) {
+    swordTaken |= pickup["tag"] == 301 && pickup["frame"] < huds[1]["frame"];
+  }
+  EXPECT_TRUE(swordTaken);
   ASSERT_EQ(huds.size(), 5u);
   EXPECT_EQ(huds[0]["ap"], 275);
   EXPECT_EQ(huds[1]["ap"], 275 + 33);

@@ -75,7 +75,8 @@ class TouchScript {
   }
   // Stage 0, from where the battle puts the hero: two groups of soldiers between x 730 and
   // 1620. The hero goes down to about y 150, then sweeps the field to and fro, fighting at every
-  // stop, and drinks both potions on the way. The go-on arrow stands at x 2020, 108 to 208 high.
+  // stop, and drinks both potions on the way. The go-on arrow is drawn at x 2050 to 2150, y 223 to
+  // 323.
   TouchScript& sweepStageZero() {
     x_ = 180;
     hold(0, -1, 38);
