@@ -105,8 +105,9 @@ TEST_F(PlantedShooterTest, TheBalanceToolCountsItsHitsAsShots) {
   Stats armoured{1000, 5000, 100000, 0};
   EXPECT_LT(fightingPower(armoured, threat), fightingPower(armoured, unplanted));
 
-  // A blow of kind 2 at level 10 (attack 340) gets through no armour: the least loss, 10 a blow,
-  // so the hero survives more than 99; a shot meets his magic defence of 0 and takes 338.
-  EXPECT_EQ(reportCell(rules::shooters(), kPlanted), " 10/8 · >99 ");
-  EXPECT_EQ(reportCell(planted, kPlanted), " 10/8 · 14 ");
+  // A blow of kind 2 at level 10 (attack 400) gets through no armour: the least loss, 10 a blow,
+  // so the hero survives more than 99; a shot meets his magic defence of 0 and takes 398. Its
+  // 9000 hit points take 12 basic hits, or 10 of the skill.
+  EXPECT_EQ(reportCell(rules::shooters(), kPlanted), " 12/10 · >99 ");
+  EXPECT_EQ(reportCell(planted, kPlanted), " 12/10 · 12 ");
 }
