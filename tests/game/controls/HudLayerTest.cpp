@@ -401,12 +401,15 @@ TEST_F(HudLayerTest, ASecondFingerSwingsWhileTheFirstHoldsTheStick) {
   input()->touchEnded(button, 2);
   step();
   EXPECT_EQ(sounds(), (std::vector<std::string>{"attack2.mp3"}));
-  EXPECT_EQ(hero()->getactionState(), Hero::kBasicAttack);
-  step(90);
+  // The swing shows while he runs on.
+  EXPECT_TRUE(hero()->swingShows());
   EXPECT_EQ(hero()->getactionState(), Hero::kRunning);
   float x = hero()->getPositionX();
   step(5);
   EXPECT_NEAR(hero()->getPositionX(), x + 40, 0.01);
+  step(90);
+  EXPECT_FALSE(hero()->swingShows());
+  EXPECT_EQ(hero()->getactionState(), Hero::kRunning);
   input()->touchEnded({235, 135}, 1);
   step();
   EXPECT_EQ(hero()->getactionState(), Hero::kIdle);
