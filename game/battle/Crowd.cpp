@@ -44,11 +44,13 @@ void Crowd::shareOut(const Hero& hero, const RefArray<Enemy>& enemies) {
     if (holder && std::find(comers.begin(), comers.end(), holder.get()) == comers.end()) holder.reset();
   }
   auto holdsAPlace = [this](const Enemy* enemy) {
-    return std::any_of(std::begin(holders_), std::end(holders_), [enemy](const WeakRef<Enemy>& h) { return h.get() == enemy; });
+    return std::any_of(std::begin(holders_), std::end(holders_),
+                       [enemy](const WeakRef<Enemy>& holder) { return holder.get() == enemy; });
   };
   comers.erase(std::remove_if(comers.begin(), comers.end(), holdsAPlace), comers.end());
   auto distance = [at](const Enemy* enemy) { return enemy->groundPoint().distance(at); };
-  std::stable_sort(comers.begin(), comers.end(), [&](const Enemy* a, const Enemy* b) { return distance(a) < distance(b); });
+  std::stable_sort(comers.begin(), comers.end(),
+                   [&](const Enemy* a, const Enemy* b) { return distance(a) < distance(b); });
   for (Enemy* comer : comers) {
     Vec2 feet = comer->groundPoint();
     int best = -1;

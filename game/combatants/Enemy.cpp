@@ -183,7 +183,8 @@ void Enemy::closeIn(Vec2 self, Vec2 hero) {
     return;
   }
   Vec2 goal = hero + *place;
-  bool there = std::fabs(self.x - goal.x) <= rules::kPlaceLeewayAcross && std::fabs(self.y - goal.y) <= rules::kPlaceLeewayDepth;
+  bool there = std::fabs(self.x - goal.x) <= rules::kPlaceLeewayAcross &&
+               std::fabs(self.y - goal.y) <= rules::kPlaceLeewayDepth;
   if (!there) {
     approach(self, goal);
   } else if (reachesHero()) {
