@@ -13,6 +13,7 @@
 #include "game/controls/HudFixture.h"
 #include "rules/Fonts.h"
 #include "rules/GoOnArrow.h"
+#include "rules/HudLayout.h"
 
 using engine::Vec2;
 
@@ -413,4 +414,28 @@ TEST_F(HudLayerTest, ASecondFingerSwingsWhileTheFirstHoldsTheStick) {
   input()->touchEnded({235, 135}, 1);
   step();
   EXPECT_EQ(hero()->getactionState(), Hero::kIdle);
+}
+
+// The HUD's buttons cover, as drawn, the boxes the maps keep their go-on arrows clear of.
+TEST_F(HudLayerTest, TheButtonsCoverTheBoxesTheArrowsKeepClearOf) {
+  placeSkills({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+  startBattle(kPlainStage);
+  auto onScreen = [](const engine::Node* node) {
+    engine::Size size = node->getContentSize();
+    engine::Vec2 a = node->convertToWorldSpace(Vec2(0, 0)), b = node->convertToWorldSpace(Vec2(size.width, size.height));
+    return rules::Box{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  };
+  std::vector<const engine::Node*> drawn = {hud->getAttackItem()};
+  for (int slot = 1; slot <= 4; ++slot) drawn.push_back(hud->getSkillButton(slot)->getNormalSprite());
+  drawn.push_back(hud->getPotionItem());
+  ASSERT_EQ(hud->getJoystick()->getDock()->getChildrenCount(), 1u);  // the base's picture
+  drawn.push_back(hud->getJoystick()->getDock()->getChildren()[0]);
+  ASSERT_EQ(drawn.size(), std::size(rules::kHudButtons));
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    rules::Box box = onScreen(drawn[i]), rule = rules::kHudButtons[i].box;
+    EXPECT_NEAR(box.x, rule.x, 0.01) << rules::kHudButtons[i].name;
+    EXPECT_NEAR(box.y, rule.y, 0.01) << rules::kHudButtons[i].name;
+    EXPECT_NEAR(box.width, rule.width, 0.01) << rules::kHudButtons[i].name;
+    EXPECT_NEAR(box.height, rule.height, 0.01) << rules::kHudButtons[i].name;
+  }
 }
