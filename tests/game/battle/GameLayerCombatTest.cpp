@@ -481,16 +481,16 @@ TEST_F(CombatTest, LootIsTakenByTheHerosBody) {
       hero->setPosition(1500, 200);
       hero->setFlippedX(right);
       Vec2 feet = hero->groundPoint();
-      Sprite* pickup = Sprite::create("yuanbao1.png");
+      RefPtr<Sprite> pickup = Sprite::create("yuanbao1.png");  // held past the frame it may be taken in
       pickup->setTag(888);
-      layer->addChild(pickup, 5, 888);
+      layer->addChild(pickup.get(), 5, 888);
       pickup->setPosition(feet + Vec2(right ? c.offset.x : -c.offset.x, c.offset.y));
-      layer->getPickups()->addObject(pickup);
+      layer->getPickups()->addObject(pickup.get());
       step();
       bool taken = pickup->getParent() == nullptr;
       EXPECT_EQ(taken, c.taken) << c.where << (right ? " facing right" : " facing left");
       if (!taken) {
-        layer->getPickups()->removeObject(pickup);
+        layer->getPickups()->removeObject(pickup.get());
         pickup->removeFromParent();
       }
     }
