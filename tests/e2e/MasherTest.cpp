@@ -18,8 +18,8 @@ std::string masherTouches(int frames) {
   return script.text();
 }
 
-// Five minutes of play: these seeds clear stage 3 in 132 to 156 s (balance_sim --masher's 24
-// seeds in 134 to 155 s).
+// Five minutes of play: these seeds clear stage 3 in 134 to 144 s (balance_sim --masher's 24
+// seeds in 125 to 147 s).
 constexpr int kFrames = 300 * 60;
 
 class Masher : public ::testing::TestWithParam<int> {};
