@@ -38,7 +38,6 @@ const Color3B kBlue(0, 0, 255);
 constexpr float kHintNod = 8;  // points, toward the arrow and back
 constexpr float kHintNodsPerSecond = 1.5f;
 constexpr float kPi = 3.14159265f;
-constexpr float kPauseFromTop = 40;       // the pause button's centre
 static_assert(HudLayer::kSkillSlots == rules::kHudSkillSlots, "a button for every slot of the skill bar");
 
 Size winSize() { return Director::getInstance()->getWinSize(); }
@@ -215,7 +214,7 @@ void HudLayer::addPauseButton() {
   pauseItem = MenuItemImage::create(rules::kHudPause, rules::kHudPausePressed, [this](Ref* sender) { pauseBattle(sender); });
   pauseItem->setRoundHitArea(true);
   Menu* menu = singleButtonMenu(pauseItem);
-  menu->setPosition(winSize().width / 2, winSize().height - kPauseFromTop);
+  menu->setPosition(rules::kPauseButtonX, rules::kPauseButtonY);
   addChild(menu, kPanelZ);
 }
 

@@ -10,11 +10,13 @@ namespace rules {
 // The whole screen.
 constexpr Box kScreen{0, 0, kDesignWidth, kDesignHeight};
 
-// The pictures' sides: the attack button, a skill button, the potion button, the stick's base.
+// The pictures' sides: the attack button, a skill button, the potion button, the stick's base,
+// the pause button.
 constexpr int kAttackButtonSide = 130;
 constexpr int kSkillButtonSide = 72;
 constexpr int kPotionButtonSide = 80;
 constexpr int kStickBaseSide = 120;
+constexpr int kPauseButtonSide = 64;
 
 // Their centres. The attack button sits in the bottom-right corner, a little over the edge; the
 // four skill slots curve round it from its left to above it.
@@ -24,6 +26,8 @@ constexpr float kSkillSlotCentres[kHudSkillSlots][2] = {
     {kDesignWidth - 192, 36}, {kDesignWidth - 160, 104}, {kDesignWidth - 104, 152}, {kDesignWidth - 32, 168}};
 constexpr float kPotionButtonX = kDesignWidth / 2.0f, kPotionButtonY = 40;
 constexpr float kStickX = 135, kStickY = 135;
+// The pause button at the top, between the hero's panel and the boss's.
+constexpr float kPauseButtonX = kDesignWidth / 2.0f, kPauseButtonY = kDesignHeight - 40.0f;
 
 // Every button of the HUD, as the player's thumb sees it.
 struct HudButton {
@@ -38,6 +42,7 @@ constexpr HudButton kHudButtons[] = {
     {"skill slot 4", squareAround(kSkillSlotCentres[3][0], kSkillSlotCentres[3][1], kSkillButtonSide)},
     {"the potion button", squareAround(kPotionButtonX, kPotionButtonY, kPotionButtonSide)},
     {"the stick", squareAround(kStickX, kStickY, kStickBaseSide)},
+    {"the pause button", squareAround(kPauseButtonX, kPauseButtonY, kPauseButtonSide)},
 };
 
 // The first HUD button `box` would lie under, or nullptr when it is clear of them all.

@@ -430,6 +430,7 @@ TEST_F(HudLayerTest, TheButtonsCoverTheBoxesTheArrowsKeepClearOf) {
   drawn.push_back(hud->getPotionItem());
   ASSERT_EQ(hud->getJoystick()->getDock()->getChildrenCount(), 1u);  // the base's picture
   drawn.push_back(hud->getJoystick()->getDock()->getChildren()[0]);
+  drawn.push_back(hud->getPauseItem());
   ASSERT_EQ(drawn.size(), std::size(rules::kHudButtons));
   for (size_t i = 0; i < drawn.size(); ++i) {
     rules::Box box = onScreen(drawn[i]), rule = rules::kHudButtons[i].box;

@@ -12,7 +12,8 @@ namespace assetgen {
 namespace {
 
 // The HUD lays its buttons out by these sides; the paintings below are drawn for them.
-static_assert(rules::kStickBaseSide == 120 && rules::kPotionButtonSide == 80 && rules::kAttackButtonSide == 130,
+static_assert(rules::kStickBaseSide == 120 && rules::kPotionButtonSide == 80 && rules::kAttackButtonSide == 130 &&
+                  rules::kPauseButtonSide == 64,
               "the HUD's buttons are painted at the sides it lays them out by");
 
 // Status plaque, 250 × 64. The game lays its blue "LV" text over the upper half and the bar
@@ -288,7 +289,7 @@ void goOnHint(const Context& context) {
 
 // The pause button, 64 × 64: a lacquer disc with two gold bars.
 void pauseButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, name, 64, 64, [pressed](Canvas& c) {
+  paintPicture(context, name, rules::kPauseButtonSide, rules::kPauseButtonSide, [pressed](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 32, 31, 28, pressed, palette::kLacquer);
     double dy = pressed ? 1.5 : 0;
