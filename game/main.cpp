@@ -1,4 +1,6 @@
 // The hero binary: parses the command line and hands the run to the engine.
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -76,6 +78,18 @@ bool writable(const char* option, const char* text, std::string& error) {
   return false;
 }
 
+// A folder the run will use: one that is there, or for the data folder one still to be made.
+bool folderCheck(const char* option, const char* text, bool mayBeMissing, std::string& error) {
+  struct stat info {};
+  if (::stat(text, &info) == 0 ? S_ISDIR(info.st_mode) : mayBeMissing && errno == ENOENT) return true;
+  error = std::string(option) + " " + text + " is not a folder";
+  return false;
+}
+bool isFolder(const char* option, const char* text, std::string& error) { return folderCheck(option, text, false, error); }
+bool isFolderOrNone(const char* option, const char* text, std::string& error) {
+  return folderCheck(option, text, true, error);
+}
+
 template <bool engine::RunOptions::*flag>
 bool setFlag(const char*, CommandLine& line, std::string&) {
   line.run.*flag = true;
@@ -121,7 +135,10 @@ const Option kOptions[] = {
        return writable("--frame-times", text, error);
      }},
     {"--data-dir", "DIR", "a folder", "writable folder for settings and save files",
-     setText<&engine::RunOptions::dataDir>},
+     [](const char* text, CommandLine& line, std::string& error) {
+       line.run.dataDir = text;
+       return isFolderOrNone("--data-dir", text, error);
+     }},
     {"--assets", "DIR", "a folder", "asset root (default: found beside the binary)",
      setText<&engine::RunOptions::assetsDir>},
     {"--seed", "N", "a number", "seeds both random sources",
@@ -187,6 +204,13 @@ const Option kOptions[] = {
      [](const char* text, CommandLine& line, std::string& error) {
        line.run.recordPath = text;
        return writable("--record", text, error);
+     }},
+    {"--shots", "DIR", "a folder",
+     "the folder the script's or the replay's shot lines write into (their\n"
+     "paths taken inside it); without it a replay's shot lines write nothing",
+     [](const char* text, CommandLine& line, std::string& error) {
+       line.run.shotFolder = text;
+       return isFolder("--shots", text, error);
      }},
     {"--replay", "FILE", "a file",
      "play a recording back: its seed, clock, level and input; refused, with\n"
@@ -264,6 +288,7 @@ std::string checkTogether(CommandLine& line) {
     if (std::string error = takeReplay(line); !error.empty()) return error;
   }
   if (run.forceReplay && !line.replay) return "--force goes with --replay";
+  if (!run.shotFolder.empty() && !line.replay && !line.given.count("--script")) return "--shots goes with --script or --replay";
   if (!run.recordPath.empty() && !line.uiFile.empty()) return "--record and --ui do not go together";
   if (line.level >= 0) run.startChoices = {{"level", std::to_string(line.level)}};
   if (!line.uiFile.empty() && line.level >= 0) return "--ui and --level do not go together";
@@ -296,7 +321,8 @@ int main(int argc, char** argv) {
     if (!option) return fail("unknown option " + name);
     const char* text = option->value ? (i + 1 < argc ? argv[++i] : nullptr) : nullptr;
     std::string error;
-    line.given.insert(name);
+    // The later would silently win over the earlier.
+    if (!line.given.insert(name).second) return fail(name + " is given twice");
     if (option->value && (!text || !*text)) return fail(name + " needs " + option->needs);
     if (!option->read(text, line, error)) return fail(error.empty() ? name + " needs " + option->needs : error);
   }

@@ -41,6 +41,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/TreeHash.h"
 #include "engine/storage/WriteLog.h"
+#include "engine/storage/WriteQueue.h"
 
 namespace engine {
 
@@ -221,6 +222,10 @@ class FrameLoop {
   void step();
   // False when a picture could not be written.
   bool drawAndSave(const std::vector<std::string>& shots);
+  // Where a script's shot line writes: inside the shot folder when there is one; "" (told once)
+  // when it may not write.
+  std::string shotPath(long frame, const std::string& named);
+  void tellShotsOnce(long frame, const std::string& what);
   bool budgetSpent() const {
     return options_.frames >= 0 && Director::getInstance()->getFrameCount() >= options_.frames;
   }
@@ -294,9 +299,31 @@ void FrameLoop::deliver(ScriptEvent input) {
   }
 }
 
+void FrameLoop::tellShotsOnce(long frame, const std::string& what) {
+  if (toldNoShots_) return;
+  log("frame %ld: %s", frame, what.c_str());
+  toldNoShots_ = true;
+}
+
+std::string FrameLoop::shotPath(long frame, const std::string& named) {
+  if (options_.replay && options_.shotFolder.empty()) {
+    tellShotsOnce(frame, "the replay's shot lines write no pictures without --shots DIR (" + named + " and any later)");
+    return "";
+  }
+  std::string path = shotPathInside(options_.shotFolder, named);
+  if (path.empty()) {
+    tellShotsOnce(frame, "the shot " + named + " names a place outside --shots " + options_.shotFolder +
+                             "; it is skipped (and any later one)");
+  }
+  return path;
+}
+
 void FrameLoop::deliverScript(long frame, std::vector<std::string>& shots) {
   for (const ScriptEvent& event : options_.script.eventsAt(frame)) {
-    if (event.kind == ScriptEvent::Kind::Shot) shots.push_back(event.text);
+    if (event.kind == ScriptEvent::Kind::Shot) {
+      std::string path = shotPath(frame, event.text);
+      if (!path.empty()) shots.push_back(path);
+    }
     else if (event.kind == ScriptEvent::Kind::Quit) quit_ = true;
     else deliver(event);
   }
@@ -313,10 +340,9 @@ void FrameLoop::step() {
 
 bool FrameLoop::drawAndSave(const std::vector<std::string>& shots) {
   if (options_.noDraw) {  // nothing is drawn, so there is no picture to keep
-    if (!shots.empty() && !toldNoShots_) {
-      log("frame %ld: the script's shots write no pictures with --no-draw (%s and any later)",
-          Director::getInstance()->getFrameCount() - 1, shots.front().c_str());
-      toldNoShots_ = true;
+    if (!shots.empty()) {
+      tellShotsOnce(Director::getInstance()->getFrameCount() - 1,
+                    "the script's shots write no pictures with --no-draw (" + shots.front() + " and any later)");
     }
     return true;
   }
@@ -378,6 +404,8 @@ void FrameLoop::pollWindowEvents() {
 FrameLoop::Turn FrameLoop::turn() {
   Director* director = Director::getInstance();
   auto begun = Clock::now();  // the window's input is taken first
+  WriteGroup frame;  // what the input and the steps of one turn change reaches the disk whole
+  WriteQueue::getInstance()->deliverResults();
   pollWindowEvents();
   if (!director->isAnimating()) {
     last_ = Clock::now();
@@ -405,7 +433,11 @@ int FrameLoop::run() {
   if (options_.headless) {
     while (!quit_) {
       auto begun = Clock::now();
-      step();
+      {
+        WriteGroup frame;  // what one frame changes reaches the disk whole
+        step();
+      }
+      WriteQueue::getInstance()->deliverResults();
       auto stepped = Clock::now();
       if (!options_.noDraw) director->drawFrame();
       timeFrame(begun, stepped, Clock::now());
@@ -567,6 +599,19 @@ struct Application::RunState {
   std::unique_ptr<FrameLoop> loop;
 };
 
+std::string shotPathInside(const std::string& folder, const std::string& named) {
+  if (folder.empty()) return named;
+  if (named.empty() || named[0] == '/') return "";
+  for (size_t start = 0;;) {
+    size_t slash = named.find('/', start);
+    std::string part = named.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (part.empty() || part == "..") return "";
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return (folder.back() == '/' ? folder : folder + "/") + named;
+}
+
 Application::Application() {
   delete g_application;
   g_application = this;
@@ -622,14 +667,22 @@ int Application::run(const RunOptions& options) {
     return shutDown(1);
   }
   if (!dataDir.empty()) files->setWritablePath(dataDir);
+  // One game per profile: a second one on the same folder is refused before it reads anything.
+  std::string refused;
+  if (!files->claimWritableFolder(refused)) {
+    std::fprintf(stderr, "hero: %s\n", refused.c_str());
+    return shutDown(1);
+  }
   // Beside the assets, and in the player's own folder, where a file can be dropped without rights.
   if (!options.headless) {
     controllers::loadMappings({files->getAssetRoot() + kControllerMappings, files->getWritablePath() + kControllerMappings});
   }
+  WriteQueue::getInstance()->startThread();
   return shutDown(play());
 }
 
 int Application::shutDown(int status) {
+  WriteQueue::getInstance()->stopThread();
   if (state_ && !state_->scratch.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(state_->scratch, ignored);
@@ -667,7 +720,11 @@ int Application::endPlay(int status) {
   RunState& state = *state_;
   bool launched = state.loop != nullptr;
   long lastFrame = Director::getInstance()->getFrameCount() - 1;
+  // What is queued is written first, so that a settings file whose latest write failed is
+  // written once more, as are values set but never flushed.
+  WriteQueue::getInstance()->drain();
   Settings::getInstance()->flushIfDirty();
+  WriteQueue::getInstance()->drain();
   if (int unsaved = reportUnsavedFiles()) status = status ? status : unsaved;
   Director::destroy();
   if (!trace::close() && status == 0) status = 1;

@@ -25,6 +25,10 @@ struct RunOptions {
   long long frames = -1;         // stop after this many frames (-1: run until quit)
   InputScript script;            // scripted input, already read
   std::string screenshotPath;    // PNG of the last frame
+  // The folder a script's shot lines write into (their paths taken inside it); "" writes them
+  // where they say, except in a replay, whose shot lines then write nothing: a replay file from
+  // someone else must not choose what the player's files are replaced with.
+  std::string shotFolder;
   std::string tracePath;         // event log
   std::string frameTimesPath;    // each frame's wall-clock times, written at exit
   std::string dataDir;           // writable folder
@@ -59,6 +63,10 @@ struct RunOptions {
   // where they first differ, status 1).
   std::optional<std::string> expectedTrace;
 };
+
+// Where a script's shot line naming `named` writes when shots go into `folder`: inside it, or ""
+// when `named` is absolute or climbs out with "..". With no folder, where it says.
+std::string shotPathInside(const std::string& folder, const std::string& named);
 
 // The application delegate: the engine creates the platform, then calls these. run() owns the
 // frame loop until the window closes, the frame budget is spent or the script quits.

@@ -13,7 +13,10 @@ constexpr size_t kMaxDocumentBytes = size_t(16) << 20;
 // Event logs read back to compare a run with.
 constexpr size_t kMaxTraceBytes = size_t(64) << 20;
 // Files the game itself writes (settings, save files): small, and rewritten whole at each change.
+// The writer refuses to write more than this, so the game never writes what it would not read back.
 constexpr size_t kMaxSaveFileBytes = size_t(1) << 20;
+// Files that one change of the writable folder replaces together.
+constexpr size_t kMaxFilesPerChange = 16;
 // Picture files (PNG, JPEG, texture containers).
 constexpr size_t kMaxImageFileBytes = size_t(64) << 20;
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ namespace {
 // "<file>.tmp-<pid>-XXXXXX": the writer's process id tells a crashed writer's leftovers from a
 // running one's.
 const char kTemporaryMark[] = ".tmp-";
+// Copies kept of one unreadable file, "<file>.broken-1" and up.
+constexpr int kMostKeptAside = 1000;
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
@@ -31,16 +34,6 @@ bool writeAll(int fd, const std::string& data) {
     done += static_cast<size_t>(n);
   }
   return true;
-}
-
-// Makes the rename itself durable.
-void syncFolderOf(const std::string& path) {
-  std::string folder = path.substr(0, path.find_last_of('/') + 1);
-  if (folder.empty()) folder = ".";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 // Read once: the umask can only be read by setting it, and the game never changes it. The owner
@@ -66,11 +59,55 @@ long writerOf(const std::string& name) {
   return shaped ? pid : 0;
 }
 
+// Renames `from` to `to` unless `to` exists (EEXIST then). Where the system cannot do that in
+// one step (no renameat2, as in the browser), the game is the folder's only writer, so looking
+// first is enough.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  struct stat info {};
+  if (::lstat(to.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#endif
+}
+
 bool isRunning(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
 bool isTemporaryName(const std::string& name) { return writerOf(name) != 0; }
+
+void syncFolderOf(const std::string& path) {
+  std::string folder = path.substr(0, path.find_last_of('/') + 1);
+  if (folder.empty()) folder = ".";
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool keepAside(const std::string& path, std::string& keptAs, int& error) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    error = errno;
+    return errno == ENOENT;
+  }
+  for (int n = 1; n < kMostKeptAside; ++n) {
+    std::string aside = path + ".broken-" + std::to_string(n);
+    // Never over an earlier copy, even one that appears while we look.
+    if (renameNoReplace(path, aside)) {
+      keptAs = aside;
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  error = errno;
+  return false;
+}
 
 bool writeFileAtomically(const std::string& path, const std::string& data, int* error) {
   std::string temp = path + kTemporaryMark + std::to_string(::getpid()) + "-XXXXXX";

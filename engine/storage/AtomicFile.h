@@ -14,6 +14,14 @@ bool writeFileAtomically(const std::string& path, const std::string& data, int* 
 // longer run. Another running writer's files are left alone.
 void removeStaleTemporaries(const std::string& folder);
 
+// Makes the renames and removals in the folder of `path` durable.
+void syncFolderOf(const std::string& path);
+
+// Renames whatever is at `path` to the first free "<path>.broken-N" (N from 1 to 999), never over
+// an earlier copy: true with `keptAs` set, or true with it left empty when nothing was there;
+// false with `error` set when it cannot. Logs nothing.
+bool keepAside(const std::string& path, std::string& keptAs, int& error);
+
 // Whether a temporary file of this process's writers ends this name (tests).
 bool isTemporaryName(const std::string& name);
 

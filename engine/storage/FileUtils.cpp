@@ -13,7 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/WriteLog.h"
+#include "engine/storage/ChangeJournal.h"
 
 namespace engine {
 
@@ -29,11 +29,6 @@ bool isRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
 // Folders the game creates hold the player's profile: only the user may look inside, whatever
 // the umask (mkdir's mode passes through it; chmod's does not).
 void makeFolders(const std::string& folder) {
@@ -41,6 +36,18 @@ void makeFolders(const std::string& folder) {
     if (i < folder.size() && folder[i] != '/') continue;
     std::string part = folder.substr(0, i);
     if (::mkdir(part.c_str(), 0700) == 0) ::chmod(part.c_str(), 0700);
+  }
+}
+
+// A data folder others may write in is closed as a new one is made: they could plant files or
+// links where the game writes. One the user merely lets others read is left as it is.
+void makePrivate(const std::string& folder, mode_t mode) {
+  if ((mode & 022) == 0) return;
+  if (::chmod(folder.c_str(), 0700) == 0) {
+    log("the data folder %s was open to others (%03o); made it private", folder.c_str(), unsigned(mode & 0777));
+  } else {
+    log("the data folder %s is open to others (%03o) and cannot be made private: %s", folder.c_str(),
+        unsigned(mode & 0777), std::strerror(errno));
   }
 }
 
@@ -55,21 +62,6 @@ std::string homeFolder() {
     return found->pw_dir;
   }
   return std::string();
-}
-
-// Renames `from` to `to` unless `to` exists (EEXIST then). Where the system cannot do that in
-// one step (no renameat2, as in the browser), the game is the folder's only writer, so looking
-// first is enough.
-bool renameNoReplace(const std::string& from, const std::string& to) {
-#ifdef RENAME_NOREPLACE
-  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
-#else
-  if (exists(to)) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.c_str(), to.c_str()) == 0;
-#endif
 }
 
 const char* kindOf(mode_t mode) {
@@ -231,52 +223,43 @@ std::string FileUtils::defaultWritablePath() {
 
 std::string FileUtils::getWritablePath() const {
   std::string path = writablePath_.empty() ? defaultWritablePath() : writablePath_;
-  if (!path.empty() && path != preparedPath_) {
-    makeFolders(path);
-    removeStaleTemporaries(path);
-    preparedPath_ = path;
+  if (!path.empty() && path != claimedPath_ && path != triedPath_) {
+    triedPath_ = path;
+    std::string why;
+    if (!claimWritableFolder(why)) log("%s", why.c_str());
   }
   return path;
+}
+
+bool FileUtils::claimWritableFolder(std::string& why) const {
+  std::string path = writablePath_.empty() ? defaultWritablePath() : writablePath_;
+  if (path.empty()) {
+    why = "no folder for settings and save files: neither XDG_DATA_HOME nor HOME is set";
+    return false;
+  }
+  if (path == claimedPath_) return true;
+  makeFolders(path);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    why = "the data folder " + path + " cannot be made: " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    why = "the data folder " + path + " is " + kindOf(info.st_mode);
+    return false;
+  }
+  makePrivate(path, info.st_mode);
+  if (!lock_.acquire(path, why)) return false;
+  // The folder is ours alone now: what a killed run of the game left is safe to finish or sweep.
+  removeStaleTemporaries(path);
+  completeUnfinishedChange(path);
+  claimedPath_ = path;
+  return true;
 }
 
 std::string FileUtils::getWritableFilePath(const std::string& name) const {
   std::string folder = getWritablePath();
   return folder.empty() ? std::string() : folder + name;
-}
-
-bool FileUtils::moveAside(const std::string& fullPath) const {
-  if (!exists(fullPath)) return true;
-  for (int n = 1; n < 1000; ++n) {
-    std::string aside = fullPath + ".broken-" + std::to_string(n);
-    // Never over an earlier copy, even one that appears while we look.
-    if (renameNoReplace(fullPath, aside)) {
-      log("%s could not be read; kept it as %s", fullPath.c_str(), aside.c_str());
-      return true;
-    }
-    if (errno != EEXIST) break;
-  }
-  int failure = errno;
-  log("%s could not be read and cannot be kept aside (%s); it is not replaced", fullPath.c_str(), std::strerror(failure));
-  errno = failure;
-  return false;
-}
-
-bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath, bool keepOldAside) const {
-  int error = 0;
-  bool written = false;
-  if (fullPath.empty()) {
-    error = ENOENT;  // no writable folder
-  } else if (keepOldAside && !moveAside(fullPath)) {
-    error = errno ? errno : EIO;
-  } else {
-    written = writeFileAtomically(fullPath, data, &error);
-  }
-  if (written) {
-    WriteLog::getInstance()->succeeded(fullPath);
-  } else {
-    WriteLog::getInstance()->failed(fullPath, error);
-  }
-  return written;
 }
 
 }  // namespace engine

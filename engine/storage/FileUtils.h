@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Limits.h"
+#include "engine/storage/FolderLock.h"
 
 namespace engine {
 
@@ -51,31 +52,29 @@ class FileUtils {
   std::string getStringFromFile(const std::string& fullPath, size_t maxBytes = limits::kMaxDocumentBytes) const;
   std::vector<uint8_t> getDataFromFile(const std::string& fullPath, size_t maxBytes = limits::kMaxImageFileBytes) const;
 
-  // The writable folder, always ending in '/', created private to the user on first use, when
-  // the stale temporary files of crashed writers are removed from it. "" when there is none: no
-  // folder was given and neither XDG_DATA_HOME nor the user's home folder is known.
+  // The writable folder, always ending in '/', claimed at its first use (see claimWritableFolder;
+  // a claim that fails is logged). "" when there is none: no folder was given and neither
+  // XDG_DATA_HOME nor the user's home folder is known.
   void setWritablePath(const std::string& folder);
   std::string getWritablePath() const;
+  // Makes the writable folder (private to the user, as is one found open to others) and holds it
+  // for this process alone (FolderLock); then sweeps what killed writers left: their temporary
+  // files, and the change journal, which is completed. False with `why` set when it is no
+  // folder or another process holds it. The folder held before is let go.
+  bool claimWritableFolder(std::string& why) const;
   // The full path of a file in the writable folder; "" when there is no folder.
   std::string getWritableFilePath(const std::string& name) const;
   // $XDG_DATA_HOME/hero/ or ~/.local/share/hero/; "" when neither is known.
   static std::string defaultWritablePath();
-
-  // Replaces a file of the writable folder atomically (see writeFileAtomically) and reports the
-  // outcome to the WriteLog, which tells the player of failures. When `keepOldAside` is set, a
-  // file already at that name is first renamed to "<name>.broken-N" (its bytes are never copied);
-  // if that fails nothing is written.
-  bool writeStringToFile(const std::string& data, const std::string& fullPath, bool keepOldAside = false) const;
-  // Renames whatever is at `fullPath` to the first free "<name>.broken-N"; true when nothing is
-  // left at the name. Logs what it did.
-  bool moveAside(const std::string& fullPath) const;
 
  private:
   FileUtils();
   std::string assetRoot_;
   std::vector<std::string> searchPaths_;
   std::string writablePath_;
-  mutable std::string preparedPath_;  // the writable folder once created and swept
+  mutable std::string claimedPath_;  // the writable folder held
+  mutable std::string triedPath_;    // the last one claimed at its first use, held or not
+  mutable FolderLock lock_;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/storage/Json.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/base/Limits.h"
@@ -9,32 +8,6 @@
 namespace engine::json {
 
 namespace {
-
-// How deep arrays and objects nest, outside strings and comments. The writer recurses per
-// level, so a document nested past the limit is refused before it is built.
-int nestingDepth(const std::string& text) {
-  int depth = 0, deepest = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\') ++i;
-      }
-    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      i = text.find('\n', i);
-      if (i == std::string::npos) break;
-    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      i = text.find("*/", i + 2);
-      if (i == std::string::npos) break;
-      ++i;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
 
 bool refuse(const std::string& what, const char* why, Value& out) {
   log("%s: not valid JSON (%s), ignored", what.c_str(), why);
@@ -47,11 +20,20 @@ bool refuse(const std::string& what, const char* why, Value& out) {
 bool parse(const std::string& text, Value& out, const std::string& what) {
   // A NUL would end the text for other readers: whatever follows it is not part of the document.
   if (text.find('\0') != std::string::npos) return refuse(what, "it holds a NUL byte", out);
-  if (nestingDepth(text) > limits::kMaxJsonDepth) {
+  // The depth is the parser's own, so comments and strings end where the parser says they do.
+  // The parser itself keeps its levels on the heap; the writer and the readers recurse per
+  // level, so a document nested past the limit is not built beyond it.
+  bool tooDeep = false;
+  auto depthLimit = [&tooDeep](int depth, Value::parse_event_t event, Value&) {
+    bool opens = event == Value::parse_event_t::object_start || event == Value::parse_event_t::array_start;
+    if (opens && depth >= limits::kMaxJsonDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  out = Value::parse(text, depthLimit, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  if (tooDeep) {
     std::string why = "nested deeper than " + std::to_string(limits::kMaxJsonDepth) + " levels";
     return refuse(what, why.c_str(), out);
   }
-  out = Value::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (out.is_discarded()) return refuse(what, "malformed", out);
   return true;
 }

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/WriteLog.h"
+#include "engine/storage/WriteQueue.h"
 
 namespace engine {
 
@@ -38,7 +40,7 @@ void Settings::load() {
     return;
   }
   // The unreadable file is the player's: the first flush keeps it aside instead of losing it.
-  keepOldAside_ = true;
+  WriteQueue::getInstance()->keepAsideBeforeReplacing(path);
   unreadable_ = true;
 }
 
@@ -81,16 +83,14 @@ void Settings::setBoolForKey(const std::string& key, bool value) { set(key, valu
 
 void Settings::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
 
-bool Settings::flush() {
-  if (!FileUtils::getInstance()->writeStringToFile(json::writeCompact(values_) + "\n", filePath(), keepOldAside_)) {
-    dirty_ = true;
-    return false;
-  }
+void Settings::flush() {
+  WriteQueue::getInstance()->write(filePath(), json::writeCompact(values_) + "\n");
   dirty_ = false;
-  keepOldAside_ = false;
-  return true;
 }
 
-bool Settings::flushIfDirty() { return !dirty_ || flush(); }
+void Settings::flushIfDirty() {
+  // A write that failed is tried again too: the session's values are still only in memory.
+  if (dirty_ || WriteLog::getInstance()->isFailing(filePath())) flush();
+}
 
 }  // namespace engine

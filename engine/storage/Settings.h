@@ -8,9 +8,10 @@ namespace engine {
 
 // The key-value settings store: ints, booleans and strings by key, kept in "settings.json" in
 // the writable folder; a value of another type than the one asked for reads as the default.
-// Setters change memory only; flush() replaces the file atomically. Values not yet flushed are
-// written by flushIfDirty() at a normal exit. A file that cannot be read is left as it is until
-// the first flush, which keeps it aside as "settings.json.broken-N".
+// Setters change memory only; flush() hands the whole store to the WriteQueue, which replaces the
+// file atomically. Values not yet flushed, or whose write failed, are written by flushIfDirty()
+// at a normal exit. A file that cannot be read is left as it is until the first flush, which
+// keeps it aside as "settings.json.broken-N".
 class Settings {
  public:
   static constexpr const char* kFileName = "settings.json";
@@ -31,9 +32,9 @@ class Settings {
   void restore(const json::Value& snapshot, const std::function<bool(const std::string&)>& taken);
   // The file was there but could not be read, so the store started empty.
   bool startedFromUnreadableFile() const { return unreadable_; }
-  // False when the file could not be written; the values stay to be written by the next flush.
-  bool flush();
-  bool flushIfDirty();
+  // What became of the write reaches the WriteLog.
+  void flush();
+  void flushIfDirty();
   bool isDirty() const { return dirty_; }
 
  private:
@@ -44,8 +45,7 @@ class Settings {
 
   json::Value values_;
   bool dirty_ = false;
-  bool keepOldAside_ = false;  // the file on disk could not be read, until the first flush
-  bool unreadable_ = false;    // the same, for the whole run
+  bool unreadable_ = false;  // the file on disk could not be read
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/app/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/WriteLog.h"
 #include "screens/FadingNotice.h"
 #include "texts/Texts.h"
@@ -39,7 +40,12 @@ std::string saveFailedText(int error) {
   const char* reason = texts::kCannotWrite;
   if (error == ENOSPC || error == EDQUOT) reason = texts::kDiskFull;
   if (error == EROFS || error == EACCES || error == EPERM) reason = texts::kSaveFolderLocked;
+  if (error == EFBIG) reason = texts::kSaveTooLarge;
   return std::string(texts::kSaveFailed) + reason;
+}
+
+void tellOnce(const std::string& text) {
+  if (pending().told.insert(text).second) pending().texts.push_back(text);
 }
 
 }  // namespace
@@ -60,9 +66,10 @@ void forgetNotices() { pending() = Pending(); }
 
 void watchFailedSaves() {
   forgetNotices();
-  WriteLog::getInstance()->setListener([](const WriteFailure& failure) {
-    std::string text = saveFailedText(failure.error);
-    if (pending().told.insert(text).second) pending().texts.push_back(text);
+  WriteLog::getInstance()->setListener([](const WriteFailure& failure) { tellOnce(saveFailedText(failure.error)); });
+  // The title says it of the settings file.
+  WriteLog::getInstance()->setUnreadableListener([](const std::string& file) {
+    if (file != Settings::kFileName) tellOnce(texts::kUnreadableSave);
   });
   static const char kTarget = 0;
   Director::getInstance()->getScheduler()->schedule(showPending, &kTarget, 0, Scheduler::kRepeatForever, 0, false,

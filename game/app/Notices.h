@@ -11,7 +11,8 @@ constexpr float kNoticeSeconds = 2;  // until it has faded away
 
 // Tells the player when his progress could not be saved: every failed write of a settings or
 // save file (reported by the engine's write log) becomes a notice "存档失败：<reason>" on the
-// scene that is running at the next frame, once for each reason. Calling it again starts over.
+// scene that is running at the next frame, once for each reason; so does a save file found
+// unreadable (kept aside at its first write), once. Calling it again starts over.
 void watchFailedSaves();
 // Drops the notices still waiting for a frame to show on (the game starting afresh).
 void forgetNotices();

@@ -22,8 +22,8 @@ void writeTrue(const std::string& key) {
 }  // namespace
 
 void CampaignProgress::read() {
-  heroLevel_ = store()->getIntegerForKey("level", 1);
-  highestOpen_ = store()->getIntegerForKey("maplevel", 1);
+  heroLevel_ = std::clamp(store()->getIntegerForKey("level", 1), 1, kMaxHeroLevel);
+  highestOpen_ = std::clamp(store()->getIntegerForKey("maplevel", 1), 0, rules::kLastStage);
 }
 
 void CampaignProgress::setHeroLevel(int level) {

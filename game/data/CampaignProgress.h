@@ -8,7 +8,13 @@
 // through at once.
 class CampaignProgress {
  public:
-  // The hero's level and the highest open stage as saved (1 and 1 when not).
+  // The hero's level is read into 1 … this: far above what the experience curve lets a player
+  // reach (its threshold leaves the int range near level 180), and low enough that sums of
+  // levels and skill points cannot overflow.
+  static constexpr int kMaxHeroLevel = 9999;
+
+  // The hero's level and the highest open stage as saved (1 and 1 when not), held to their
+  // ranges (1 … kMaxHeroLevel and 0 … the last stage) whatever a hand-edited file says.
   void read();
 
   int heroLevel() const { return heroLevel_; }

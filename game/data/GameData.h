@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <string>
 #include <vector>
 
@@ -113,13 +112,14 @@ class GameData final {
   void resetHero();
   void recomputeHero();
   bool addSkillFromTable(int type, int level, int pos);  // false when the table lacks it
-  void addItemFromSave(const engine::json::Value& entry);
+  bool addSkillFromSave(const engine::json::Value& entry);  // false when the table lacks it
+  bool addItemFromSave(const engine::json::Value& entry);   // false when the table lacks it
   void addStarterItem();
   void readTable(const char* fileName, std::vector<GameResult>& table);
   enum class SaveText { Empty, Document, Unreadable };
   // Reads and parses a save file of the writable folder. Empty: missing or empty. Unreadable:
-  // it is there but cannot be read or parsed; it is remembered, so that the first write keeps
-  // it aside instead of replacing it.
+  // it is there but cannot be read or parsed, or it is not a save file's {"data":[...]} (or
+  // null); the first write keeps it aside instead of replacing it.
   SaveText readSaveFile(const char* fileName, engine::json::Value& document);
   // Replaces a save file with {"data":entries} (or null for no entries) and a line feed.
   void writeSaveFile(const char* fileName, const engine::json::Value& entries);
@@ -143,7 +143,10 @@ class GameData final {
   std::vector<GameResult> stageTable;
   std::vector<GameResult> cityTable;
 
-  std::set<std::string> unreadableSaveFiles;
+  // Entries of the save files that are no skill or item of the tables (a newer game's, a mod's,
+  // a damaged table's): carried through every write as they were, after the known ones.
+  std::vector<engine::json::Value> keptSkillRows;
+  std::vector<engine::json::Value> keptItemRows;
 };
 
 // The hero's level by the name the battle and its HUD know it by (g_level): the profile's own,

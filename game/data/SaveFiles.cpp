@@ -1,12 +1,13 @@
 // The three save files of the writable folder: "myskills.json", "myzhuangbei.json" and
 // "myhero.json". Each holds {"data":[...]} in compact form with sorted keys and a line feed,
-// and is replaced atomically whenever its list changes.
+// and is replaced atomically, through the WriteQueue, whenever its list changes.
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/WriteQueue.h"
 #include "rules/Skills.h"
 
 namespace {
@@ -23,6 +24,24 @@ engine::json::Value itemEntry(int index, int level, int type, int user) {
   return {{"index", index}, {"level", level}, {"type", type}, {"user", user}};
 }
 
+// What the game writes: {"data":[...]}, or null for a list with no entries.
+bool hasSaveShape(const engine::json::Value& document) {
+  if (document.is_null()) return true;
+  auto data = document.is_object() ? document.find("data") : document.end();
+  return document.is_object() && data != document.end() && data->is_array();
+}
+
+// One line for the entries a file keeps that the tables do not know, naming the first few.
+void logKeptRows(const char* fileName, const std::vector<engine::json::Value>& rows) {
+  if (rows.empty()) return;
+  constexpr size_t kNamed = 4;
+  std::string named;
+  for (size_t i = 0; i < rows.size() && i < kNamed; ++i) named += " " + engine::json::writeCompact(rows[i]);
+  if (rows.size() > kNamed) named += " and " + std::to_string(rows.size() - kNamed) + " more";
+  engine::log("%s: %zu entries are no skill or item of the tables; kept as they are:%s", fileName, rows.size(),
+              named.c_str());
+}
+
 }  // namespace
 
 std::vector<std::string> GameData::saveFiles() { return {kSkillsFile, kItemsFile, kHeroFile}; }
@@ -31,17 +50,18 @@ GameData::SaveText GameData::readSaveFile(const char* fileName, engine::json::Va
   std::string path = savePath(fileName), text;
   engine::ReadStatus status = engine::FileUtils::getInstance()->readFile(path, text, engine::limits::kMaxSaveFileBytes);
   if (status != engine::ReadStatus::Unreadable && text.empty()) return SaveText::Empty;
-  if (status == engine::ReadStatus::Read && engine::json::parse(text, document, path)) return SaveText::Document;
-  unreadableSaveFiles.insert(fileName);
+  if (status == engine::ReadStatus::Read && engine::json::parse(text, document, path)) {
+    if (hasSaveShape(document)) return SaveText::Document;
+    engine::log("%s: not a save file's {\"data\":[...]}; read as holding nothing", path.c_str());
+  }
+  // The player's file is kept aside at the first write, not silently replaced by what little we read.
+  engine::WriteQueue::getInstance()->keepAsideBeforeReplacing(path);
   return SaveText::Unreadable;
 }
 
 void GameData::writeSaveFile(const char* fileName, const engine::json::Value& entries) {
   std::string text = entries.empty() ? "null" : engine::json::writeCompact({{"data", entries}});
-  // The player's unreadable file is kept aside, not silently replaced by what little we read.
-  bool keepOldAside = unreadableSaveFiles.count(fileName) > 0;
-  if (!engine::FileUtils::getInstance()->writeStringToFile(text + "\n", savePath(fileName), keepOldAside)) return;
-  unreadableSaveFiles.erase(fileName);
+  engine::WriteQueue::getInstance()->write(savePath(fileName), text + "\n");
   if (engine::trace::enabled()) engine::trace::emit("save", {{"file", fileName}});
 }
 
@@ -62,15 +82,21 @@ void GameData::readSkills() {
     return;
   }
   if (found == SaveText::Unreadable) return;
-  const auto& table = Config::sharedConfig()->skillTable;
   for (const engine::json::Value& entry : engine::json::dataArray(document)) {
-    auto row = table.find(engine::json::getInt(entry, "type"));
-    if (row == table.end()) continue;
-    tagServerSkillInfo skill = row->second;
-    skill.level = engine::json::getInt(entry, "level");
-    skill.pos = engine::json::getInt(entry, "pos");
-    skillList.push_back(skill);
+    if (!addSkillFromSave(entry)) keptSkillRows.push_back(entry);
   }
+  logKeptRows(kSkillsFile, keptSkillRows);
+}
+
+bool GameData::addSkillFromSave(const engine::json::Value& entry) {
+  const auto& table = Config::sharedConfig()->skillTable;
+  auto row = table.find(engine::json::getInt(entry, "type"));
+  if (!entry.is_object() || row == table.end()) return false;
+  tagServerSkillInfo skill = row->second;
+  skill.level = engine::json::getInt(entry, "level");
+  skill.pos = engine::json::getInt(entry, "pos");
+  skillList.push_back(skill);
+  return true;
 }
 
 bool GameData::addSkillFromTable(int type, int level, int pos) {
@@ -92,6 +118,7 @@ void GameData::saveSkills() {
   for (const tagServerSkillInfo& skill : skillList) {
     entries.push_back({{"level", skill.level}, {"pos", skill.pos}, {"type", skill.type}});
   }
+  for (const engine::json::Value& row : keptSkillRows) entries.push_back(row);
   writeSaveFile(kSkillsFile, entries);
 }
 
@@ -104,7 +131,10 @@ void GameData::readZhuangbei() {
     addStarterItem();
     saveDefaultZhuang();
   } else if (found == SaveText::Document) {
-    for (const engine::json::Value& entry : engine::json::dataArray(document)) addItemFromSave(entry);
+    for (const engine::json::Value& entry : engine::json::dataArray(document)) {
+      if (!addItemFromSave(entry)) keptItemRows.push_back(entry);
+    }
+    logKeptRows(kItemsFile, keptItemRows);
   }
   recomputeHero();
 }
@@ -120,12 +150,12 @@ void GameData::addStarterItem() {
   bagItems.push_back(starter);
 }
 
-void GameData::addItemFromSave(const engine::json::Value& entry) {
+bool GameData::addItemFromSave(const engine::json::Value& entry) {
   int level = engine::json::getInt(entry, "level");
   if (level > kMaxItemLevel) level = kMaxItemLevel;
   const auto& table = Config::sharedConfig()->clothTable;
   auto row = table.find(engine::json::getInt(entry, "type"));
-  if (row == table.end()) return;
+  if (!entry.is_object() || row == table.end()) return false;
   ZhuangBeiType item = row->second;
   item.index = engine::json::getInt(entry, "index");
   item.level = level;
@@ -138,6 +168,7 @@ void GameData::addItemFromSave(const engine::json::Value& entry) {
   } else if (item.user < 0) {
     bagItems.push_back(item);
   }
+  return true;
 }
 
 void GameData::saveZhuangBei() {
@@ -145,6 +176,12 @@ void GameData::saveZhuangBei() {
   int position = 0;
   for (const ZhuangBeiType& item : ownedItems) {
     entries.push_back(itemEntry(position++, item.level, item.type, item.user));
+  }
+  // As they were read, but for "index", which is every entry's place in the list.
+  for (engine::json::Value row : keptItemRows) {
+    if (row.is_object()) row["index"] = position;
+    ++position;
+    entries.push_back(row);
   }
   writeSaveFile(kItemsFile, entries);
 }

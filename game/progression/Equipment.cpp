@@ -4,6 +4,7 @@
 
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "engine/storage/WriteQueue.h"
 
 namespace progression {
 
@@ -46,6 +47,7 @@ Raise raiseWorn(int slot) {
   if (check != Raise::Done) return check;
   ZhuangBeiType item = profile()->getHero().equip[slot];
   int cost = raiseCost(item);
+  engine::WriteGroup whole;  // the new level and its price reach the disk together
   profile()->updateZhuang(item);
   profile()->setMoney(profile()->getmoney() - cost);
   return Raise::Done;
@@ -59,6 +61,7 @@ Payment salePrice(const ZhuangBeiType& item) {
 
 bool sell(const ZhuangBeiType& item) {
   if (item.user >= 1 || !inBag(item)) return false;
+  engine::WriteGroup whole;  // the item gone and its price paid reach the disk together
   profile()->sellZhuangbei(item);
   pay(salePrice(item));
   return true;

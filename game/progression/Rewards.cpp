@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/WriteQueue.h"
 #include "progression/GameClock.h"
 
 namespace progression {
@@ -85,6 +86,7 @@ Payment pendingLoginReward() { return loginRewardFor(lastCollection(), game_cloc
 Payment collectLoginReward() {
   std::tm now = game_clock::now();
   Payment reward = loginRewardFor(lastCollection(), now);
+  engine::WriteGroup whole;  // paid and marked collected together
   pay(reward);
   storeCollection(now);
   return reward;
@@ -103,6 +105,7 @@ bool collectGiftPack(int row) {
   if (row < 1 || row > kSupportRow || (row > kLevelPacks && row != kSupportRow)) return false;
   GiftPack pack = packOfRow(row);
   if (pack.state != GiftPack::State::Open) return false;
+  engine::WriteGroup whole;  // marked collected and paid together
   settings()->setBoolForKey(row == kSupportRow ? kSupportKey : packKey(row), true);
   settings()->flush();
   pay(pack.pays);

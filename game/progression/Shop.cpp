@@ -3,6 +3,7 @@
 #include "data/AssetTable.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "engine/storage/WriteQueue.h"
 
 namespace progression {
 
@@ -27,6 +28,7 @@ std::vector<ShopShelf> readShopShelves() {
 
 bool buyMoneyPack() {
   if (profile()->getcoin() < kMoneyPackPrice) return false;
+  engine::WriteGroup whole;
   profile()->addMoney(kMoneyPackGold);
   profile()->addCoin(-kMoneyPackPrice);
   return true;
@@ -42,6 +44,7 @@ Purchase buyItem(int type, ZhuangBeiType* bought) {
   item.level = kShopItemLevel;
   item.user = -1;
   setBonusesAtLevel(item, row->second);
+  engine::WriteGroup whole;  // the item and its price reach the disk together
   profile()->addZhuangBei(item);
   profile()->addCoin(-item.money);
   if (bought) *bought = item;

@@ -1,5 +1,8 @@
 #include "progression/Skills.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/GameData.h"
 
 namespace progression {
@@ -22,6 +25,11 @@ int skillPointsSpent() {
 }
 
 bool hasSkillPoint() { return profile()->getlevel() >= skillPointsSpent(); }
+
+int skillPointsLeft() {
+  // In 64 bits: a save file's skill levels may add up to either end of the int range.
+  return clampToInt(std::max<int64_t>(0, int64_t{profile()->getlevel()} - skillPointsSpent() + 1));
+}
 
 bool isOpen(const tagServerSkillInfo& skill) { return profile()->getlevel() >= skill.openLevel; }
 

@@ -15,6 +15,9 @@ constexpr int kTopSkillLevel = 20;
 std::optional<tagServerSkillInfo> skillOfType(int type);
 int skillPointsSpent();
 bool hasSkillPoint();
+// The skill points left to spend, as the skills screen shows them: one more than the player level
+// less the points spent, and never below 0.
+int skillPointsLeft();
 // The player level has reached the skill's open level.
 bool isOpen(const tagServerSkillInfo& skill);
 

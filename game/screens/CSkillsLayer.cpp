@@ -114,10 +114,8 @@ void CSkillsLayer::updateSkill(int type) {
   setText(find<Text>(page(), skills_page::kSkillCaption, type), skillCaption(*skill));
 }
 
-// The skill points left: one may be spent while the levels bought do not exceed the player level.
 void CSkillsLayer::updatePoints() {
-  int left = std::max(0, profile()->getlevel() - progression::skillPointsSpent() + 1);
-  setText(find<Text>(page(), skills_page::kPoints), std::to_string(left));
+  setText(find<Text>(page(), skills_page::kPoints), std::to_string(progression::skillPointsLeft()));
 }
 
 void CSkillsLayer::OnClosePlayerInfoPage(Widget*, TouchEventType) { removeFromParent(); }

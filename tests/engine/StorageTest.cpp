@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/base/Limits.h"
+#include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
@@ -39,6 +40,11 @@ std::set<std::string> filesIn(const std::string& folder) {
   }
   if (dir) ::closedir(dir);
   return names;
+}
+
+std::vector<std::string>& loggedLines() {
+  static std::vector<std::string> lines;
+  return lines;
 }
 
 // The id of a process that has ended.
@@ -158,7 +164,7 @@ TEST_F(Storage, ABrokenSettingsFileIsKeptAsideAndReadAsEmpty) {
   }
   EXPECT_EQ(readFile(folder + "settings.json"), "{\"money\": 12");  // untouched until the first flush
   Settings::getInstance()->setIntegerForKey("money", 7);
-  EXPECT_TRUE(Settings::getInstance()->flush());
+  Settings::getInstance()->flush();
   EXPECT_EQ(readFile(folder + "settings.json.broken-1"), "{\"money\": 12");
   EXPECT_EQ(readFile(folder + "settings.json"), "{\"money\":7}\n");
   Settings::reset();
@@ -206,7 +212,7 @@ TEST_F(Storage, ATemporaryNameIsNeverFollowedOrShared) {
     ASSERT_EQ(::symlink(target.c_str(), (folder + planted).c_str()), 0);
   }
   Settings::getInstance()->setIntegerForKey("coin", 3);
-  ASSERT_TRUE(Settings::getInstance()->flush());
+  Settings::getInstance()->flush();
   EXPECT_EQ(readFile(target), "precious");
   EXPECT_EQ(readFile(folder + "settings.json"), "{\"coin\":3}\n");
   struct stat info {};
@@ -282,11 +288,11 @@ TEST_F(Storage, HostileSettingsFilesReadAsEmptyAndAreKeptAside) {
     c.make();
     EXPECT_EQ(Settings::getInstance()->getIntegerForKey("coin", 200), 200);
     Settings::getInstance()->setIntegerForKey("coin", 9);
-    ASSERT_TRUE(Settings::getInstance()->flush());
+    Settings::getInstance()->flush();
     EXPECT_EQ(readFile(path), "{\"coin\":9}\n");
     struct stat info {};
     EXPECT_EQ(::lstat((path + ".broken-1").c_str(), &info), 0);
-    EXPECT_TRUE(Settings::getInstance()->flush());
+    Settings::getInstance()->flush();
     EXPECT_NE(::lstat((path + ".broken-2").c_str(), &info), 0);  // kept once, not at every flush
   }
 }
@@ -298,18 +304,22 @@ TEST_F(Storage, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
   for (int n = 1; n < 1000; ++n) writeRaw(path + ".broken-" + std::to_string(n), "");
   std::vector<WriteFailure> told;
   WriteLog::getInstance()->setListener([&](const WriteFailure& failure) { told.push_back(failure); });
-  Settings::getInstance()->setIntegerForKey("coin", 1);
-  EXPECT_FALSE(Settings::getInstance()->flush());
-  EXPECT_FALSE(Settings::getInstance()->flush());  // tried again, told once
-  EXPECT_TRUE(Settings::getInstance()->isDirty());
+  Settings::getInstance()->setIntegerForKey("coin", 1);  // read (and its fault logged) before the count
+  loggedLines().clear();
+  setLogSink([](const std::string& line) { loggedLines().push_back(line); });
+  Settings::getInstance()->flush();
+  Settings::getInstance()->flush();  // tried again, told once
+  Settings::getInstance()->flushIfDirty();  // at exit too, since the latest write failed
+  setLogSink(nullptr);
   EXPECT_EQ(readFile(path), "{broken");
+  EXPECT_EQ(loggedLines().size(), 1u) << "one line, not one a save";
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].file, "settings.json");
   EXPECT_EQ(told[0].error, EEXIST);
   ASSERT_EQ(WriteLog::getInstance()->failing().size(), 1u);
   // Room again: the next change gets through and nothing is failing any more.
   ::unlink((path + ".broken-500").c_str());
-  EXPECT_TRUE(Settings::getInstance()->flush());
+  Settings::getInstance()->flush();
   EXPECT_EQ(readFile(path + ".broken-500"), "{broken");
   EXPECT_TRUE(WriteLog::getInstance()->failing().empty());
 }

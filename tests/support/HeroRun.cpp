@@ -23,8 +23,14 @@ HeroRun HeroRun::start(const std::string& args, const std::string& dataDir, cons
   HeroRun run;
   run.dataDir = dataDir;
   std::string tracePath = run.dataDir + "/trace.jsonl";
-  std::string command = "exec " + launcher + (launcher.empty() ? "" : " ") + HERO_BINARY + " --headless --assets " + HERO_ASSET_DIR +
-                        " --data-dir " + run.dataDir + " --trace " + tracePath + " " + args + " 2>&1";
+  // The binary takes each option once: one that `args` names replaces the default.
+  auto unless = [&args](const std::string& option, const std::string& value) {
+    bool named = (" " + args + " ").find(" " + option + " ") != std::string::npos;
+    return named ? std::string() : " " + option + " " + value;
+  };
+  std::string command = "exec " + launcher + (launcher.empty() ? "" : " ") + HERO_BINARY + " --headless" +
+                        unless("--assets", HERO_ASSET_DIR) + unless("--data-dir", run.dataDir) +
+                        unless("--trace", tracePath) + " " + args + " 2>&1";
   int output[2];
   if (::pipe(output) != 0) return run;
   pid_t child = ::fork();

@@ -18,7 +18,8 @@ struct HeroRun {
   long peakKiB = 0;                    // the most memory the binary held at once (resident)
   std::shared_ptr<const TempFolder> ownFolder;  // holds dataDir when the run made it
 
-  // `args` go after --headless --assets <tree> --data-dir <folder> --trace <file>. A `launcher`
+  // `args` go after --headless --assets <tree> --data-dir <folder> --trace <file>, but for those of
+  // these three that `args` names itself (the trace is then read from the data folder). A `launcher`
   // is a command that runs the binary with its arguments (as `launcher hero ARGS`).
   static HeroRun start(const std::string& args, const std::string& dataDir = "", const std::string& launcher = "");
   // The same in `folder`, which the run then holds.

@@ -29,7 +29,7 @@ TEST_F(SaveFilesTest, SkillsFileBytes) {
 }
 
 TEST_F(SaveFilesTest, EmptyListsAreWrittenAsNull) {
-  writeSave("myskills.json", "{\"data\":[{\"type\":42}]}");  // a type the table lacks
+  writeSave("myskills.json", "{\"data\":[]}");
   writeSave("myzhuangbei.json", itemsFile("{\"index\":0,\"level\":1,\"type\":305,\"user\":-1}"));
   profile()->saveSkills();
   EXPECT_EQ(readSave("myskills.json"), "null\n");
@@ -84,7 +84,8 @@ TEST_F(SaveFilesTest, ItemEntriesOnReading) {
                       "{\"index\":1,\"level\":-3,\"type\":305,\"user\":-1},"
                       "{\"index\":2,\"level\":7,\"type\":502,\"user\":3},"
                       "{\"index\":3,\"level\":7,\"type\":502,\"user\":0},"
-                      "{\"index\":4,\"level\":7,\"type\":100,\"user\":2}"));
+                      "{\"index\":4,\"level\":7,\"type\":100,\"user\":2},"
+                      "{\"index\":5,\"level\":7,\"type\":999,\"user\":-1}"));  // kept, last
 }
 
 TEST_F(SaveFilesTest, ValuesOfTheWrongTypeReadAsMissing) {
