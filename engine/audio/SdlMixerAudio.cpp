@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -26,6 +27,21 @@ struct PitchedChunk {
   std::vector<Sint16> samples;
   Mix_Chunk* chunk = nullptr;
 };
+
+// An effect is decoded whole, so its length is told first, from the stream the mixer would play
+// it as: a small file of a low bit rate can decode to gigabytes.
+bool isShortEnough(const std::string& path) {
+  Mix_Music* stream = Mix_LoadMUS(path.c_str());
+  double seconds = stream ? Mix_MusicDuration(stream) : -1;
+  if (stream) Mix_FreeMusic(stream);
+  if (seconds >= 0 && seconds <= limits::kMaxEffectSeconds) return true;
+  log("sound %s is not played as an effect: %s", path.c_str(),
+      seconds < 0 ? "its length cannot be told before it is decoded"
+                  : ("it lasts " + std::to_string(static_cast<long>(seconds)) + " s, over the limit of " +
+                     std::to_string(limits::kMaxEffectSeconds) + " s")
+                        .c_str());
+  return false;
+}
 
 // Linear resampling of interleaved 16-bit frames; pitch 2 halves the length.
 std::vector<Sint16> resample(const Mix_Chunk& source, int channels, float pitch) {
@@ -77,8 +93,11 @@ struct SdlMixerAudio::Device {
   Mix_Chunk* chunk(const std::string& path) {
     auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) log("sound %s cannot be played: %s", path.c_str(), Mix_GetError());
+    Mix_Chunk* loaded = nullptr;
+    if (isShortEnough(path)) {  // a file refused is told there
+      loaded = Mix_LoadWAV(path.c_str());
+      if (!loaded) log("sound %s cannot be played: %s", path.c_str(), Mix_GetError());
+    }
     chunks[path] = loaded;
     return loaded;
   }

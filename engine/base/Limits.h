@@ -17,8 +17,11 @@ constexpr size_t kMaxTraceBytes = size_t(64) << 20;
 constexpr size_t kMaxSaveFileBytes = size_t(1) << 20;
 // Files that one change of the writable folder replaces together.
 constexpr size_t kMaxFilesPerChange = 16;
-// Picture files (PNG, JPEG, texture containers).
+// Picture files (PNG, texture containers).
 constexpr size_t kMaxImageFileBytes = size_t(64) << 20;
+
+// Sound effects, decoded whole (music streams): the longest, in seconds. The game's last 1.5 s.
+constexpr long kMaxEffectSeconds = 10;
 
 // JSON documents: arrays and objects inside each other (a widget of a UI description takes two;
 // the UI loader cuts its trees far shallower, with a message of its own).

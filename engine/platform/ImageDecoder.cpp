@@ -17,14 +17,17 @@ namespace {
 using limits::kMaxImagePixels;
 using limits::kMaxImageSide;
 
-enum class Format { Unknown, Png, Jpeg, Container };
+// Only formats whose decoded size is known, by the decoder's own rules, before anything is
+// decoded: a PNG's header chunk comes first and holds it, and so does our container. A JPEG's
+// size lies wherever its markers lead, which readers follow differently (fill bytes, stray
+// bytes between segments), so it is not taken at all.
+enum class Format { Unknown, Png, Container };
 
 uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
 Format formatOf(const std::vector<uint8_t>& bytes) {
   static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return Format::Png;
-  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Format::Jpeg;
   if (texture_codec::looksLikeContainer(bytes)) return Format::Container;
   return Format::Unknown;
 }
@@ -35,26 +38,6 @@ bool pngSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& heigh
   width = bigEndian32(bytes.data() + 16);
   height = bigEndian32(bytes.data() + 20);
   return true;
-}
-
-// The same for a JPEG: the first start-of-frame segment holds height and width.
-bool jpegSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& height) {
-  size_t at = 2;
-  while (at + 4 <= bytes.size()) {
-    if (bytes[at] != 0xFF) return false;
-    uint8_t marker = bytes[at + 1];
-    size_t length = size_t(bytes[at + 2]) << 8 | bytes[at + 3];
-    bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (startOfFrame) {
-      if (at + 9 > bytes.size()) return false;
-      height = uint32_t(bytes[at + 5]) << 8 | bytes[at + 6];
-      width = uint32_t(bytes[at + 7]) << 8 | bytes[at + 8];
-      return true;
-    }
-    if (length < 2) return false;
-    at += 2 + length;
-  }
-  return false;
 }
 
 bool withinLimits(uint32_t width, uint32_t height, std::string& error) {
@@ -105,31 +88,30 @@ bool copyTexels(SDL_Surface* surface, uint32_t* texels) {
 
 const char* const kBrokenContainer = "malformed texture container, or its picture is over the size limits";
 
-// A PNG's or JPEG's size from its header, within the limits.
-bool headerSize(const std::vector<uint8_t>& bytes, Format format, uint32_t& width, uint32_t& height, std::string& error) {
-  bool sized = format == Format::Png ? pngSize(bytes, width, height) : jpegSize(bytes, width, height);
-  if (!sized || width == 0 || height == 0) {
+// A PNG's size from its header, within the limits.
+bool headerSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& height, std::string& error) {
+  if (!pngSize(bytes, width, height) || width == 0 || height == 0) {
     error = "no readable header";
     return false;
   }
   return withinLimits(width, height, error);
 }
 
-// The PNG or JPEG as an SDL surface, or null with `error` said.
-SDL_Surface* loadWithSdl(const std::vector<uint8_t>& bytes, Format format, std::string& error) {
+// The PNG as an SDL surface, or null with `error` said.
+SDL_Surface* loadWithSdl(const std::vector<uint8_t>& bytes, std::string& error) {
   uint32_t width = 0, height = 0;
-  if (!headerSize(bytes, format, width, height, error)) return nullptr;
-  static const bool initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+  if (!headerSize(bytes, width, height, error)) return nullptr;
+  static const bool initialised = IMG_Init(IMG_INIT_PNG) != 0;
   (void)initialised;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = format == Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+  SDL_Surface* surface = IMG_LoadPNG_RW(stream);
   SDL_RWclose(stream);
   if (!surface) error = IMG_GetError();
   return surface;
 }
 
-bool decodeWithSdl(const std::vector<uint8_t>& bytes, Format format, Image& out, std::string& error) {
-  SDL_Surface* surface = loadWithSdl(bytes, format, error);
+bool decodePng(const std::vector<uint8_t>& bytes, Image& out, std::string& error) {
+  SDL_Surface* surface = loadWithSdl(bytes, error);
   if (!surface) return false;
   bool copied = copyPixels(surface, out);
   SDL_FreeSurface(surface);
@@ -146,12 +128,12 @@ bool decodeImageQuietly(const std::vector<uint8_t>& bytes, Image& out, std::stri
   if (bytes.empty()) {
     error = "empty file";
   } else if (format == Format::Unknown) {
-    error = "not a PNG, JPEG or texture container";
+    error = "not a PNG or texture container (by its first bytes)";
   } else if (format == Format::Container) {
     ok = texture_codec::decode(bytes, out);
     if (!ok) error = kBrokenContainer;
   } else {
-    ok = decodeWithSdl(bytes, format, out, error);
+    ok = decodePng(bytes, out, error);
   }
   if (!ok) out = Image();
   return ok;
@@ -179,7 +161,7 @@ bool decodeToTexels(const std::vector<uint8_t>& bytes, int width, int height, ui
     toTexelsInPlace(texels, size_t(width) * height);
     return true;
   }
-  SDL_Surface* surface = loadWithSdl(bytes, formatOf(bytes), error);
+  SDL_Surface* surface = loadWithSdl(bytes, error);
   if (!surface) return false;
   bool copied = surface->w == width && surface->h == height && copyTexels(surface, texels);
   if (!copied) error = surface->w == width && surface->h == height ? SDL_GetError() : "its size is not the header's";
@@ -194,7 +176,7 @@ bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, s
     return false;
   }
   if (format == Format::Unknown) {
-    error = "not a PNG, JPEG or texture container";
+    error = "not a PNG or texture container (by its first bytes)";
     return false;
   }
   if (format == Format::Container) {
@@ -203,7 +185,7 @@ bool readImageSize(const std::vector<uint8_t>& bytes, int& width, int& height, s
     return false;
   }
   uint32_t w = 0, h = 0;
-  if (!headerSize(bytes, format, w, h, error)) return false;
+  if (!headerSize(bytes, w, h, error)) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;

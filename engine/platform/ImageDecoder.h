@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// Decodes a PNG or JPEG file, or our ".pvr.ccz" container (told apart by its first bytes), to
-// straight-alpha RGBA. Anything malformed, of another format, or larger than the texture
-// limit gives false, `out` empty and one log line naming `what`.
+// Decodes a PNG file, or our ".pvr.ccz" container (told apart by their first bytes, whatever
+// the name), to straight-alpha RGBA; the size each announces is checked against the texture
+// limit before anything is decoded. Anything malformed, of another format (a JPEG too), or
+// larger than the limit gives false, `out` empty and one log line naming `what`.
 bool decodeImage(const std::vector<uint8_t>& bytes, Image& out, const std::string& what);
 // The same without the log line: false with `error` saying what was wrong. Safe on any thread.
 bool decodeImageQuietly(const std::vector<uint8_t>& bytes, Image& out, std::string& error);

@@ -56,6 +56,8 @@ class FileUtils {
   // a claim that fails is logged). "" when there is none: no folder was given and neither
   // XDG_DATA_HOME nor the user's home folder is known.
   void setWritablePath(const std::string& folder);
+  // What setWritablePath was given ("" for the default), without claiming anything.
+  const std::string& writablePathSetting() const { return writablePath_; }
   std::string getWritablePath() const;
   // Makes the writable folder (private to the user, as is one found open to others) and holds it
   // for this process alone (FolderLock); then sweeps what killed writers left: their temporary

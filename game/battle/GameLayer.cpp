@@ -1,6 +1,8 @@
 // The battle layer: loading a stage, moving the hero by the joystick, scrolling the view.
 #include "battle/GameLayer.h"
 
+#include <algorithm>
+
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
 #include "data/Config.h"
@@ -32,7 +34,19 @@ GameLayer* GameLayer::create(int level, BattleEnds& ends, TMXTiledMap* map) {
 TMXTiledMap* GameLayer::loadMap(int level) {
   std::string file = rules::stageMapFile(level);
   TMXTiledMap* map = TMXTiledMap::create(file);
-  if (!map) engine::log("battle %d cannot start: its map %s cannot be read", level, file.c_str());
+  if (!map) {
+    engine::log("battle %d cannot start: its map %s cannot be read", level, file.c_str());
+    return nullptr;
+  }
+  const tmx::ObjectGroup* group = map->getObjectGroup(rules::kObjectGroup);
+  long spawns = group ? std::count_if(group->objects.begin(), group->objects.end(), [](const tmx::Object& object) {
+    return rules::isSpawnObjectName(object.string("name"));
+  }) : 0;
+  if (spawns > rules::kMostSpawnObjects) {
+    engine::log("battle %d cannot start: its map %s holds %ld \"enemy\" and \"boss\" objects, more than %d", level,
+                file.c_str(), spawns, rules::kMostSpawnObjects);
+    return nullptr;
+  }
   return map;
 }
 

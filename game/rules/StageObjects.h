@@ -35,6 +35,12 @@ constexpr bool hasBossPanel(int kind) {
   return false;
 }
 
+// The most "enemy" and "boss" objects a map may hold: each brings up to seven enemies, all made
+// at the battle's start and stepped every frame, so the battle's cost grows with them. Far above
+// the largest real map (15 objects); a map holding more does not start its battle.
+constexpr int kMostSpawnObjects = 128;
+inline bool isSpawnObjectName(const std::string& name) { return name == kEnemyObject || name == kBossObject; }
+
 // Enemies appear half a tile above the object's y, and up to 99 points higher still.
 constexpr int spawnHeight(int objectY, int tileHeight) { return static_cast<int>(tileHeight * 0.5f + objectY); }
 constexpr int kSpawnScatter = 100;

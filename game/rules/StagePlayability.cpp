@@ -132,7 +132,7 @@ std::string describeObject(const StageMap& map, const StageObject& object) {
          std::to_string(x) + ", y " + std::to_string(y) + tile;
 }
 
-bool isSpawnObject(const StageObject& object) { return object.name == kEnemyObject || object.name == kBossObject; }
+bool isSpawnObject(const StageObject& object) { return isSpawnObjectName(object.name); }
 
 int spawnedKind(const StageObject& object) {
   if (object.name == kEnemyObject) return kindNamed(object.type, kEnemyTypePrefix, 1, kEnemyKinds);
@@ -150,13 +150,17 @@ std::vector<MapProblem> playabilityProblems(const StageMap& map) {
   std::vector<MapProblem> problems;
   Reach reach = heroReach(map);
   checkArrows(map, reach, problems);
-  bool anyEnemies = false;
+  int spawns = 0;
   for (const StageObject& object : map.objects) {
     if (!isSpawnObject(object)) continue;
-    anyEnemies = true;
+    ++spawns;
     checkSpawn(map, object, reach, problems);
   }
-  if (!anyEnemies) problems.push_back({"", "no \"enemy\" or \"boss\" object: nothing to fight"});
+  if (spawns == 0) problems.push_back({"", "no \"enemy\" or \"boss\" object: nothing to fight"});
+  if (spawns > kMostSpawnObjects) {
+    problems.push_back({"", std::to_string(spawns) + " \"enemy\" and \"boss\" objects, more than the " +
+                                std::to_string(kMostSpawnObjects) + " a battle takes: it does not start"});
+  }
   return problems;
 }
 

@@ -1,7 +1,7 @@
 # Copies the asset tree, plants one fault of each kind the asset check knows, runs
 # `hero --check` on the copy and expects every fault reported exactly once, on a line that names
 # its file, and nothing else.
-#   cmake -DHERO=<hero> -DASSETS=<tree> -DCOPY=<folder> -P BrokenTree.cmake
+#   cmake -DHERO=<hero> -DASSETS=<tree> -DFIXTURES=<tests/fixtures> -DCOPY=<folder> -P BrokenTree.cmake
 
 file(REMOVE_RECURSE ${COPY})
 file(COPY ${ASSETS}/ DESTINATION ${COPY})
@@ -98,6 +98,10 @@ plant(ui/cloth.json "\"picture\": \"zb301.png\"" "\"picture\": \"zb999.png\"" "\
 plant(ui/skillsconfig.json "\"picture\": \"jn2\"" "\"picture\": \"jn99\"" "\"jn99_1.png\" is not in the tree")
 plant(ui/shop.json "\"type\": 301" "\"type\": 12345" "\"type\" 12345 is neither")
 plant(ui/shop.json "\"picture\": \"yuanbao2.png\"" "\"picture\": \"nosuch2.png\"" "\"nosuch2.png\" is not in the tree")
+
+# Pictures: a JPEG under a PNG's name is no picture the game decodes.
+file(COPY_FILE ${FIXTURES}/images/solid.jpg ${COPY}/ui/zb302.png)
+list(APPEND expected "ui/cloth.json|the picture \"zb302.png\" does not decode")
 
 # UI files
 plant(ui/FuBeninfo_1.json "\"Button_play\"" "\"Button_go\"" "widget \"Button_play\": missing")

@@ -38,16 +38,8 @@ TEST(ImageDecoder, PngKeepsStraightAlphaInRgbaOrder) {
   EXPECT_EQ(pixel(image, 1, 0), (std::vector<uint8_t>{50, 50, 50, 255}));
 }
 
-TEST(ImageDecoder, JpegAndTextureContainer) {
+TEST(ImageDecoder, TextureContainer) {
   Image image;
-  ASSERT_TRUE(decodeImage(fixture("solid.jpg"), image, "solid.jpg"));
-  EXPECT_EQ(image.width, 8);
-  EXPECT_EQ(image.height, 8);
-  const uint8_t* p = image.at(4, 4);
-  EXPECT_NEAR(p[0], 200, 4);
-  EXPECT_NEAR(p[1], 40, 4);
-  EXPECT_EQ(p[3], 255);
-
   Image source;
   source.width = 2;
   source.height = 1;
@@ -60,8 +52,10 @@ TEST(ImageDecoder, JpegAndTextureContainer) {
 }
 
 TEST(ImageDecoder, BrokenFilesGiveAnEmptyImage) {
+  // A JPEG is refused by its first bytes, whatever its name: its size is not known before it is
+  // decoded (one with a fill byte before its frame header once took 1.7 GB from 57 KB).
   for (const char* name : {"empty.png", "truncated.png", "huge.png", "garbage.png", "not-an-image.png",
-                           "truncated.jpg"}) {
+                           "truncated.jpg", "solid.jpg"}) {
     SCOPED_TRACE(name);
     Image image;
     image.width = 5;

@@ -1,5 +1,5 @@
-// Fuzzes the picture decoders: the format is sniffed from the first bytes (PNG, JPEG or the
-// texture container), and the container's own decoder is also given every input; the size read
+// Fuzzes the picture decoders: the format is sniffed from the first bytes (PNG or the texture
+// container), and the container's own decoder is also given every input; the size read
 // from the header alone must be the decoded picture's, and decoding straight into texture memory
 // of that size must stay inside it and agree with the picture decoded.
 #include <cstdint>

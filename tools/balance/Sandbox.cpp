@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/WriteQueue.h"
 #include "progression/GameClock.h"
 #include "rules/AssetFolders.h"
 #include "rules/GoOnArrow.h"
@@ -87,6 +88,8 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
   files->setAssetRoot(assets);
   files->setSearchPaths(rules::searchFolders());
   files->setWritablePath(dataDir_);
+  // As the game does: the writes of the profile go to a thread of their own.
+  WriteQueue::getInstance()->startThread();
   useShippedFonts();
   game_state::startFresh();  // nothing of an earlier run in this process reaches this one
   installQuietAdvertiser();
@@ -109,6 +112,7 @@ Sandbox::Sandbox(const std::string& assets, const std::string& dataDir) : dataDi
 // The run ends as the game's does, its settings written out, and leaves nothing behind.
 Sandbox::~Sandbox() {
   Settings::getInstance()->flushIfDirty();
+  WriteQueue::getInstance()->stopThread();
   game_state::startFresh();
   if (ownsDataDir_) removeTree(dataDir_);
 }

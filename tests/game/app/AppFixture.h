@@ -26,7 +26,7 @@ class AppFixture : public AssetFixture {
  protected:
   void SetUp() override {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    oldWritable_ = files->getWritablePath();
+    oldWritable_ = files->writablePathSetting();  // the player's own folder is never claimed
     files->setWritablePath(dataFolder_.path() + "/");
     dropProfile();
     engine::AudioEngine::install(nullptr);

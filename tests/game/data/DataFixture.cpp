@@ -23,7 +23,7 @@ void DataFixture::SetUp() {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   oldRoot_ = files->getAssetRoot();
   oldSearchPaths_ = files->getSearchPaths();
-  oldWritable_ = files->getWritablePath();
+  oldWritable_ = files->writablePathSetting();  // the player's own folder is never claimed
   files->setAssetRoot(HERO_FIXTURE_DIR "/data");
   files->setSearchPaths(rules::searchFolders());
   files->setWritablePath(folder_);
