@@ -240,12 +240,13 @@ bool FileUtils::claimWritableFolder(std::string& why) const {
   if (path == claimedPath_) return true;
   makeFolders(path);
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    why = "the data folder " + path + " cannot be made: " + std::strerror(errno);
+  std::string named = path.size() > 1 ? path.substr(0, path.size() - 1) : path;  // without its '/'
+  if (::stat(named.c_str(), &info) != 0) {
+    why = "the data folder " + named + " cannot be made: " + std::strerror(errno);
     return false;
   }
   if (!S_ISDIR(info.st_mode)) {
-    why = "the data folder " + path + " is " + kindOf(info.st_mode);
+    why = "the data folder " + named + " is not a folder: it is " + (S_ISREG(info.st_mode) ? "a file" : kindOf(info.st_mode));
     return false;
   }
   makePrivate(path, info.st_mode);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/FileUtils.h"
@@ -156,6 +158,45 @@ TEST_F(Audio, MixerPlaysMp3OnceOrLoopingAndEffectsWithPitch) {
   audio.playBackgroundMusic("nope.mp3", true);
   EXPECT_FALSE(audio.isBackgroundMusicPlaying());
   audio.stopAllEffects();
+}
+
+namespace {
+
+// A WAV of `seconds` of 8 kHz 8-bit mono: a few kilobytes a second, over 170 decoded.
+void writeQuietWav(const std::string& path, int seconds) {
+  auto le = [](uint32_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+  };
+  uint32_t samples = 8000u * static_cast<uint32_t>(seconds);
+  std::string wav = "RIFF" + le(36 + samples, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
+                    le(8000, 4) + le(1, 2) + le(8, 2) + "data" + le(samples, 4) + std::string(samples, '\x80');
+  std::ofstream(path, std::ios::binary) << wav;
+}
+
+}  // namespace
+
+// Effects are decoded whole, so one that lasts too long is refused before it is: a small file
+// of a low bit rate once decoded to 1.5 GB. Music streams, whatever its length.
+TEST_F(Audio, AnEffectOverTheLengthLimitIsNotDecoded) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char pattern[] = "/tmp/hero-audio-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  std::string folder = std::string(pattern) + "/";
+  writeQuietWav(folder + "long.wav", static_cast<int>(limits::kMaxEffectSeconds) + 1);
+  writeQuietWav(folder + "short.wav", static_cast<int>(limits::kMaxEffectSeconds) - 1);
+  FileUtils::getInstance()->setAssetRoot(folder);
+  SdlMixerAudio audio;
+  ASSERT_TRUE(audio.isOpen());
+  EXPECT_EQ(audio.playEffect("long.wav"), 0u);
+  EXPECT_EQ(audio.playEffect("long.wav"), 0u);
+  EXPECT_NE(audio.playEffect("short.wav"), 0u);
+  audio.playBackgroundMusic("long.wav", false);
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  audio.stopBackgroundMusic();
+  audio.stopAllEffects();
+  std::system(("rm -rf " + folder).c_str());
 }
 
 // Volumes are held to 0 … 1 (not a number is full), kept by the engine, handed to the sound and traced.

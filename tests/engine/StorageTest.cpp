@@ -1,24 +1,29 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/ChangeJournal.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/TreeHash.h"
 #include "engine/storage/WriteLog.h"
+#include "engine/storage/WriteQueue.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
@@ -96,6 +101,9 @@ TEST(Json, DeepNestingAndNulBytesAreRefused) {
       {"100000 deep", nested(100000), false},
       {"brackets in a string", "{\"a\":\"" + std::string(500, '[') + "\\\"[\"}", true},
       {"brackets in comments", "// " + std::string(500, '{') + "\n/* " + std::string(500, '[') + " */ [1]", true},
+      // A carriage return ends a line comment for the parser, so what follows it counts.
+      {"a comment ended by a carriage return", "//x\r" + nested(limits::kMaxJsonDepth + 1), false},
+      {"brackets after a comment's carriage return", "//x\r" + nested(limits::kMaxJsonDepth), true},
       {"NUL then garbage", std::string("{\"a\":1}\0{{{", 11), false},
       {"NUL inside a string", std::string("{\"a\":\"x\0y\"}", 12), false},
   };
@@ -275,6 +283,10 @@ TEST_F(Storage, HostileSettingsFilesReadAsEmptyAndAreKeptAside) {
   };
   const Case cases[] = {
       {"nested 100000 deep", [&] { writeRaw(path, "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}"); }},
+      // 120 KB: past what a fuzzer's inputs reach. The depth check once skipped to the next line
+      // feed, the parser only to the carriage return, and the first flush overflowed the stack.
+      {"nested 60000 deep after a comment ended by a carriage return",
+       [&] { writeRaw(path, "//x\r{\"a\":" + std::string(60000, '[') + std::string(60000, ']') + "}"); }},
       {"NUL then garbage", [&] { writeRaw(path, std::string("{\"coin\":5}\0garbage", 19)); }},
       {"over a megabyte", [&] { writeRaw(path, "{\"pad\":\"" + std::string(2 << 20, 'x') + "\"}"); }},
       {"not an object", [&] { writeRaw(path, "[1,2]"); }},
@@ -393,5 +405,188 @@ TEST_F(Storage, TheTreeHashSeesEveryPathAndByteAndOnlyThose) {
     std::vector<TreeFile> changed = tree(std::string("case-") + std::to_string(&c - cases), c.change);
     EXPECT_EQ(treeHash(changed) == originalHash, *c.difference == '\0') << c.what;
     EXPECT_EQ(treeDifference(original, changed), c.difference) << c.what;
+  }
+}
+
+// What every write of the data folder goes through: groups whole, refusals before anything is
+// written, the thread in order, and what a killed writer leaves completed at the next claim.
+namespace {
+
+std::vector<WriteFailure>& toldFailures() {
+  static std::vector<WriteFailure> told;
+  return told;
+}
+
+class Writes : public Storage {
+ protected:
+  void SetUp() override {
+    Storage::SetUp();
+    toldFailures().clear();
+    WriteLog::getInstance()->setListener([](const WriteFailure& failure) { toldFailures().push_back(failure); });
+  }
+  void TearDown() override {
+    WriteQueue::getInstance()->stopThread();
+    Storage::TearDown();
+  }
+  WriteQueue* queue() { return WriteQueue::getInstance(); }
+};
+
+}  // namespace
+
+TEST_F(Writes, AGroupWritesNothingUntilItEndsAndThenEveryFileWithNoJournalLeft) {
+  writeRaw(folder + "a.json", "old a");
+  {
+    WriteGroup outer;
+    queue()->write(folder + "a.json", "new a");
+    {
+      WriteGroup inner;
+      queue()->write(folder + "b.json", "new b");
+    }
+    queue()->write(folder + "a.json", "newer a");
+    EXPECT_EQ(readFile(folder + "a.json"), "old a");
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"a.json"}));
+  }
+  EXPECT_EQ(readFile(folder + "a.json"), "newer a");
+  EXPECT_EQ(readFile(folder + "b.json"), "new b");
+  EXPECT_EQ(filesIn(folder), (std::set<std::string>{"a.json", "b.json"}));
+}
+
+// The game never writes what it would refuse to read back; the rest of the change is written.
+TEST_F(Writes, BytesOverTheReadLimitAreRefusedAndToldOnce) {
+  writeRaw(folder + "big.json", "old");
+  std::string atLimit(limits::kMaxSaveFileBytes, 'x'), overLimit = atLimit + "x";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    WriteGroup change;
+    queue()->write(folder + "big.json", overLimit);
+    queue()->write(folder + "small.json", "fine");
+  }
+  EXPECT_EQ(readFile(folder + "big.json"), "old");
+  EXPECT_EQ(readFile(folder + "small.json"), "fine");
+  ASSERT_EQ(toldFailures().size(), 1u);
+  EXPECT_EQ(toldFailures()[0].file, "big.json");
+  EXPECT_EQ(toldFailures()[0].error, EFBIG);
+  queue()->write(folder + "big.json", atLimit);
+  std::string back;
+  EXPECT_EQ(FileUtils::getInstance()->readFile(folder + "big.json", back, limits::kMaxSaveFileBytes), ReadStatus::Read);
+  EXPECT_EQ(back, atLimit);
+  EXPECT_TRUE(WriteLog::getInstance()->failing().empty());
+}
+
+TEST_F(Writes, TheThreadWritesInOrderAndTellsOnlyWhenAsked) {
+  queue()->startThread();
+  for (int n = 0; n <= 200; ++n) {
+    WriteGroup change;
+    queue()->write(folder + "count.json", std::to_string(n));
+    queue()->write(folder + "twice.json", std::to_string(2 * n));
+  }
+  // A folder where a file should be: its failure waits for the caller's thread.
+  ::mkdir((folder + "taken.json").c_str(), 0700);
+  writeRaw(folder + "taken.json/inside", "x");
+  queue()->write(folder + "taken.json", "y");
+  for (int wait = 0; wait < 200 && readFile(folder + "twice.json") != "400"; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(toldFailures().empty()) << "told on the writer's thread";
+  queue()->drain();
+  EXPECT_EQ(readFile(folder + "count.json"), "200");
+  EXPECT_EQ(readFile(folder + "twice.json"), "400");
+  ASSERT_EQ(toldFailures().size(), 1u);
+  EXPECT_EQ(toldFailures()[0].file, "taken.json");
+  EXPECT_EQ(filesIn(folder), (std::set<std::string>{"count.json", "taken.json", "twice.json"}));
+}
+
+// A writer killed between the journal and the last file leaves the journal; claiming the folder
+// completes the change, so the files are all new. A journal that is not whole changes nothing.
+TEST_F(Writes, AClaimCompletesWhatAKilledWriterLeftOrKeepsAsideWhatItCannotRead) {
+  std::string whole = journalText({{"a.json", "new a"}, {"b.json", "new b\n"}});
+  struct Case {
+    const char* what;
+    std::string journal;
+    const char* a;  // what the files hold after the claim
+    const char* b;
+  };
+  const Case cases[] = {
+      {"whole", whole, "new a", "new b\n"},
+      {"an empty file's bytes", journalText({{"a.json", ""}, {"b.json", "new b\n"}}), "", "new b\n"},
+      {"cut short", whole.substr(0, whole.size() - 1), "old a", "old b"},
+      {"no end", whole.substr(0, whole.size() - 4), "old a", "old b"},
+      {"no header", whole.substr(1), "old a", "old b"},
+      {"a name outside the folder", journalText({{"../a.json", "x"}}), "old a", "old b"},
+      {"a name in a folder", journalText({{"sub/a.json", "x"}}), "old a", "old b"},
+      {"the journal's own name", journalText({{kJournalName, "x"}}), "old a", "old b"},
+      {"a file twice", journalText({{"a.json", "x"}, {"a.json", "y"}}), "old a", "old b"},
+      {"a size past its bytes", "change-journal 1\nfile a.json 99\nshort\nend\n", "old a", "old b"},
+      {"a size over the limit", "change-journal 1\nfile a.json 99999999\n", "old a", "old b"},
+      {"trailing bytes", whole + "x", "old a", "old b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string sub = folder + "case" + std::to_string(&c - cases) + "/";
+    ::mkdir(sub.c_str(), 0700);
+    writeRaw(sub + "a.json", "old a");
+    writeRaw(sub + "b.json", "old b");
+    writeRaw(sub + kJournalName, c.journal);
+    FileUtils::getInstance()->setWritablePath(sub);
+    std::string why;
+    ASSERT_TRUE(FileUtils::getInstance()->claimWritableFolder(why)) << why;
+    EXPECT_EQ(readFile(sub + "a.json"), c.a);
+    EXPECT_EQ(readFile(sub + "b.json"), c.b);
+    bool completed = std::string(c.b) == "new b\n";
+    std::set<std::string> left = {"a.json", "b.json", FolderLock::kFileName};
+    if (!completed) left.insert(std::string(kJournalName) + ".broken-1");
+    EXPECT_EQ(filesIn(sub), left);
+  }
+}
+
+// One game per profile: a second process is refused while the first lives, however it ends.
+TEST_F(Writes, AClaimedFolderIsRefusedToAnotherProcessUntilItsHolderDies) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t holder = ::fork();
+  if (holder == 0) {
+    std::string why;
+    bool held = FileUtils::getInstance()->claimWritableFolder(why);
+    (void)!::write(ready[1], held ? "y" : "n", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 'y');
+  std::string why;
+  EXPECT_FALSE(FileUtils::getInstance()->claimWritableFolder(why));
+  EXPECT_EQ(why, "the profile in " + folder + " is in use by another game (process " + std::to_string(holder) + ")");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(FileUtils::getInstance()->claimWritableFolder(why)) << why;
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+TEST_F(Writes, AClaimMakesADataFolderOthersMayWriteInPrivateAndRefusesWhatIsNoFolder) {
+  struct Case {
+    const char* what;
+    mode_t mode;
+    mode_t after;
+  };
+  const Case cases[] = {{"open to all", 0777, 0700}, {"written by its group", 0770, 0700}, {"read by others", 0755, 0755}};
+  for (const Case& c : cases) {
+    std::string sub = folder + "mode" + std::to_string(c.mode) + "/";
+    ::mkdir(sub.c_str(), 0700);
+    ::chmod(sub.c_str(), c.mode);
+    FileUtils::getInstance()->setWritablePath(sub);
+    std::string why;
+    ASSERT_TRUE(FileUtils::getInstance()->claimWritableFolder(why)) << why;
+    struct stat info {};
+    ::stat(sub.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, c.after) << c.what;
+  }
+  writeRaw(folder + "file", "x");
+  for (const std::string& notAFolder : {folder + "file", std::string("/dev/null")}) {
+    FileUtils::getInstance()->setWritablePath(notAFolder);
+    std::string why;
+    EXPECT_FALSE(FileUtils::getInstance()->claimWritableFolder(why)) << notAFolder;
+    EXPECT_NE(why.find("is not a folder"), std::string::npos) << why;
   }
 }

@@ -2,11 +2,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 
+#include "engine/base/Limits.h"
+#include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/WriteLog.h"
 #include "game/data/DataFixture.h"
@@ -112,15 +115,96 @@ TEST_F(SaveFilesTest, ValuesOfTheWrongTypeReadAsMissing) {
   EXPECT_EQ(skills[1].pos, 0);
 }
 
-TEST_F(SaveFilesTest, FilesWithoutAListReadAsNoEntries) {
-  for (const char* text : {"[]", "{\"data\":{}}", "{}", "null", "\"data\"", "{\"data\":[1,\"x\"]}"}) {
-    writeSave("myzhuangbei.json", text);
-    writeSave("myskills.json", text);
-    EXPECT_TRUE(profile()->getZhuangbei().empty()) << text;
-    EXPECT_TRUE(profile()->GetSkillInfo().empty()) << text;
-    EXPECT_EQ(readSave("myzhuangbei.json"), text);  // no defaults for non-empty text
+// Valid JSON of another shape reads as no entries, with no defaults, like an unreadable file;
+// like one it is kept aside at the first write. An empty list, and null, are what the game writes.
+TEST_F(SaveFilesTest, FilesOfAnotherShapeReadAsNoEntriesAndAreKeptAside) {
+  struct Case {
+    const char* text;
+    bool keptAside;
+  };
+  const Case cases[] = {{"[]", true},         {"{\"data\":{}}", true}, {"{}", true},
+                        {"\"data\"", true},  {"7", true},            {"{\"data\":[1,\"x\"]}", false},
+                        {"null", false},      {"{\"data\":[]}", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     restart();
+    for (const std::string& name : filesInFolder()) std::remove(savePath(name).c_str());
+    writeSave("myzhuangbei.json", c.text);
+    writeSave("myskills.json", c.text);
+    EXPECT_TRUE(profile()->getZhuangbei().empty());
+    EXPECT_TRUE(profile()->GetSkillInfo().empty());
+    EXPECT_EQ(readSave("myzhuangbei.json"), c.text);  // no defaults for non-empty text
+    profile()->addZhuangBei(itemOfKind(502, profile()->nextItemIndex()));
+    profile()->saveSkills();
+    for (const char* file : {"myzhuangbei.json", "myskills.json"}) {
+      std::string aside = std::string(file) + ".broken-1";
+      EXPECT_EQ(saveExists(aside), c.keptAside) << file;
+      if (c.keptAside) { EXPECT_EQ(readSave(aside), c.text) << file; }
+    }
   }
+}
+
+// Entries the tables do not know (a newer game's kinds, a mod's, a damaged row) stay in the file
+// as they were, after the known ones, with "index" their place in the list as for every entry;
+// the lists the pages show leave them out.
+TEST_F(SaveFilesTest, EntriesTheTablesDoNotKnowAreCarriedThroughEveryWrite) {
+  const std::string weapon = "{\"extra\":[1,{\"a\":2}],\"index\":0,\"level\":12,\"type\":399,\"user\":1}";
+  writeSave("myzhuangbei.json", itemsFile(weapon + ",{\"index\":1,\"level\":3,\"type\":502,\"user\":-1},17,[1,2]"));
+  writeSave("myskills.json", "{\"data\":[{\"level\":4,\"pos\":3,\"type\":42,\"when\":\"later\"},"
+                             "{\"level\":1,\"pos\":1,\"type\":1},null]}\n");
+  static std::vector<std::string> logged;  // a log sink takes no captures
+  logged.clear();
+  engine::setLogSink([](const std::string& line) { logged.push_back(line); });
+  GameData* data = profile();
+  engine::setLogSink(nullptr);
+  ASSERT_EQ(data->getZhuangbei().size(), 1u);
+  EXPECT_FALSE(data->bHasEqu(0));
+  ASSERT_EQ(data->GetSkillInfo().size(), 1u);
+  ASSERT_EQ(logged.size(), 2u);  // one line a file, naming what it keeps
+  EXPECT_NE(logged[0].find("myskills.json: 2 entries"), std::string::npos) << logged[0];
+  EXPECT_NE(logged[1].find("myzhuangbei.json: 3 entries"), std::string::npos) << logged[1];
+  EXPECT_NE(logged[1].find("\"type\":399"), std::string::npos) << logged[1];
+
+  data->addZhuangBei(itemOfKind(407, data->nextItemIndex()));  // a cap bought
+  data->changeSkillsLevel(data->GetSkillInfo()[0]);
+  const std::string kept = "{\"extra\":[1,{\"a\":2}],\"index\":2,\"level\":12,\"type\":399,\"user\":1}";
+  const std::string items = itemsFile("{\"index\":0,\"level\":3,\"type\":502,\"user\":-1},"
+                                      "{\"index\":1,\"level\":1,\"type\":407,\"user\":-1}," + kept + ",17,[1,2]");
+  EXPECT_EQ(readSave("myzhuangbei.json"), items);
+  const std::string skills = "{\"data\":[{\"level\":2,\"pos\":1,\"type\":1},"
+                             "{\"level\":4,\"pos\":3,\"type\":42,\"when\":\"later\"},null]}\n";
+  EXPECT_EQ(readSave("myskills.json"), skills);
+  restart();
+  profile()->saveZhuangBei();
+  profile()->saveSkills();
+  EXPECT_EQ(readSave("myzhuangbei.json"), items);  // read back and written again unchanged
+  EXPECT_EQ(readSave("myskills.json"), skills);
+}
+
+// The writer refuses what the reader would: a bag just under the limit stays as it was when one
+// more item would take it over, and is read back whole at the next start.
+TEST_F(SaveFilesTest, ABagTheReaderWouldRefuseIsNotWrittenAndTheOldOneStays) {
+  // About 22,000 items, numbered as the game numbers them, as many as fit.
+  std::string entries;
+  int count = 0;
+  for (;; ++count) {
+    std::string entry = (count ? "," : "") + std::string("{\"index\":") + std::to_string(count) +
+                        ",\"level\":1,\"type\":502,\"user\":-1}";
+    if (itemsFile(entries + entry).size() > engine::limits::kMaxSaveFileBytes) break;
+    entries += entry;
+  }
+  writeSave("myzhuangbei.json", itemsFile(entries));
+  const std::string before = readSave("myzhuangbei.json");
+  std::vector<engine::WriteFailure> told;
+  engine::WriteLog::getInstance()->setListener([&told](const engine::WriteFailure& f) { told.push_back(f); });
+  GameData* data = profile();
+  ASSERT_EQ(data->getZhuangbei().size(), static_cast<size_t>(count));
+  for (int n = 0; n < 3; ++n) data->addZhuangBei(itemOfKind(407, data->nextItemIndex()));
+  EXPECT_EQ(readSave("myzhuangbei.json"), before);
+  ASSERT_EQ(told.size(), 1u);  // told once, not at every item
+  EXPECT_EQ(told[0].error, EFBIG);
+  restart();
+  EXPECT_EQ(profile()->getZhuangbei().size(), static_cast<size_t>(count));
 }
 
 TEST_F(SaveFilesTest, UnreadableFileIsKeptBeforeTheFirstOverwrite) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/progression/ProgressionFixture.h"
 #include "progression/Skills.h"
 
@@ -32,6 +34,20 @@ TEST_F(SkillRulesTest, TheBudgetIsThePlayerLevel) {
   profile()->setPlayerLevel(4);
   EXPECT_EQ(progression::raiseSkill(3), SkillRaise::Done) << "learned from level 0";
   EXPECT_EQ(levelOf(3), 1);
+}
+
+// What the skills page shows: none below 0, and no overflow whatever a save file's levels add up to.
+TEST_F(SkillRulesTest, ThePointsLeftAreOneAboveTheLevelLessThoseSpent) {
+  struct Case {
+    int playerLevel, skill1, skill2, left;
+  };
+  const Case cases[] = {{1, 1, 1, 0}, {5, 1, 1, 4}, {5, 20, 20, 0}, {1, INT_MIN, -1, INT_MAX}, {9999, INT_MAX, 1, 0}};
+  for (const Case& c : cases) {
+    profile()->setPlayerLevel(c.playerLevel);
+    setSkill(1, c.skill1, 1);
+    setSkill(2, c.skill2, 2);
+    EXPECT_EQ(progression::skillPointsLeft(), c.left) << c.playerLevel << " " << c.skill1 << " " << c.skill2;
+  }
 }
 
 TEST_F(SkillRulesTest, TwentyIsTheHighestLevel) {
