@@ -281,6 +281,19 @@ std::string takeReplay(CommandLine& line) {
   return "";
 }
 
+// A script's shot lines are the player's own: one whose picture cannot be written is refused at
+// once. A replay's are judged as they come (Application), since they are not.
+std::string checkShots(const CommandLine& line) {
+  if (line.replay) return "";
+  for (const engine::ScriptEvent& shot : line.run.script.shots()) {
+    std::string where = "script line " + std::to_string(shot.line) + ": ";
+    std::string path = engine::shotPathInside(line.run.shotFolder, shot.text), why;
+    if (path.empty()) return where + "the shot " + shot.text + " names a place outside --shots " + line.run.shotFolder;
+    if (!engine::FileUtils::canCreateFile(path, why)) return where + "cannot write the picture: " + why;
+  }
+  return "";
+}
+
 // What no single option can tell: options that do not go together, and what they imply.
 std::string checkTogether(CommandLine& line) {
   engine::RunOptions& run = line.run;
@@ -289,6 +302,7 @@ std::string checkTogether(CommandLine& line) {
   }
   if (run.forceReplay && !line.replay) return "--force goes with --replay";
   if (!run.shotFolder.empty() && !line.replay && !line.given.count("--script")) return "--shots goes with --script or --replay";
+  if (std::string error = checkShots(line); !error.empty()) return error;
   if (!run.recordPath.empty() && !line.uiFile.empty()) return "--record and --ui do not go together";
   if (line.level >= 0) run.startChoices = {{"level", std::to_string(line.level)}};
   if (!line.uiFile.empty() && line.level >= 0) return "--ui and --level do not go together";

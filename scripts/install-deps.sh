@@ -9,10 +9,11 @@ packages="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2
   libcairo2-dev libpango1.0-dev libmp3lame-dev"
 case "$kind" in
   play) ;;
+  # strace: the tests see which thread flushes to disk, and kill the game at chosen calls.
   test) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
-    desktop-file-utils appstream python3-matplotlib" ;;
+    desktop-file-utils appstream python3-matplotlib strace" ;;
   ci) packages="$packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev
-    desktop-file-utils appstream python3-matplotlib" ;;
+    desktop-file-utils appstream python3-matplotlib strace" ;;
   # CPack's .deb: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev) give the library dependencies and
   # the hardening flags, file finds the binaries; lintian and the freedesktop validators check it.
   package) packages="$packages dpkg-dev file lintian desktop-file-utils appstream" ;;

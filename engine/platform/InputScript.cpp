@@ -109,9 +109,7 @@ bool readArguments(const std::string& verb, std::istringstream& in, ScriptEvent&
   }
   if (verb == "shot") {
     event.kind = Kind::Shot;
-    if (!readName(in, event.text)) return false;
-    if (!FileUtils::canCreateFile(event.text, why)) why = "cannot write the picture: " + why;
-    return why.empty();
+    return readName(in, event.text);
   }
   if (verb == "clock") {
     event.kind = Kind::Clock;
@@ -174,6 +172,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     std::istringstream in(line);
     std::string verb, why;
     ScriptEvent event;
+    event.line = number;
     if (!(in >> event.frame)) return refuse(number, "expected a frame number", error);
     bool ok = static_cast<bool>(in >> verb) && event.frame >= 0 && readArguments(verb, in, event, why) &&
               nothingLeft(in);
@@ -195,6 +194,15 @@ bool InputScript::load(const std::string& path, std::string& error) {
   std::string text;
   return FileUtils::getInstance()->readNamedFile(path, "script", limits::kMaxDocumentBytes, text, error) &&
          parse(text, error);
+}
+
+std::vector<ScriptEvent> InputScript::shots() const {
+  std::vector<ScriptEvent> shots;
+  for (const ScriptEvent& event : events_) {
+    if (event.kind == Kind::Shot) shots.push_back(event);
+  }
+  std::stable_sort(shots.begin(), shots.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.line < b.line; });
+  return shots;
 }
 
 std::vector<ScriptEvent> InputScript::eventsAt(long frame) const {

@@ -32,6 +32,7 @@ struct ScriptEvent {
   std::string text;  // key, button or axis name, or file
   float value = 0;   // axis
   std::tm time{};    // clock
+  int line = 0;      // of the script it was read from, for messages
 };
 
 // The event as a script line (no line feed) that reads back as the same event: numbers in the
@@ -45,6 +46,8 @@ class InputScript {
   bool load(const std::string& path, std::string& error);
   // The events of one frame, in file order.
   std::vector<ScriptEvent> eventsAt(long frame) const;
+  // The shot lines, in file order: where they write is the runner's to judge.
+  std::vector<ScriptEvent> shots() const;
   bool empty() const { return events_.empty(); }
 
  private:

@@ -10,7 +10,9 @@
 #include <set>
 #include <string>
 
+#include "rules/StageObjects.h"
 #include "support/HeroRun.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -37,6 +39,9 @@ TEST(FileFaults, TheCommandLineRefusesWhatItCannotHonour) {
   TempFolder scratch("hero-e2e");
   const std::string& folder = scratch.path();
   std::string unknownKey = writeFile(folder + "/keys.txt", "5 key Rigth down\n");
+  std::string lostShot = writeFile(folder + "/lost.txt", "1 quit\n5 shot /nonexistent/folder/a.png\n");
+  std::string folderShot = writeFile(folder + "/taken.txt", "5 shot /tmp\n");
+  std::string climbingShot = writeFile(folder + "/climbing.txt", "5 shot ../a.png\n");
   struct Case {
     std::string args;
     int status;
@@ -54,6 +59,15 @@ TEST(FileFaults, TheCommandLineRefusesWhatItCannotHonour) {
       {"--trace /nonexistent/folder/trace.jsonl", 2, "--trace cannot be written"},
       {"--script " + folder, 2, "cannot read the script"},
       {"--script " + unknownKey, 2, "no key is named \"Rigth\""},
+      {"--script " + lostShot, 2, "script line 2: cannot write the picture: the folder /nonexistent/folder does not exist"},
+      {"--script " + folderShot, 2, "script line 1: cannot write the picture: /tmp is a folder"},
+      {"--script " + climbingShot + " --shots " + folder, 2, "script line 1: the shot ../a.png names a place outside --shots"},
+      {"--shots " + folder, 2, "--shots goes with --script or --replay"},
+      {"--shots /nonexistent --script " + unknownKey, 2, "--shots /nonexistent is not a folder"},
+      {"--data-dir /dev/null", 2, "--data-dir /dev/null is not a folder"},
+      {"--data-dir " + unknownKey, 2, "is not a folder"},
+      {"--level 3 --level 5", 2, "--level is given twice"},
+      {"--frames 5 --frames 6", 2, "--frames is given twice"},
       {"--assets " + folder + " --frames 5", 1, "does not hold the game's assets"},
       {"--assets /nonexistent --frames 5", 1, "does not hold the game's assets"},
   };
@@ -64,20 +78,62 @@ TEST(FileFaults, TheCommandLineRefusesWhatItCannotHonour) {
   }
 }
 
+// Stage 0's map with `count` enemy objects in place of its own: within every limit of the map
+// reader, but each brings enemies that are made at the start and stepped every frame.
+std::string crowdedMap(int count) {
+  std::string map = readWholeFile(std::string(HERO_ASSET_DIR) + "/map/map0.tmx");
+  size_t first = map.find("  <object id=\"1\"");
+  std::string crowd;
+  for (int id = 10; id < 10 + count; ++id) {
+    crowd += "  <object id=\"" + std::to_string(id) + "\" name=\"enemy\" type=\"enemy1\" x=\"730\" y=\"492\" width=\"200\" height=\"100\"/>\n";
+  }
+  return map.substr(0, first) + crowd + map.substr(map.find("  <object id=\"3\""));
+}
+
 TEST(FileFaults, ABattleOnAMapThatCannotBeReadDoesNotStart) {
-  for (const char* text : {"", "<map orientation=\"orthogonal\"", "<map orientation=\"orthogonal\" width=\"2147483647\" "
-                                                                  "height=\"1\" tilewidth=\"64\" tileheight=\"64\"/>"}) {
+  struct Case {
+    std::string map, says;
+  };
+  const std::string unreadable = "battle 0 cannot start: its map map0.tmx cannot be read";
+  const Case cases[] = {
+      {"", unreadable},
+      {"<map orientation=\"orthogonal\"", unreadable},
+      {"<map orientation=\"orthogonal\" width=\"2147483647\" height=\"1\" tilewidth=\"64\" tileheight=\"64\"/>", unreadable},
+      {crowdedMap(rules::kMostSpawnObjects + 1),
+       "battle 0 cannot start: its map map0.tmx holds 129 \"enemy\" and \"boss\" objects, more than 128"},
+  };
+  for (const Case& c : cases) {
+    const std::string& text = c.map;
     TempFolder scratch("hero-e2e");
     std::string root = assetTreeWith(scratch, "map", "map0.tmx", text);
     HeroRun run = HeroRun::start("--assets " + root + " --level 0 --frames 30");
     EXPECT_NE(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("battle 0 cannot start: its map map0.tmx cannot be read"), std::string::npos)
-        << run.output;
-    EXPECT_TRUE(run.events("scene").empty()) << text;
-    EXPECT_TRUE(run.events("stage-clear").empty()) << text;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    EXPECT_TRUE(run.events("scene").empty()) << text.substr(0, 100);
+    EXPECT_TRUE(run.events("stage-clear").empty()) << text.substr(0, 100);
     // Nothing was won, so nothing of the profile moved on.
     EXPECT_EQ(run.readData("settings.json").find("maplevel\":2"), std::string::npos);
   }
+  // As many as a battle takes: it starts.
+  HeroRun full = HeroRun::start("--assets " + assetTreeWith("map", "map0.tmx", crowdedMap(rules::kMostSpawnObjects)) +
+                                " --level 0 --frames 3 --no-draw");
+  EXPECT_EQ(full.status, 0) << full.output.substr(0, 2000);
+  EXPECT_EQ(full.events("spawn").size(), 2u * rules::kMostSpawnObjects);
+}
+
+// Like the settings file, an unreadable save file is told on screen, once, when the profile is
+// read; it is kept aside at its first write.
+TEST(FileFaults, AnUnreadableSaveFileIsToldOnScreenOnce) {
+  std::string folder = HeroRun::freshFolder();
+  writeFile(folder + "/myzhuangbei.json", "{\"data\":[{\"index\":0,");
+  writeFile(folder + "/myskills.json", "[1,2]");
+  std::string script = writeFile(folder + "/../start.txt", "5 tap 480 120\n90 quit\n");
+  HeroRun run = HeroRun::start("--no-draw --script " + script, folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<nlohmann::json> notices = run.events("notice");
+  ASSERT_EQ(notices.size(), 1u) << run.output;
+  EXPECT_EQ(notices[0]["text"], texts::kUnreadableSave);
+  EXPECT_EQ(run.readData("myzhuangbei.json"), "{\"data\":[{\"index\":0,") << "not written by merely reading";
 }
 
 // A full disk and a read-only data folder: the game plays on, tells the player once, traces

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "HeroVersion.h"
@@ -217,4 +218,50 @@ TEST(Replay, TheCommandLineRefusesWhatAReplayCannotHonour) {
   EXPECT_EQ(plays.status, 0) << plays.output;
   ASSERT_EQ(plays.events("scene").size(), 1u) << "the battle of the header's level";
   EXPECT_EQ(plays.events("scene")[0]["level"], 0);
+}
+
+// A replay's shot lines are someone else's: without --shots they write nothing, with it only
+// inside that folder. Told once.
+TEST(Replay, ShotLinesWriteOnlyInsideTheFolderNamed) {
+  std::string folder = HeroRun::freshFolder(), shots = folder + "/shots", outside = folder + "/outside";
+  ::mkdir(shots.c_str(), 0700);
+  ::mkdir(outside.c_str(), 0700);
+  std::string victim = writeFile(outside, "victim.txt", "precious");
+  std::string lines = "3 shot " + victim + "\n4 shot ../outside/victim.txt\n5 shot a.png\n";
+  std::string replay = writeFile(folder, "shots.replay", handWritten(lines));
+  struct Case {
+    std::string args;
+    std::string says;
+    bool written;  // shots/a.png
+  };
+  const Case cases[] = {
+      {"", "frame 3: the replay's shot lines write no pictures without --shots DIR (" + victim + " and any later)", false},
+      {" --shots " + shots, "frame 3: the shot " + victim + " names a place outside --shots " + shots, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    ::unlink((shots + "/a.png").c_str());
+    HeroRun run = HeroRun::start("--replay " + replay + c.args);
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    size_t at = run.output.find(c.says);
+    EXPECT_NE(at, std::string::npos) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.output.find("frame 4:", at), std::string::npos) << "told once: " << run.output.substr(0, 2000);
+    EXPECT_EQ(readWholeFile(victim), "precious");
+    EXPECT_EQ(std::ifstream(shots + "/a.png").good(), c.written);
+  }
+}
+
+// The profile a replay brings is read like the player's own: a settings file that a carriage
+// return hides deep nesting in reads as empty, is kept aside, and the run plays on.
+TEST(Replay, AHostileSettingsFileInTheHeaderIsKeptAsideNotObeyed) {
+  std::string folder = HeroRun::freshFolder();
+  std::string hostile = "//x\\x0d{\\\"a\\\":" + std::string(60000, '[') + std::string(60000, ']') + "}";
+  std::string replay = writeFile(folder, "hostile.replay", handWritten("# file: settings.json \"" + hostile + "\"\n"));
+  ::mkdir((folder + "/data").c_str(), 0700);
+  HeroRun run = HeroRun::start("--no-draw --replay " + replay, folder + "/data");
+  EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+  EXPECT_EQ(run.events("scene").size(), 1u);
+  EXPECT_EQ(run.readData("settings.json.broken-1").substr(0, 6), "//x\r{\"");
+  nlohmann::json settings = nlohmann::json::parse(run.readData("settings.json"), nullptr, false);
+  EXPECT_TRUE(settings.is_object()) << run.readData("settings.json").substr(0, 200);
 }

@@ -131,7 +131,7 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
       "-5 quit", "10 shot", "10 wheel 1 2 3",
       "10 clock 2024-03-09 10:00:00", "10 clock \"2024-02-30 10:00:00\"", "10 clock \"2024-03-09\"",
       "10 key Rigth down", "10 key Enterr up", "10 tap 480x 120", "10 tap 480 120junk", "10x quit",
-      "10 tap 1e40 3", "10 shot /nonexistent/folder/a.png", "10 shot " + folder.path(),
+      "10 tap 1e40 3",
       "99999999999999999999 quit",
       "10 pad a", "10 pad a pressed", "10 pad jump down", "10 pad trigger down",
       "10 axis leftx", "10 axis leftx 1.5", "10 axis leftx left", "10 axis leftz 0.5",
