@@ -34,8 +34,10 @@ bool lineAt(const std::string& text, size_t& at, std::string& line) {
   return true;
 }
 
+// Plain decimal, as the writer writes it: no sign, no leading zero.
 bool readSize(const std::string& digits, size_t& size) {
   if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (digits.size() > 1 && digits[0] == '0') return false;
   size = std::stoul(digits);
   return size <= limits::kMaxSaveFileBytes;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "data/Config.h"
@@ -136,12 +137,22 @@ void exercise(GameData* data) {
   data->getexp(1.1f, data->getlevel() & 0xff);
 }
 
-// What the game wrote it reads back: the same number of items, numbered 0..n−1.
+std::string savedText(const char* name) {
+  std::ifstream in(root() + "save/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What the game wrote it reads back: the same number of items, numbered 0..n−1, and written
+// again the same files, entries the tables do not know included.
 void checkRoundTrip(size_t itemsBefore) {
+  std::string items = savedText("myzhuangbei.json"), skills = savedText("myskills.json");
   GameData* again = GameData::shareGameData();
-  std::vector<ZhuangBeiType> items = again->getZhuangbei();
-  if (items.size() != itemsBefore) __builtin_trap();
-  if (again->nextItemIndex() != static_cast<int>(items.size())) __builtin_trap();
+  std::vector<ZhuangBeiType> owned = again->getZhuangbei();
+  if (owned.size() != itemsBefore) __builtin_trap();
+  if (again->nextItemIndex() != static_cast<int>(owned.size())) __builtin_trap();
+  again->saveZhuangBei();
+  again->saveSkills();
+  if (savedText("myzhuangbei.json") != items || savedText("myskills.json") != skills) __builtin_trap();
 }
 
 }  // namespace
@@ -155,7 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   GameData* data = GameData::shareGameData();
   exercise(data);
   data->saveZhuangBei();
-  // Entries of kinds the table lacks (a starter item without its row) are dropped on reading.
+  data->saveSkills();
+  // Entries of kinds the table lacks (a starter item without its row) are kept on reading, but
+  // not as items.
   std::map<int, ZhuangBeiType> cloth = Config::sharedConfig()->getZhuangBei();
   size_t items = 0;
   for (const ZhuangBeiType& item : data->getZhuangbei()) items += cloth.count(item.type);

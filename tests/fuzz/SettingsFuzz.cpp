@@ -1,5 +1,6 @@
 // Fuzzes the settings store: each input is a "settings.json" that is loaded, read, changed and
-// flushed; the flushed file must read back as exactly what the store held.
+// flushed; the flushed file must read back as exactly what the store held. Inputs deeper than
+// libFuzzer's length reaches are the storage tests' generated cases.
 #include <cstdint>
 
 #include "engine/storage/FileUtils.h"
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   bool gift = store->getBoolForKey("level3", false);
   store->setIntegerForKey("xp", level + 1);
   store->setBoolForKey("support", !gift);
-  if (!store->flush()) __builtin_trap();
+  store->flush();
+  if (!engine::WriteLog::getInstance()->failing().empty()) __builtin_trap();
   engine::Settings::reset();
   engine::Settings* again = engine::Settings::getInstance();
   if (again->getIntegerForKey("xp") != level + 1 || again->getBoolForKey("support") == gift) __builtin_trap();

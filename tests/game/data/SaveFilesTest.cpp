@@ -187,10 +187,11 @@ TEST_F(SaveFilesTest, ABagTheReaderWouldRefuseIsNotWrittenAndTheOldOneStays) {
   // About 22,000 items, numbered as the game numbers them, as many as fit.
   std::string entries;
   int count = 0;
+  const size_t frame = itemsFile("").size();
   for (;; ++count) {
     std::string entry = (count ? "," : "") + std::string("{\"index\":") + std::to_string(count) +
                         ",\"level\":1,\"type\":502,\"user\":-1}";
-    if (itemsFile(entries + entry).size() > engine::limits::kMaxSaveFileBytes) break;
+    if (frame + entries.size() + entry.size() > engine::limits::kMaxSaveFileBytes) break;
     entries += entry;
   }
   writeSave("myzhuangbei.json", itemsFile(entries));
