@@ -82,6 +82,8 @@ void Director::replaceScene(Scene* scene) {
   nextAlreadyEntered_ = false;
 }
 
+bool Director::isChangingScene() const { return next_ || (running_ && running_->isTransition()); }
+
 void Director::finishTransition(Scene* incoming) {
   replaceScene(incoming);
   nextAlreadyEntered_ = true;

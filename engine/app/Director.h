@@ -54,6 +54,8 @@ class Director {
   void runWithScene(Scene* scene);
   void replaceScene(Scene* scene);
   Scene* getRunningScene() const { return running_.get(); }
+  // A scene is to take over at the end of this step, or a transition is handing one over.
+  bool isChangingScene() const;
   // Used by a transition when it ends: its incoming scene has already entered.
   void finishTransition(Scene* incoming);
 

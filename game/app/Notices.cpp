@@ -26,10 +26,11 @@ Pending& pending() {
   return queue;
 }
 
-// A failure can happen while a scene is being built or replaced: the notice waits for the next
-// frame, when the scene it belongs on is the running one.
+// A failure can happen while a scene is being built or replaced: the notice waits until the scene
+// it belongs on is the running one, so it does not go with the scene being left.
 void showPending(float) {
-  if (!Director::getInstance()->getRunningScene()) return;
+  Director* director = Director::getInstance();
+  if (!director->getRunningScene() || director->isChangingScene()) return;
   std::vector<std::string> texts;
   texts.swap(pending().texts);
   for (const std::string& text : texts) showNotice(text);
