@@ -325,19 +325,28 @@ TEST_F(KillHarness, TheTownsChangesAreWholeWhenKilledAtEachStepOfTheWriter) {
   Scenario s = town();
   std::vector<std::string> calls = {"rename", "unlink"};
   if (std::getenv("HERO_KILL_COUNT")) calls.push_back("fsync");
+  // The leak checker of a sanitizer build cannot work under a tracer.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  std::string quietLeaks = std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0";
+  constexpr int kMostCalls = 400;  // far more than the session makes
   int kills = 0, cutShort = 0;
   for (const std::string& call : calls) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE(call + " #" + std::to_string(n));
+      ASSERT_LE(n, kMostCalls) << "the run never got through";
       std::string folder = folderWith(work + "/" + call + std::to_string(n), s.initial), trace = folder + ".jsonl";
-      std::vector<std::string> args = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
+      std::vector<std::string> args = {"env", quietLeaks, "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
                                        "-e", "inject=" + call + ":signal=KILL:when=" + std::to_string(n)};
       for (const std::string& arg : heroArguments(folder, trace, s.args)) args.push_back(arg);
       int status = 0;
       ::waitpid(spawn(args), &status, 0);
-      bool killed = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
+      bool killed = (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                    (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
       cutShort += checkAfterKill(s, folder, readTrace(trace));
-      if (!killed) break;  // the session ran through: no n-th call
+      if (!killed) {  // the session ran through: there is no n-th call
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        break;
+      }
       ++kills;
     }
   }

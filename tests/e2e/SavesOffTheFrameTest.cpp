@@ -48,7 +48,9 @@ TEST(SavesOffTheFrame, AWonStageMakesNoFlushOnTheMainThread) {
   if (!canTrace()) GTEST_SKIP() << "strace cannot trace here";
   std::string folder = veteranFolder(), records = HeroRun::freshFolder();
   std::string script = writeFile(folder, "fight.txt", FightScript(readStage(0)).build());
-  std::string strace = std::string("strace -f -ff -qq -e trace=execve,") + kFlushes + " -o " + records + "/t";
+  // The leak checker of a sanitizer build cannot work under a tracer.
+  std::string strace = std::string("env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" strace -f -ff -qq -e trace=execve,") +
+                       kFlushes + " -o " + records + "/t";
   HeroRun run = HeroRun::start("--level 0 --seed 11 --no-draw --script " + script, folder, strace);
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
   ASSERT_EQ(run.events("stage-clear").size(), 1u);

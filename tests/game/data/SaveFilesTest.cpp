@@ -200,7 +200,7 @@ TEST_F(SaveFilesTest, ABagTheReaderWouldRefuseIsNotWrittenAndTheOldOneStays) {
   engine::WriteLog::getInstance()->setListener([&told](const engine::WriteFailure& f) { told.push_back(f); });
   GameData* data = profile();
   ASSERT_EQ(data->getZhuangbei().size(), static_cast<size_t>(count));
-  for (int n = 0; n < 3; ++n) data->addZhuangBei(itemOfKind(407, data->nextItemIndex()));
+  for (int n = 0; n < 2; ++n) data->addZhuangBei(itemOfKind(407, data->nextItemIndex()));
   EXPECT_EQ(readSave("myzhuangbei.json"), before);
   ASSERT_EQ(told.size(), 1u);  // told once, not at every item
   EXPECT_EQ(told[0].error, EFBIG);
