@@ -19,9 +19,11 @@ const char kHeader[] = "change-journal 1\n";
 const char kFileMark[] = "file ";
 const char kEnd[] = "end\n";
 
-// A name the journal may replace: a file of its own folder, none of the writer's own.
+// A name the journal may replace: a file of its own folder, none of the writer's own, short
+// enough that the writer's temporary name for it is a name the file system takes.
 bool isSafeName(const std::string& name) {
-  return !name.empty() && name.size() <= 255 && name != "." && name != ".." && name != kJournalName &&
+  constexpr size_t kLongest = 128;
+  return !name.empty() && name.size() <= kLongest && name != "." && name != ".." && name != kJournalName &&
          name.find_first_of(std::string("/ \n\0", 4)) == std::string::npos && !isTemporaryName(name);
 }
 

@@ -142,8 +142,14 @@ std::string savedText(const char* name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+size_t entriesOf(const std::string& text) {
+  engine::json::Value document = engine::json::Value::parse(text, nullptr, false);
+  return engine::json::dataArray(document).size();
+}
+
 // What the game wrote it reads back: the same number of items, numbered 0..n−1, and written
-// again the same files, entries the tables do not know included.
+// again every entry, those the tables do not know included; from then on the same bytes (the
+// first reading may still hold an item's level to 200).
 void checkRoundTrip(size_t itemsBefore) {
   std::string items = savedText("myzhuangbei.json"), skills = savedText("myskills.json");
   GameData* again = GameData::shareGameData();
@@ -152,7 +158,12 @@ void checkRoundTrip(size_t itemsBefore) {
   if (again->nextItemIndex() != static_cast<int>(owned.size())) __builtin_trap();
   again->saveZhuangBei();
   again->saveSkills();
-  if (savedText("myzhuangbei.json") != items || savedText("myskills.json") != skills) __builtin_trap();
+  std::string itemsAgain = savedText("myzhuangbei.json"), skillsAgain = savedText("myskills.json");
+  if (entriesOf(itemsAgain) != entriesOf(items) || skillsAgain != skills) __builtin_trap();
+  GameData::destroyForTests();
+  engine::Settings::reset();
+  GameData::shareGameData()->saveZhuangBei();
+  if (savedText("myzhuangbei.json") != itemsAgain) __builtin_trap();
 }
 
 }  // namespace
