@@ -23,7 +23,7 @@ void writeTrue(const std::string& key) {
 
 void CampaignProgress::read() {
   heroLevel_ = std::clamp(store()->getIntegerForKey("level", 1), 1, kMaxHeroLevel);
-  highestOpen_ = std::clamp(store()->getIntegerForKey("maplevel", 1), 0, rules::kLastStage);
+  highestOpen_ = std::clamp(store()->getIntegerForKey("maplevel", 1), 0, rules::kStages);
 }
 
 void CampaignProgress::setHeroLevel(int level) {

@@ -14,7 +14,8 @@ class CampaignProgress {
   static constexpr int kMaxHeroLevel = 9999;
 
   // The hero's level and the highest open stage as saved (1 and 1 when not), held to their
-  // ranges (1 … kMaxHeroLevel and 0 … the last stage) whatever a hand-edited file says.
+  // ranges (1 … kMaxHeroLevel, and 0 … the number of stages, as the game has written it) whatever a
+  // hand-edited file says.
   void read();
 
   int heroLevel() const { return heroLevel_; }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "rules/StageObjects.h"
 #include "support/HeroRun.h"
@@ -115,8 +116,10 @@ TEST(FileFaults, ABattleOnAMapThatCannotBeReadDoesNotStart) {
     EXPECT_EQ(run.readData("settings.json").find("maplevel\":2"), std::string::npos);
   }
   // As many as a battle takes: it starts.
-  HeroRun full = HeroRun::start("--assets " + assetTreeWith("map", "map0.tmx", crowdedMap(rules::kMostSpawnObjects)) +
-                                " --level 0 --frames 3 --no-draw");
+  TempFolder scratch("hero-e2e");
+  HeroRun full = HeroRun::start(
+      "--assets " + assetTreeWith(scratch, "map", "map0.tmx", crowdedMap(rules::kMostSpawnObjects)) +
+      " --level 0 --frames 3 --no-draw");
   EXPECT_EQ(full.status, 0) << full.output.substr(0, 2000);
   EXPECT_EQ(full.events("spawn").size(), 2u * rules::kMostSpawnObjects);
 }
@@ -124,11 +127,11 @@ TEST(FileFaults, ABattleOnAMapThatCannotBeReadDoesNotStart) {
 // Like the settings file, an unreadable save file is told on screen, once, when the profile is
 // read; it is kept aside at its first write.
 TEST(FileFaults, AnUnreadableSaveFileIsToldOnScreenOnce) {
-  std::string folder = HeroRun::freshFolder();
-  writeFile(folder + "/myzhuangbei.json", "{\"data\":[{\"index\":0,");
-  writeFile(folder + "/myskills.json", "[1,2]");
-  std::string script = writeFile(folder + "/../start.txt", "5 tap 480 120\n90 quit\n");
-  HeroRun run = HeroRun::start("--no-draw --script " + script, folder);
+  TempFolder scratch("hero-e2e"), data("hero-e2e");
+  writeFile(data / "myzhuangbei.json", "{\"data\":[{\"index\":0,");
+  writeFile(data / "myskills.json", "[1,2]");
+  std::string script = writeFile(scratch / "start.txt", "5 tap 480 120\n90 quit\n");
+  HeroRun run = HeroRun::start("--no-draw --script " + script, std::move(data));
   ASSERT_EQ(run.status, 0) << run.output;
   std::vector<nlohmann::json> notices = run.events("notice");
   ASSERT_EQ(notices.size(), 1u) << run.output;

@@ -43,13 +43,14 @@ pid_t startLongGame(const std::string& folder) {
 }  // namespace
 
 TEST(ProfileLock, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstIsGone) {
-  std::string folder = HeroRun::freshFolder();
+  TempFolder data("hero-e2e"), scratch("hero-e2e");
+  const std::string& folder = data.path();
   pid_t first = startLongGame(folder);
   for (int wait = 0; wait < 500 && !isHeld(folder); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(isHeld(folder)) << "the first game never held its folder";
   std::string settings = readWholeFile(folder + "/settings.json");
 
-  std::string outside = HeroRun::freshFolder();
+  const std::string& outside = scratch.path();
   HeroRun second = HeroRun::start("--data-dir " + folder + " --level 0 --frames 30", outside);
   EXPECT_EQ(second.status, 1) << second.output;
   EXPECT_EQ(second.output, "hero: the profile in " + folder + "/ is in use by another game (process " +

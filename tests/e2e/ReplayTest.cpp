@@ -223,7 +223,9 @@ TEST(Replay, TheCommandLineRefusesWhatAReplayCannotHonour) {
 // A replay's shot lines are someone else's: without --shots they write nothing, with it only
 // inside that folder. Told once.
 TEST(Replay, ShotLinesWriteOnlyInsideTheFolderNamed) {
-  std::string folder = HeroRun::freshFolder(), shots = folder + "/shots", outside = folder + "/outside";
+  TempFolder scratch("hero-e2e");
+  const std::string& folder = scratch.path();
+  std::string shots = folder + "/shots", outside = folder + "/outside";
   ::mkdir(shots.c_str(), 0700);
   ::mkdir(outside.c_str(), 0700);
   std::string victim = writeFile(outside, "victim.txt", "precious");
@@ -254,7 +256,8 @@ TEST(Replay, ShotLinesWriteOnlyInsideTheFolderNamed) {
 // The profile a replay brings is read like the player's own: a settings file that a carriage
 // return hides deep nesting in reads as empty, is kept aside, and the run plays on.
 TEST(Replay, AHostileSettingsFileInTheHeaderIsKeptAsideNotObeyed) {
-  std::string folder = HeroRun::freshFolder();
+  TempFolder scratch("hero-e2e");
+  const std::string& folder = scratch.path();
   std::string hostile = "//x\\x0d{\\\"a\\\":" + std::string(60000, '[') + std::string(60000, ']') + "}";
   std::string replay = writeFile(folder, "hostile.replay", handWritten("# file: settings.json \"" + hostile + "\"\n"));
   ::mkdir((folder + "/data").c_str(), 0700);

@@ -46,17 +46,17 @@ std::map<std::string, Thread> threadsOf(const std::string& folder, const std::st
 
 TEST(SavesOffTheFrame, AWonStageMakesNoFlushOnTheMainThread) {
   if (!canTrace()) GTEST_SKIP() << "strace cannot trace here";
-  std::string folder = veteranFolder(), records = HeroRun::freshFolder();
-  std::string script = writeFile(folder, "fight.txt", FightScript(readStage(0)).build());
+  TempFolder folder = veteranFolder(), records("hero-e2e");
+  std::string script = writeFile(folder.path(), "fight.txt", FightScript(readStage(0)).build());
   // The leak checker of a sanitizer build cannot work under a tracer.
   std::string strace = std::string("env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" strace -f -ff -qq -e trace=execve,") +
-                       kFlushes + " -o " + records + "/t";
-  HeroRun run = HeroRun::start("--level 0 --seed 11 --no-draw --script " + script, folder, strace);
+                       kFlushes + " -o " + records.path() + "/t";
+  HeroRun run = HeroRun::start("--level 0 --seed 11 --no-draw --script " + script, folder.path(), strace);
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
   ASSERT_EQ(run.events("stage-clear").size(), 1u);
   ASSERT_GE(run.events("kill").size(), 3u);
   ASSERT_GE(run.events("setting").size(), 5u) << "what the stage saved";
-  std::map<std::string, Thread> threads = threadsOf(records, "t");
+  std::map<std::string, Thread> threads = threadsOf(records.path(), "t");
   int mains = 0, writerFlushes = 0;
   for (const auto& [file, thread] : threads) {
     if (thread.main) {

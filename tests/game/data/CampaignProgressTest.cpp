@@ -2,6 +2,8 @@
 // under the settings keys the game has always written.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battle/GameLayer.h"
 #include "data/CampaignProgress.h"
 #include "engine/storage/Settings.h"
@@ -93,6 +95,25 @@ TEST_F(CampaignProgressTest, TheCampaignIsWonOnceItIsRecorded) {
   progress().setWon();
   EXPECT_TRUE(progress().isWon());
   EXPECT_EQ(settingText("campaignwon"), "true");
+}
+
+// Hand-edited numbers are read into the ranges the game's sums expect (the skills page once
+// overflowed on a level of INT_MIN); the file keeps them until the game writes the key.
+TEST_F(CampaignProgressTest, LevelsAreReadIntoTheirRange) {
+  struct Case {
+    int stored, level, stored_map, maplevel;
+  };
+  const Case cases[] = {{INT_MIN, 1, INT_MIN, 0},  {-3, 1, -1, 0}, {0, 1, 0, 0},
+                        {17, 17, 30, 30},          {CampaignProgress::kMaxHeroLevel + 1, CampaignProgress::kMaxHeroLevel, 65, 64},
+                        {INT_MAX, CampaignProgress::kMaxHeroLevel, INT_MAX, 64}};
+  for (const Case& c : cases) {
+    restart();
+    writeSave("settings.json", "{\"level\":" + std::to_string(c.stored) + ",\"maplevel\":" +
+                                   std::to_string(c.stored_map) + "}");
+    EXPECT_EQ(profile()->getlevel(), c.level) << c.stored;
+    EXPECT_EQ(profile()->getHero().level, c.level) << c.stored;
+    EXPECT_EQ(profile()->getmaplevel(), c.maplevel) << c.stored_map;
+  }
 }
 
 }  // namespace

@@ -136,25 +136,6 @@ TEST_F(ProfileTest, StarterFileThenSevenItemsOverThreeStarts) {
   EXPECT_EQ(hero.baseHp, 5500);
 }
 
-// Hand-edited numbers are read into the ranges the game's sums expect (the skills page once
-// overflowed on a level of INT_MIN); the file keeps them until the game writes the key.
-TEST_F(ProfileTest, LevelsAreReadIntoTheirRange) {
-  struct Case {
-    int stored, level, stored_map, maplevel;
-  };
-  const Case cases[] = {{INT_MIN, 1, INT_MIN, 0},  {-3, 1, -1, 0}, {0, 1, 0, 0},
-                        {17, 17, 30, 30},          {GameData::kMaxPlayerLevel + 1, GameData::kMaxPlayerLevel, 65, 64},
-                        {INT_MAX, GameData::kMaxPlayerLevel, INT_MAX, 64}};
-  for (const Case& c : cases) {
-    restart();
-    writeSave("settings.json", "{\"level\":" + std::to_string(c.stored) + ",\"maplevel\":" +
-                                   std::to_string(c.stored_map) + "}");
-    EXPECT_EQ(profile()->getlevel(), c.level) << c.stored;
-    EXPECT_EQ(profile()->getHero().level, c.level) << c.stored;
-    EXPECT_EQ(profile()->getmaplevel(), c.maplevel) << c.stored_map;
-  }
-}
-
 TEST_F(ProfileTest, BengkuiIsNotFlushedByItsWriter) {
   profile();
   EXPECT_EQ(settingText("bengkui"), "null");
