@@ -19,6 +19,8 @@ std::string reasonFor(int error, WriteStep step) {
     case WriteStep::Size:
       return "it would be over the limit of " + std::to_string(limits::kMaxSaveFileBytes) +
              " bytes the game reads back; it is not replaced";
+    case WriteStep::Companion:
+      return "it changes together with a file that could not be written; it is not replaced";
     case WriteStep::Replace: break;
   }
   return std::strerror(error);
@@ -42,7 +44,7 @@ void WriteLog::failed(const std::string& path, int error, WriteStep step) {
   if (!reported_.insert({path, error, step}).second) return;
   log("cannot save %s: %s", path.c_str(), failure.reason.c_str());
   if (trace::enabled()) trace::emit("save-failed", {{"file", failure.file}, {"reason", failure.reason}});
-  if (listener_) listener_(failure);
+  if (listener_ && step != WriteStep::Companion) listener_(failure);  // the player hears of the cause
 }
 
 void WriteLog::keptAside(const std::string& path, const std::string& keptAs) {

@@ -9,8 +9,9 @@
 namespace engine {
 
 // The step of a write that failed: the replacement itself, keeping an unreadable file aside
-// before it, or the size check that keeps the game from writing what it would not read back.
-enum class WriteStep { Replace, KeepAside, Size };
+// before it, the size check that keeps the game from writing what it would not read back, or
+// none of its own: another file of its change could not be written, so none was.
+enum class WriteStep { Replace, KeepAside, Size, Companion };
 
 // A failed write of one of the game's files: the file's name, errno and what it means.
 struct WriteFailure {
@@ -20,8 +21,8 @@ struct WriteFailure {
 };
 
 // What became of the game's files. A failure is logged and traced as "save-failed" once per
-// file and cause, and handed to the listener (the game tells the player); every later change
-// simply tries again. At exit, the files whose latest write failed are what the session would
+// file and cause, and handed to the listener (the game tells the player) unless it only went
+// with another file's; every later change simply tries again. At exit, the files whose latest write failed are what the session would
 // lose. A file found unreadable is handed to its own listener.
 class WriteLog {
  public:

@@ -166,24 +166,21 @@ std::vector<WriteQueue::Outcome> WriteQueue::apply(Files files) {
 }
 
 std::vector<WriteQueue::Outcome> WriteQueue::applyInFolder(const std::string& folder, Files files) {
-  std::vector<Outcome> outcomes;
-  std::map<std::string, std::string> keptAs;  // the unreadable files kept aside, by path
-  // What may not be written at all is settled first, before the journal promises it.
-  for (auto it = files.begin(); it != files.end();) {
-    Outcome refused(it->first);
-    bool tooLarge = it->second.size() > limits::kMaxSaveFileBytes;
-    if (tooLarge) {
-      refused.error = EFBIG;
-      refused.step = WriteStep::Size;
-    }
-    if (tooLarge || !keptAsideIfUnreadable(it->first, refused)) {
-      outcomes.push_back(refused);
-      it = files.erase(it);
-      continue;
-    }
-    keptAs[it->first] = refused.keptAs;
-    ++it;
+  // What may not be written at all is settled first, before the journal promises it; a change
+  // one file of which may not be written is not written at all.
+  for (const auto& file : files) {
+    if (file.second.size() <= limits::kMaxSaveFileBytes) continue;
+    Outcome fault(file.first, EFBIG);
+    fault.step = WriteStep::Size;
+    return refused(files, fault);
   }
+  std::map<std::string, std::string> keptAs;  // the unreadable files kept aside, by path
+  for (const auto& file : files) {
+    Outcome fault(file.first);
+    if (!keptAsideIfUnreadable(file.first, fault)) return refused(files, fault, keptAs);
+    keptAs[file.first] = fault.keptAs;
+  }
+  std::vector<Outcome> outcomes;
   std::string journal = folder + kJournalName;
   bool journaled = files.size() > 1;
   if (journaled) {
@@ -210,6 +207,20 @@ std::vector<WriteQueue::Outcome> WriteQueue::applyInFolder(const std::string& fo
     // writes after it.
     ::unlink(journal.c_str());
     syncFolderOf(journal);
+  }
+  return outcomes;
+}
+
+std::vector<WriteQueue::Outcome> WriteQueue::refused(const Files& files, const Outcome& fault,
+                                                     const std::map<std::string, std::string>& keptAs) {
+  std::vector<Outcome> outcomes = {fault};
+  for (const auto& file : files) {
+    if (file.first == fault.path) continue;
+    Outcome companion(file.first, ECANCELED);
+    companion.step = WriteStep::Companion;
+    auto kept = keptAs.find(file.first);
+    if (kept != keptAs.end()) companion.keptAs = kept->second;
+    outcomes.push_back(companion);
   }
   return outcomes;
 }

@@ -32,7 +32,7 @@ class WriteQueue {
 
   // Replaces the file at `path` with `bytes`: with the other writes of the open WriteGroup when
   // there is one, else alone. Bytes over the save file limit are refused (EFBIG), so the game
-  // never writes a file it would refuse to read back.
+  // never writes a file it would refuse to read back; so is the rest of their change.
   void write(const std::string& path, std::string bytes);
   // The file now at `path` could not be read: the first write that replaces it keeps it aside as
   // "<path>.broken-N" first, and fails, leaving it, when it cannot. Told to the WriteLog.
@@ -65,6 +65,9 @@ class WriteQueue {
   // Writes the files, each folder's in one change; on whichever thread writes.
   std::vector<Outcome> apply(Files files);
   std::vector<Outcome> applyInFolder(const std::string& folder, Files files);
+  // The whole change refused for `fault`: the other files fail for going with it.
+  static std::vector<Outcome> refused(const Files& files, const Outcome& fault,
+                                      const std::map<std::string, std::string>& keptAs = {});
   // False, with the outcome's error set, when an unreadable file at `path` must stay and could not
   // be kept aside.
   bool keptAsideIfUnreadable(const std::string& path, Outcome& outcome);

@@ -451,9 +451,11 @@ TEST_F(Writes, AGroupWritesNothingUntilItEndsAndThenEveryFileWithNoJournalLeft) 
   EXPECT_EQ(filesIn(folder), (std::set<std::string>{"a.json", "b.json"}));
 }
 
-// The game never writes what it would refuse to read back; the rest of the change is written.
-TEST_F(Writes, BytesOverTheReadLimitAreRefusedAndToldOnce) {
+// The game never writes what it would refuse to read back, nor the rest of that change; the
+// player hears of the cause once.
+TEST_F(Writes, BytesOverTheReadLimitAreRefusedWithTheirChangeAndToldOnce) {
   writeRaw(folder + "big.json", "old");
+  writeRaw(folder + "small.json", "old small");
   std::string atLimit(limits::kMaxSaveFileBytes, 'x'), overLimit = atLimit + "x";
   for (int attempt = 0; attempt < 2; ++attempt) {
     WriteGroup change;
@@ -461,10 +463,13 @@ TEST_F(Writes, BytesOverTheReadLimitAreRefusedAndToldOnce) {
     queue()->write(folder + "small.json", "fine");
   }
   EXPECT_EQ(readFile(folder + "big.json"), "old");
-  EXPECT_EQ(readFile(folder + "small.json"), "fine");
+  EXPECT_EQ(readFile(folder + "small.json"), "old small");
+  EXPECT_EQ(filesIn(folder), (std::set<std::string>{"big.json", "small.json"}));
   ASSERT_EQ(toldFailures().size(), 1u);
   EXPECT_EQ(toldFailures()[0].file, "big.json");
   EXPECT_EQ(toldFailures()[0].error, EFBIG);
+  EXPECT_EQ(WriteLog::getInstance()->failing().size(), 2u) << "both are what the session would lose";
+  queue()->write(folder + "small.json", "fine");
   queue()->write(folder + "big.json", atLimit);
   std::string back;
   EXPECT_EQ(FileUtils::getInstance()->readFile(folder + "big.json", back, limits::kMaxSaveFileBytes), ReadStatus::Read);

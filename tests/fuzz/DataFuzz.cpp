@@ -160,8 +160,7 @@ void checkRoundTrip(size_t itemsBefore) {
   again->saveSkills();
   std::string itemsAgain = savedText("myzhuangbei.json"), skillsAgain = savedText("myskills.json");
   if (entriesOf(itemsAgain) != entriesOf(items) || skillsAgain != skills) __builtin_trap();
-  GameData::destroyForTests();
-  engine::Settings::reset();
+  dropProfile();
   GameData::shareGameData()->saveZhuangBei();
   if (savedText("myzhuangbei.json") != itemsAgain) __builtin_trap();
 }
