@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/StageObjects.h"
 #include "rules/StagePlayability.h"
 
 using rules::StageMap;
@@ -21,6 +22,13 @@ constexpr int kLevel = 1, kWidth = 2000, kHeight = 640, kTile = 32;
 
 StageObject arrowAt(int x, int y) { return {9, "translate", "", x, y, 100, 100}; }
 StageObject group(const std::string& type, int x, int y, int width = 200) { return {4, "enemy", type, x, y, width, 100}; }
+
+// `count` copies of `spawn`, and the arrow.
+std::vector<StageObject> crowd(int count, const StageObject& spawn, const StageObject& arrow) {
+  std::vector<StageObject> objects(static_cast<size_t>(count), spawn);
+  objects.push_back(arrow);
+  return objects;
+}
 
 std::vector<std::string> problemsOf(std::vector<StageObject> objects) {
   std::vector<std::string> lines;
@@ -95,6 +103,9 @@ TEST(StagePlayability, EdgesOfTheBandAndTheReach) {
       {"no arrow", {soldier}, {"no \"translate\" object"}},
       {"two arrows", {soldier, arrow, arrow}, {"2 \"translate\" objects"}},
       {"nothing to fight", {arrow}, {"no \"enemy\" or \"boss\" object"}},
+      {"as many groups as a battle takes", crowd(rules::kMostSpawnObjects, soldier, arrow), {}},
+      {"one more", crowd(rules::kMostSpawnObjects + 1, soldier, arrow),
+       {"129 \"enemy\" and \"boss\" objects, more than the 128 a battle takes"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> found = problemsOf(c.objects);
