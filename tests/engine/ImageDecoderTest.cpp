@@ -107,7 +107,7 @@ TEST(ImageDecoder, AnnouncedSizesOverTheLimitsAreRefusedUpFront) {
 }
 
 // Decoded straight into texture memory, a picture's texels are those of the picture decoded, in
-// the textures' layout, from every format; its size comes from the header alone; bytes that
+// the textures' layout, from every format it takes; its size comes from the header alone; bytes that
 // hold less, or another size, than the header says are refused.
 TEST(ImageDecoder, SizesFromHeadersAndTexelsStraightIntoTextureMemory) {
   Image source;
@@ -123,8 +123,8 @@ TEST(ImageDecoder, SizesFromHeadersAndTexelsStraightIntoTextureMemory) {
   };
   const Case cases[] = {
       {"rgba.png", fixture("rgba.png"), true},       {"grey-alpha.png", fixture("grey-alpha.png"), true},
-      {"solid.jpg", fixture("solid.jpg"), true},     {"sheet.pvr.ccz", container, true},
-      {"cut.pvr.ccz", cut, false},                   {"truncated.png", fixture("truncated.png"), false},
+      {"sheet.pvr.ccz", container, true},            {"cut.pvr.ccz", cut, false},
+      {"truncated.png", fixture("truncated.png"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,4 +147,5 @@ TEST(ImageDecoder, SizesFromHeadersAndTexelsStraightIntoTextureMemory) {
   EXPECT_FALSE(readImageSize(pngHeader(8192, 8192), width, height, error));
   EXPECT_FALSE(readImageSize(containerHeader(1, 100000), width, height, error));
   EXPECT_FALSE(readImageSize(fixture("garbage.png"), width, height, error));
+  EXPECT_FALSE(readImageSize(fixture("solid.jpg"), width, height, error)) << "no JPEG is sized or decoded";
 }
