@@ -100,8 +100,8 @@ plant(ui/shop.json "\"type\": 301" "\"type\": 12345" "\"type\" 12345 is neither"
 plant(ui/shop.json "\"picture\": \"yuanbao2.png\"" "\"picture\": \"nosuch2.png\"" "\"nosuch2.png\" is not in the tree")
 
 # Pictures: a JPEG under a PNG's name is no picture the game decodes.
-file(COPY_FILE ${FIXTURES}/images/solid.jpg ${COPY}/ui/zb302.png)
-list(APPEND expected "ui/cloth.json|the picture \"zb302.png\" does not decode")
+file(COPY_FILE ${FIXTURES}/images/solid.jpg ${COPY}/ui/zb303.png)
+list(APPEND expected "ui/cloth.json|the picture \"zb303.png\" does not decode (not a PNG or texture container")
 
 # UI files
 plant(ui/FuBeninfo_1.json "\"Button_play\"" "\"Button_go\"" "widget \"Button_play\": missing")
