@@ -57,6 +57,8 @@ void WriteQueue::stopThread() {
   deliverResults();
 }
 
+bool WriteQueue::withinLimit(const std::string& bytes) { return bytes.size() <= limits::kMaxSaveFileBytes; }
+
 void WriteQueue::write(const std::string& path, std::string bytes) {
   if (groupDepth_ > 0) {
     group_[path] = std::move(bytes);
@@ -169,7 +171,7 @@ std::vector<WriteQueue::Outcome> WriteQueue::applyInFolder(const std::string& fo
   // What may not be written at all is settled first, before the journal promises it; a change
   // one file of which may not be written is not written at all.
   for (const auto& file : files) {
-    if (file.second.size() <= limits::kMaxSaveFileBytes) continue;
+    if (withinLimit(file.second)) continue;
     Outcome fault(file.first, EFBIG);
     fault.step = WriteStep::Size;
     return refused(files, fault);

@@ -34,6 +34,9 @@ class WriteQueue {
   // there is one, else alone. Bytes over the save file limit are refused (EFBIG), so the game
   // never writes a file it would refuse to read back; so is the rest of their change.
   void write(const std::string& path, std::string bytes);
+  // Whether `bytes` are within that limit: a caller that asks before it changes anything can
+  // refuse the whole change up front instead of leaving the rest of it to be written later.
+  static bool withinLimit(const std::string& bytes);
   // The file now at `path` could not be read: the first write that replaces it keeps it aside as
   // "<path>.broken-N" first, and fails, leaving it, when it cannot. Told to the WriteLog.
   void keepAsideBeforeReplacing(const std::string& path);

@@ -85,6 +85,8 @@ class GameLayer : public engine::Layer, public Battlefield {
   const Earnings& getEarnings() const { return earned; }
   bool isBattleStopped() const { return battleStopped; }
   bool isStageCleared() const { return stageCleared; }
+  // An item was left on the ground because the bag could not be saved with it.
+  bool isBagFull() const { return bagFull; }
   bool getRestartRun() const { return restartRun; }
   engine::TMXTiledMap* getTileMap() const { return tileMap; }
   engine::RefArray<Enemy>* getEnemies() const { return enemies.get(); }
@@ -133,7 +135,9 @@ class GameLayer : public engine::Layer, public Battlefield {
   void spawnGroup(const engine::tmx::Object& object, int x, int y);
   Enemy* spawnEnemy(int kind, int enemyLevel, int x, int y, int width, bool raiseByHalfHeight);
   void collectPickup();
-  void collect(engine::Sprite* pickup);
+  // Takes what the pickup gives; false when it cannot be taken (an item the bag has no room for).
+  bool collect(engine::Sprite* pickup);
+  bool collectItem(int kind);
   // Hurts every enemy the ground hurts; which ones.
   std::vector<engine::Node*> hurtOverlapping(const TestedGround& ground, int ap);
   void enemyProjectiles();
@@ -152,6 +156,7 @@ class GameLayer : public engine::Layer, public Battlefield {
   Hero* hero = nullptr;
   float xpProgress = 0;
   Earnings earned;
+  bool bagFull = false;  // an item was left on the ground: the bag only fills up in a battle
   bool battleStopped = false;
   bool restartRun = true;
   engine::TMXTiledMap* tileMap = nullptr;

@@ -185,36 +185,44 @@ void GameLayer::collectPickup() {
   Rect body = hero->bodyBox();
   Rect reach(body.getMinX(), body.getMinY() - 156 * 0.5f, body.size.width, 156);
   for (Sprite* pickup : pickups->snapshot()) {
-    if (!pickup->getBoundingBox().intersectsRect(reach)) continue;
-    collect(pickup);
+    if (!pickup->getBoundingBox().intersectsRect(reach) || !collect(pickup)) continue;
     pickup->removeFromParent();
     pickups->removeObject(pickup);
     return;
   }
 }
 
-void GameLayer::collect(Sprite* pickup) {
+bool GameLayer::collect(Sprite* pickup) {
   GameData* profile = GameData::shareGameData();
   int tag = pickup->getTag();
-  if (trace::enabled()) trace::emit("pickup", {{"tag", tag}});
   if (tag == kIngotTag) {
     profile->addCoin(1);
     earned.ingots = addClamped(earned.ingots, 1);
   } else if (tag == kGoldTag) {
     profile->addMoney(100);
     earned.gold = addClamped(earned.gold, 100);
-  } else {
-    auto table = Config::sharedConfig()->getZhuangBei();
-    auto kind = table.find(tag);
-    if (kind == table.end()) return;
-    ZhuangBeiType item = kind->second;
-    item.type = tag;
-    item.index = profile->nextItemIndex();
-    item.level = 1;
-    item.user = -1;
-    profile->addZhuangBei(item);
-    earned.items.push_back({item.name, item.picture});
+  } else if (!collectItem(tag)) {
+    return false;
   }
+  if (trace::enabled()) trace::emit("pickup", {{"tag", tag}});
+  return true;
+}
+
+bool GameLayer::collectItem(int kind) {
+  if (bagFull) return false;
+  auto table = Config::sharedConfig()->getZhuangBei();
+  auto row = table.find(kind);
+  if (row == table.end()) return true;  // taken, and nothing to keep
+  ZhuangBeiType item = row->second;
+  item.type = kind;
+  item.index = GameData::shareGameData()->nextItemIndex();
+  item.level = 1;
+  item.user = -1;
+  // An item the bag cannot be saved with stays where it lies, and so do the ones after it.
+  bagFull = !GameData::shareGameData()->addZhuangBei(item);
+  if (bagFull) return false;
+  earned.items.push_back({item.name, item.picture});
+  return true;
 }
 
 void GameLayer::addScore(int xp) {

@@ -25,7 +25,9 @@
 #include "rules/BattlePictures.h"
 #include "rules/HudLayout.h"
 #include "rules/Skills.h"
+#include "screens/FadingNotice.h"
 #include "texts/Fonts.h"
+#include "texts/Texts.h"
 
 using namespace engine;
 
@@ -320,6 +322,7 @@ void HudLayer::healthBarLogic(float dt) {
   updateEnemyHp();
   levelup();
   updateGoOnHint(dt);
+  tellBagFull();
   Hero* hero = battle->getHero();
   if (hero) heroBar->setPercentage(static_cast<float>(hero->gethp()) / hero->getmaxhp() * 100);
 }
@@ -332,6 +335,12 @@ void HudLayer::updateEnemyHp() {
   int hp = boss->gethp();
   if (hp < 1) battle->setbHasBoss(false);
   bossBar->setPercentage(static_cast<float>(hp) / boss->getmaxhp() * 100);
+}
+
+void HudLayer::tellBagFull() {
+  if (bagFullTold || !battle->isBagFull()) return;
+  bagFullTold = true;
+  showFadingNotice(this, texts::kBagFull);
 }
 
 void HudLayer::levelup() {

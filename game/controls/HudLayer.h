@@ -67,6 +67,8 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   void updateGoOnHint(float dt);
   void updateEnemyHp();
   void levelup();
+  // Says once a battle that the bag is full, when an item is left on the ground for it.
+  void tellBagFull();
   // Records in the trace what the HUD starts with: the skill of each slot (0 for none), the level
   // and the hero's totals the battle fights with.
   void traceStart() const;
@@ -80,6 +82,7 @@ class HudLayer : public engine::Layer, public JoystickDelegate {
   engine::ProgressTimer* bossBar = nullptr;
   engine::Sprite* goOnHint = nullptr;
   float hintClock = 0;
+  bool bagFullTold = false;
   engine::Label* levelLabel = nullptr;
   engine::Label* potionLabel = nullptr;
   int potions = 2;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,11 +61,12 @@ class GameData final {
   // before, in single precision and truncated.
   int getexp(float factor, int level) const;
 
-  // Save files.
+  // Save files. A list whose file would pass the limit the game reads back is not saved: false,
+  // with nothing handed to the writer (logged once a file).
   void readSkills();
-  void saveSkills();
+  bool saveSkills();
   void readZhuangbei();
-  void saveZhuangBei();
+  bool saveZhuangBei();
   void saveDefaultZhuang();
   void saveUse();
   void saveHero();
@@ -75,11 +78,13 @@ class GameData final {
   std::vector<GameResult> getResult() const { return stageTable; }
   std::vector<GameResult> getCountryInfo() const { return cityTable; }
 
-  // Skills.
+  // Skills, and below the equipment: each change is saved at once, or, when its list would be
+  // too long to save, not made at all (false), so that nothing paid for it can reach the disk
+  // without it.
   std::vector<tagServerSkillInfo> GetSkillInfo() const { return skillList; }
-  void addSkills(tagServerSkillInfo s);
-  void changeSkills(tagServerSkillInfo oldSkill, tagServerSkillInfo newSkill);
-  void changeSkillsLevel(tagServerSkillInfo s);
+  bool addSkills(tagServerSkillInfo s);
+  bool changeSkills(tagServerSkillInfo oldSkill, tagServerSkillInfo newSkill);
+  bool changeSkillsLevel(tagServerSkillInfo s);
 
   // Equipment.
   std::vector<ZhuangBeiType> getZhuangbei() const { return ownedItems; }
@@ -88,11 +93,12 @@ class GameData final {
   // number of owned items while their indexes are 0..n−1, as right after loading.
   int nextItemIndex() const;
   bool addZhuangBei(ZhuangBeiType z);
-  void sellZhuangbei(ZhuangBeiType z);
+  bool sellZhuangbei(ZhuangBeiType z);
   bool bHasEqu(int slot) const;
+  // False too for a slot that is no body slot, or the item already worn there.
   bool changeZhuangBei(ZhuangBeiType z, int slot);
-  void updateZhuang(ZhuangBeiType z);
-  void updateHeros(ZhuangBeiType z);
+  bool updateZhuang(ZhuangBeiType z);
+  bool updateHeros(ZhuangBeiType z);
 
   // Hero roster (in memory only; "myhero.json" holds the current hero).
   std::vector<HeroType> getHeros() const { return heroList; }
@@ -116,13 +122,23 @@ class GameData final {
   bool addItemFromSave(const engine::json::Value& entry);   // false when the table lacks it
   void addStarterItem();
   void readTable(const char* fileName, std::vector<GameResult>& table);
+  // Makes `edit` to the owned items, the bag and the worn ones, and saves the items; when they
+  // would be too long to save, puts all three back as they were and answers false.
+  bool changeItems(const std::function<void()>& edit);
+  // The same for the skills.
+  bool changeSkillList(const std::function<void()>& edit);
+  // Puts the item on in the slot, the one worn there back into the bag (no save).
+  void putOn(const ZhuangBeiType& z, int slot);
+  // Holds the worn item's level to the cap and works the totals out again (no save).
+  void refreshWorn(const ZhuangBeiType& z);
   enum class SaveText { Empty, Document, Unreadable };
   // Reads and parses a save file of the writable folder. Empty: missing or empty. Unreadable:
   // it is there but cannot be read or parsed, or it is not a save file's {"data":[...]} (or
   // null); the first write keeps it aside instead of replacing it.
   SaveText readSaveFile(const char* fileName, engine::json::Value& document);
-  // Replaces a save file with {"data":entries} (or null for no entries) and a line feed.
-  void writeSaveFile(const char* fileName, const engine::json::Value& entries);
+  // Replaces a save file with {"data":entries} (or null for no entries) and a line feed; false,
+  // handing nothing to the writer, when that would pass the limit the game reads back.
+  bool writeSaveFile(const char* fileName, const engine::json::Value& entries);
 
   int mapLevel = 0;
   CampaignProgress progress_;  // the hero's level, "maplevel" and the cities held
@@ -147,6 +163,7 @@ class GameData final {
   // a damaged table's): carried through every write as they were, after the known ones.
   std::vector<engine::json::Value> keptSkillRows;
   std::vector<engine::json::Value> keptItemRows;
+  std::set<std::string> toldTooLong;  // the save files whose refusal for length was logged
 };
 
 // The hero's level by the name the battle and its HUD know it by (g_level): the profile's own,

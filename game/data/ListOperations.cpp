@@ -1,7 +1,7 @@
 // The profile's list operations: skills, owned equipment with the bag and the worn slots,
 // and the hero roster. Each one saves its list before it returns.
 #include <algorithm>
-#include <limits>
+#include <functional>
 
 #include "data/Config.h"
 #include "data/GameData.h"
@@ -21,61 +21,81 @@ auto findByIndex(List& items, int index) {
 
 // Skills.
 
-void GameData::addSkills(tagServerSkillInfo s) {
-  for (tagServerSkillInfo& skill : skillList) {
-    if (skill.type != s.type) continue;
-    skill.level = s.level;
-    skill.pos = s.pos;
-  }
-  saveSkills();
+bool GameData::changeSkillList(const std::function<void()>& edit) {
+  std::vector<tagServerSkillInfo> before = skillList;
+  edit();
+  if (saveSkills()) return true;
+  skillList = std::move(before);
+  return false;
 }
 
-void GameData::changeSkills(tagServerSkillInfo oldSkill, tagServerSkillInfo newSkill) {
-  for (tagServerSkillInfo& skill : skillList) {
-    if (skill.type != newSkill.type) continue;
-    skill.level = newSkill.level;
-    skill.pos = newSkill.pos;
-  }
-  for (tagServerSkillInfo& skill : skillList) {
-    if (skill.type == oldSkill.type) skill.pos = -1;
-  }
-  saveSkills();
+bool GameData::addSkills(tagServerSkillInfo s) {
+  return changeSkillList([&] {
+    for (tagServerSkillInfo& skill : skillList) {
+      if (skill.type != s.type) continue;
+      skill.level = s.level;
+      skill.pos = s.pos;
+    }
+  });
 }
 
-void GameData::changeSkillsLevel(tagServerSkillInfo s) {
-  for (tagServerSkillInfo& skill : skillList) {
-    if (skill.type == s.type) skill.level = addClamped(s.level, 1);
-  }
-  saveSkills();
+bool GameData::changeSkills(tagServerSkillInfo oldSkill, tagServerSkillInfo newSkill) {
+  return changeSkillList([&] {
+    for (tagServerSkillInfo& skill : skillList) {
+      if (skill.type != newSkill.type) continue;
+      skill.level = newSkill.level;
+      skill.pos = newSkill.pos;
+    }
+    for (tagServerSkillInfo& skill : skillList) {
+      if (skill.type == oldSkill.type) skill.pos = -1;
+    }
+  });
+}
+
+bool GameData::changeSkillsLevel(tagServerSkillInfo s) {
+  return changeSkillList([&] {
+    for (tagServerSkillInfo& skill : skillList) {
+      if (skill.type == s.type) skill.level = addClamped(s.level, 1);
+    }
+  });
 }
 
 // Equipment.
 
 int GameData::nextItemIndex() const {
   // One above the largest index in use is free, and equals the count while the indexes are
-  // 0..n−1. After a sale the count may name an item still owned, so it is not used alone.
-  int64_t next = static_cast<int64_t>(ownedItems.size());
-  for (const ZhuangBeiType& item : ownedItems) next = std::max<int64_t>(next, int64_t{item.index} + 1);
-  if (next <= std::numeric_limits<int>::max()) return static_cast<int>(next);
-  // Only a hand-made file reaches the top of the range: take the lowest free index.
-  for (int candidate = 0;; ++candidate) {
-    if (findByIndex(ownedItems, candidate) == ownedItems.end()) return candidate;
-  }
+  // 0..n−1, as they are once read. After a sale the count may name an item still owned, so it
+  // is not used alone.
+  int next = static_cast<int>(ownedItems.size());
+  for (const ZhuangBeiType& item : ownedItems) next = std::max(next, item.index + 1);
+  return next;
+}
+
+bool GameData::changeItems(const std::function<void()>& edit) {
+  std::vector<ZhuangBeiType> owned = ownedItems, bag = bagItems;
+  HeroType wearer = hero;
+  edit();
+  if (saveZhuangBei()) return true;
+  ownedItems = std::move(owned);
+  bagItems = std::move(bag);
+  hero = wearer;
+  return false;
 }
 
 bool GameData::addZhuangBei(ZhuangBeiType z) {
-  ownedItems.push_back(z);
-  bagItems.push_back(z);
-  saveZhuangBei();
-  return true;
+  return changeItems([&] {
+    ownedItems.push_back(z);
+    bagItems.push_back(z);
+  });
 }
 
-void GameData::sellZhuangbei(ZhuangBeiType z) {
-  auto owned = findByIndex(ownedItems, z.index);
-  if (owned != ownedItems.end()) ownedItems.erase(owned);
-  auto inBag = findByIndex(bagItems, z.index);
-  if (inBag != bagItems.end()) bagItems.erase(inBag);
-  saveZhuangBei();
+bool GameData::sellZhuangbei(ZhuangBeiType z) {
+  return changeItems([&] {
+    auto owned = findByIndex(ownedItems, z.index);
+    if (owned != ownedItems.end()) ownedItems.erase(owned);
+    auto inBag = findByIndex(bagItems, z.index);
+    if (inBag != bagItems.end()) bagItems.erase(inBag);
+  });
 }
 
 bool GameData::bHasEqu(int slot) const {
@@ -87,9 +107,13 @@ bool GameData::changeZhuangBei(ZhuangBeiType z, int slot) {
     engine::log("changeZhuangBei: no body slot %d", slot);
     return false;
   }
-  int worn = slot + 1;
   // An empty slot holds a blank record of index 0; only a worn item can be "already there".
   if (bHasEqu(slot) && z.index == hero.equip[slot].index) return false;
+  return changeItems([&] { putOn(z, slot); });
+}
+
+void GameData::putOn(const ZhuangBeiType& z, int slot) {
+  int worn = slot + 1;
   if (bHasEqu(slot)) {
     ZhuangBeiType old = hero.equip[slot];
     for (ZhuangBeiType& item : ownedItems) {
@@ -110,25 +134,28 @@ bool GameData::changeZhuangBei(ZhuangBeiType z, int slot) {
   }
   hero.equip[slot] = z;
   hero.equip[slot].user = worn;
-  updateHeros(hero.equip[slot]);
-  saveZhuangBei();
-  return true;
+  refreshWorn(hero.equip[slot]);
 }
 
-void GameData::updateZhuang(ZhuangBeiType z) {
-  for (ZhuangBeiType& item : ownedItems) {
-    if (item.index == z.index) item.level = addClamped(item.level, 1);
-  }
-  if (z.user >= 0) {
-    for (ZhuangBeiType& item : hero.equip) {
-      if (item.user > 0 && item.index == z.index) item.level = std::min(addClamped(item.level, 1), kMaxWornLevel);
+bool GameData::updateZhuang(ZhuangBeiType z) {
+  return changeItems([&] {
+    for (ZhuangBeiType& item : ownedItems) {
+      if (item.index == z.index) item.level = addClamped(item.level, 1);
     }
-  }
-  recomputeHero();
-  saveZhuangBei();
+    if (z.user >= 0) {
+      for (ZhuangBeiType& item : hero.equip) {
+        if (item.user > 0 && item.index == z.index) item.level = std::min(addClamped(item.level, 1), kMaxWornLevel);
+      }
+    }
+    recomputeHero();
+  });
 }
 
-void GameData::updateHeros(ZhuangBeiType z) {
+bool GameData::updateHeros(ZhuangBeiType z) {
+  return changeItems([&] { refreshWorn(z); });
+}
+
+void GameData::refreshWorn(const ZhuangBeiType& z) {
   bool owned = findByIndex(ownedItems, z.index) != ownedItems.end();
   if (owned && z.user >= 0) {
     for (ZhuangBeiType& item : hero.equip) {
@@ -138,7 +165,6 @@ void GameData::updateHeros(ZhuangBeiType z) {
     }
   }
   recomputeHero();
-  saveZhuangBei();
 }
 
 void GameData::recomputeHero() {

@@ -1,8 +1,11 @@
 // The three save files of the writable folder: "myskills.json", "myzhuangbei.json" and
 // "myhero.json". Each holds {"data":[...]} in compact form with sorted keys and a line feed,
 // and is replaced atomically, through the WriteQueue, whenever its list changes.
+#include <set>
+
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "engine/base/Limits.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/FileUtils.h"
@@ -59,10 +62,18 @@ GameData::SaveText GameData::readSaveFile(const char* fileName, engine::json::Va
   return SaveText::Unreadable;
 }
 
-void GameData::writeSaveFile(const char* fileName, const engine::json::Value& entries) {
-  std::string text = entries.empty() ? "null" : engine::json::writeCompact({{"data", entries}});
-  engine::WriteQueue::getInstance()->write(savePath(fileName), text + "\n");
+bool GameData::writeSaveFile(const char* fileName, const engine::json::Value& entries) {
+  std::string text = (entries.empty() ? "null" : engine::json::writeCompact({{"data", entries}})) + "\n";
+  if (!engine::WriteQueue::withinLimit(text)) {
+    if (toldTooLong.insert(fileName).second) {
+      engine::log("%s: the list would take %zu bytes, over the %zu the game reads back; the change is not made",
+                  fileName, text.size(), engine::limits::kMaxSaveFileBytes);
+    }
+    return false;
+  }
+  engine::WriteQueue::getInstance()->write(savePath(fileName), std::move(text));
   if (engine::trace::enabled()) engine::trace::emit("save", {{"file", fileName}});
+  return true;
 }
 
 // Skills.
@@ -113,13 +124,13 @@ bool GameData::addSkillFromTable(int type, int level, int pos) {
   return row != table.end();
 }
 
-void GameData::saveSkills() {
+bool GameData::saveSkills() {
   engine::json::Value entries = engine::json::Value::array();
   for (const tagServerSkillInfo& skill : skillList) {
     entries.push_back({{"level", skill.level}, {"pos", skill.pos}, {"type", skill.type}});
   }
   for (const engine::json::Value& row : keptSkillRows) entries.push_back(row);
-  writeSaveFile(kSkillsFile, entries);
+  return writeSaveFile(kSkillsFile, entries);
 }
 
 // Equipment.
@@ -131,10 +142,20 @@ void GameData::readZhuangbei() {
     addStarterItem();
     saveDefaultZhuang();
   } else if (found == SaveText::Document) {
+    std::set<int> indexesRead;
+    int shared = 0;
     for (const engine::json::Value& entry : engine::json::dataArray(document)) {
-      if (!addItemFromSave(entry)) keptItemRows.push_back(entry);
+      if (!addItemFromSave(entry)) {
+        keptItemRows.push_back(entry);
+      } else if (!indexesRead.insert(engine::json::getInt(entry, "index")).second) {
+        ++shared;
+      }
     }
     logKeptRows(kItemsFile, keptItemRows);
+    if (shared > 0) {
+      engine::log("%s: %d items share an index with an item before them; every item is numbered by its place",
+                  kItemsFile, shared);
+    }
   }
   recomputeHero();
 }
@@ -157,7 +178,9 @@ bool GameData::addItemFromSave(const engine::json::Value& entry) {
   auto row = table.find(engine::json::getInt(entry, "type"));
   if (!entry.is_object() || row == table.end()) return false;
   ZhuangBeiType item = row->second;
-  item.index = engine::json::getInt(entry, "index");
+  // Its place among the owned items, as the writer numbers it: two items of one index in a
+  // hand-edited file would otherwise be worn, raised and sold together.
+  item.index = static_cast<int>(ownedItems.size());
   item.level = level;
   item.user = engine::json::getInt(entry, "user");
   setBonusesAtLevel(item, row->second);
@@ -171,7 +194,7 @@ bool GameData::addItemFromSave(const engine::json::Value& entry) {
   return true;
 }
 
-void GameData::saveZhuangBei() {
+bool GameData::saveZhuangBei() {
   engine::json::Value entries = engine::json::Value::array();
   int position = 0;
   for (const ZhuangBeiType& item : ownedItems) {
@@ -183,7 +206,7 @@ void GameData::saveZhuangBei() {
     ++position;
     entries.push_back(row);
   }
-  writeSaveFile(kItemsFile, entries);
+  return writeSaveFile(kItemsFile, entries);
 }
 
 void GameData::saveDefaultZhuang() {

@@ -48,7 +48,7 @@ Raise raiseWorn(int slot) {
   ZhuangBeiType item = profile()->getHero().equip[slot];
   int cost = raiseCost(item);
   engine::WriteGroup whole;  // the new level and its price reach the disk together
-  profile()->updateZhuang(item);
+  if (!profile()->updateZhuang(item)) return Raise::BagFull;  // before the price is taken
   profile()->setMoney(profile()->getmoney() - cost);
   return Raise::Done;
 }
@@ -59,12 +59,12 @@ Payment salePrice(const ZhuangBeiType& item) {
   return {};
 }
 
-bool sell(const ZhuangBeiType& item) {
-  if (item.user >= 1 || !inBag(item)) return false;
+Sale sell(const ZhuangBeiType& item) {
+  if (item.user >= 1 || !inBag(item)) return Sale::NotInBag;
   engine::WriteGroup whole;  // the item gone and its price paid reach the disk together
-  profile()->sellZhuangbei(item);
+  if (!profile()->sellZhuangbei(item)) return Sale::BagFull;  // before anything is paid
   pay(salePrice(item));
-  return true;
+  return Sale::Sold;
 }
 
 bool wear(const ZhuangBeiType& item) {

@@ -45,7 +45,7 @@ Purchase buyItem(int type, ZhuangBeiType* bought) {
   item.user = -1;
   setBonusesAtLevel(item, row->second);
   engine::WriteGroup whole;  // the item and its price reach the disk together
-  profile()->addZhuangBei(item);
+  if (!profile()->addZhuangBei(item)) return Purchase::BagFull;  // before the price is taken
   profile()->addCoin(-item.money);
   if (bought) *bought = item;
   return Purchase::Bought;

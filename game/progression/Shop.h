@@ -29,9 +29,10 @@ std::vector<ShopShelf> readShopShelves();
 
 bool buyMoneyPack();
 
-enum class Purchase { Bought, NotEnoughIngots, NotForSale };
+enum class Purchase { Bought, NotEnoughIngots, NotForSale, BagFull };
 // Buys an item of the equipment table: a new item (an index no owned item uses) at level 40 in
-// the bag, paid with its price in ingots. `bought` receives the item when there is one.
+// the bag, paid with its price in ingots. `bought` receives the item when there is one. A bag
+// too full to save one more item buys nothing and pays nothing.
 Purchase buyItem(int type, ZhuangBeiType* bought = nullptr);
 
 }  // namespace progression

@@ -38,22 +38,20 @@ SkillRaise raiseSkill(int type) {
   if (!skill || !isOpen(*skill)) return SkillRaise::NotOpen;
   if (!hasSkillPoint()) return SkillRaise::NoSkillPoint;
   if (skill->level >= kTopSkillLevel) return SkillRaise::TopLevel;
-  profile()->changeSkillsLevel(*skill);
-  return SkillRaise::Done;
+  return profile()->changeSkillsLevel(*skill) ? SkillRaise::Done : SkillRaise::NotSaved;
 }
 
 bool placeSkill(int type, int slot) {
   std::optional<tagServerSkillInfo> chosen = skillOfType(type);
   if (!chosen || chosen->level <= 0 || chosen->pos > 0 || slot < 1 || slot > kSkillSlots) return false;
   chosen->pos = slot;
-  bool slotHeld = false;
+  bool slotHeld = false, saved = true;
   for (const tagServerSkillInfo& holder : profile()->GetSkillInfo()) {
     if (holder.pos != slot) continue;
-    profile()->changeSkills(holder, *chosen);
+    saved = profile()->changeSkills(holder, *chosen) && saved;
     slotHeld = true;
   }
-  if (!slotHeld) profile()->addSkills(*chosen);
-  return true;
+  return slotHeld ? saved : profile()->addSkills(*chosen);
 }
 
 }  // namespace progression

@@ -21,11 +21,13 @@ int skillPointsLeft();
 // The player level has reached the skill's open level.
 bool isOpen(const tagServerSkillInfo& skill);
 
-enum class SkillRaise { Done, NoSkillPoint, TopLevel, NotOpen };
+enum class SkillRaise { Done, NoSkillPoint, TopLevel, NotOpen, NotSaved };
+// NotSaved: the skills' file would pass the limit the game reads back; nothing changes.
 SkillRaise raiseSkill(int type);
 
 // Puts a learned skill into slot 1 to 4; the skill that held the slot leaves the bar. False
-// (nothing changes) for an unknown or unlearned skill, a bad slot or a skill already on the bar.
+// (nothing changes) for an unknown or unlearned skill, a bad slot, a skill already on the bar,
+// or skills that could not be saved.
 bool placeSkill(int type, int slot);
 
 }  // namespace progression

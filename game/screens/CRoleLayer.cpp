@@ -232,7 +232,9 @@ void CRoleLayer::OnClothUp(Widget*, TouchEventType type) {
 
 void CRoleLayer::OnClothSell(Widget*, TouchEventType type) {
   if (type != TouchEventType::Ended || selectedItem.user >= 1) return;
-  if (!progression::sell(selectedItem)) return;
+  progression::Sale sale = progression::sell(selectedItem);
+  if (sale == progression::Sale::BagFull) showFadingNotice(this, texts::kBagFull);
+  if (sale != progression::Sale::Sold) return;
   updateLabels();
   updateBag();
   closeBagPanel();
@@ -291,6 +293,7 @@ void CRoleLayer::onClothLevelUp(Widget* button, TouchEventType type) {
       break;
     case progression::Raise::AboveTwicePlayerLevel: showFadingNotice(this, texts::kAboveTwicePlayerLevel); break;
     case progression::Raise::NotEnoughGold: showFadingNotice(this, texts::kNotEnoughGold); break;
+    case progression::Raise::BagFull: showFadingNotice(this, texts::kBagFull); break;
     case progression::Raise::NotRaisable: break;
   }
 }

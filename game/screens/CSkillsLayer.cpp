@@ -223,6 +223,7 @@ void CSkillsLayer::OnLevelUp(Widget*, TouchEventType type) {
     case progression::SkillRaise::NoSkillPoint: showFadingNotice(this, texts::kNoSkillPoint); return;
     case progression::SkillRaise::TopLevel: showFadingNotice(this, texts::kTopSkillLevel); return;
     case progression::SkillRaise::NotOpen: return;
+    case progression::SkillRaise::NotSaved: showFadingNotice(this, texts::kSaveTooLarge); return;
   }
   if (Node* panel = getChildByTag(kPanelTag)) showLevel(findChild<Widget>(panel, "SkillUp"), selectedSkillType);
   updateSkill(selectedSkillType);

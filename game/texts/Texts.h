@@ -35,6 +35,7 @@ namespace texts {
   X(kDiskFull, fonts::kNotice, "磁盘空间不足")                              \
   X(kSaveFolderLocked, fonts::kNotice, "存档目录无法写入")                  \
   X(kSaveTooLarge, fonts::kNotice, "存档超过大小上限")                      \
+  X(kBagFull, fonts::kNotice, "背包已满")                                   \
   X(kUnreadableSave, fonts::kNotice, "存档已损坏，原文件已另存")              \
   X(kUnreadableMap, fonts::kNotice, "关卡地图已损坏，无法开始战斗")           \
   X(kUnreadableSettings, fonts::kNotice, "设置文件已损坏，已恢复默认设置")    \

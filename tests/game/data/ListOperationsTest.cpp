@@ -3,6 +3,10 @@
 #include <climits>
 #include <cstdio>
 
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
 #include "game/data/DataFixture.h"
 
 namespace {
@@ -140,14 +144,55 @@ TEST_F(ListOperationsTest, NewItemIndexesStayUnique) {
   EXPECT_EQ(byIndex(data->getZhuangbei(), 7).user, -1);  // the other new item is untouched
 }
 
+// The top of the int range read from a hand-made file is an item's place once read: the next
+// index cannot overflow.
 TEST_F(ListOperationsTest, NextIndexOfAHandMadeFile) {
   writeSave("myzhuangbei.json",
             "{\"data\":[{\"index\":2147483647,\"level\":1,\"type\":305,\"user\":-1},"
             "{\"index\":0,\"level\":1,\"type\":305,\"user\":-1}]}");
-  EXPECT_EQ(profile()->nextItemIndex(), 1);
+  EXPECT_EQ(indexes(profile()->getZhuangbei()), (std::vector<int>{0, 1}));
+  EXPECT_EQ(profile()->nextItemIndex(), 2);
   restart();
   writeSave("myzhuangbei.json", "null");
   EXPECT_EQ(profile()->nextItemIndex(), 0);
+}
+
+// A hand-edited file where three items share index 3: once read, each has an index of its own (its
+// place, as the writer numbers them), so a sale or a wear acts on one item only; told once.
+TEST_F(ListOperationsTest, ItemsSharingAnIndexAreNumberedApartWhenRead) {
+  writeSave("myzhuangbei.json",
+            "{\"data\":[{\"index\":3,\"level\":10,\"type\":305,\"user\":-1},"
+            "{\"index\":3,\"level\":1,\"type\":502,\"user\":-1},"
+            "{\"index\":3,\"level\":2,\"type\":407,\"user\":-1},"
+            "{\"index\":0,\"level\":0,\"type\":100,\"user\":-1}]}\n");
+  static std::vector<std::string> logged;  // a log sink takes no captures
+  logged.clear();
+  engine::setLogSink([](const std::string& line) { logged.push_back(line); });
+  GameData* data = profile();
+  engine::setLogSink(nullptr);
+  EXPECT_EQ(indexes(data->getZhuangbei()), (std::vector<int>{0, 1, 2, 3}));
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("myzhuangbei.json: 2 items share an index"), std::string::npos) << logged[0];
+
+  data->sellZhuangbei(data->getBagZhuangs()[0]);  // the sword
+  ASSERT_TRUE(data->changeZhuangBei(byIndex(data->getBagZhuangs(), 1), slotOfKind(502)));
+  std::vector<int> bag;
+  for (const ZhuangBeiType& item : data->getBagZhuangs()) bag.push_back(item.type);
+  EXPECT_EQ(bag, (std::vector<int>{407, 100}));  // the cap is neither sold nor worn
+  EXPECT_EQ(data->getHero().equip[slotOfKind(502)].type, 502);
+  EXPECT_EQ(readSave("myzhuangbei.json"),
+            "{\"data\":[{\"index\":0,\"level\":1,\"type\":502,\"user\":3},"
+            "{\"index\":1,\"level\":2,\"type\":407,\"user\":-1},"
+            "{\"index\":2,\"level\":0,\"type\":100,\"user\":-1}]}\n");
+}
+
+// A file the game wrote reads as it did: the indexes were the places already.
+TEST_F(ListOperationsTest, AFileTheGameWroteReadsTheSame) {
+  GameData* data = profileWithBag();
+  EXPECT_EQ(indexes(data->getZhuangbei()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  const std::string before = readSave("myzhuangbei.json");
+  data->saveZhuangBei();
+  EXPECT_EQ(readSave("myzhuangbei.json"), before);
 }
 
 TEST_F(ListOperationsTest, SkillOperations) {

@@ -66,20 +66,20 @@ TEST_F(SaveFilesTest, ItemEntriesOnReading) {
   EXPECT_EQ(owned[0].ap, 25 + 25 * 200 / 10);
   EXPECT_EQ(owned[1].level, -3);
   EXPECT_EQ(owned[1].ap, 25 + 25 * -3 / 10);
-  EXPECT_EQ(owned[1].index, 5);
+  EXPECT_EQ(owned[1].index, 1);  // numbered by its place, as the writer numbers it
   EXPECT_EQ(owned[2].star, 1);
   EXPECT_EQ(owned[2].name, "皮甲");
   EXPECT_EQ(owned[2].money, 40);
 
   HeroType hero = data->getHero();
   EXPECT_TRUE(data->bHasEqu(2));  // kind 502 with user 3
-  EXPECT_EQ(hero.equip[2].index, 9);
+  EXPECT_EQ(hero.equip[2].index, 2);
   EXPECT_EQ(hero.defend, 20 + 20 * 7 / 10);
   EXPECT_EQ(hero.hp, 5500 + 50 + 50 * 7 / 10);
   std::vector<ZhuangBeiType> bag = data->getBagZhuangs();
   ASSERT_EQ(bag.size(), 2u);  // user 0 and a worn starter item go into no other list
   EXPECT_EQ(bag[0].index, 0);
-  EXPECT_EQ(bag[1].index, 5);
+  EXPECT_EQ(bag[1].index, 1);
 
   data->saveZhuangBei();
   EXPECT_EQ(readSave("myzhuangbei.json"),
@@ -181,8 +181,9 @@ TEST_F(SaveFilesTest, EntriesTheTablesDoNotKnowAreCarriedThroughEveryWrite) {
   EXPECT_EQ(readSave("myskills.json"), skills);
 }
 
-// The writer refuses what the reader would: a bag just under the limit stays as it was when one
-// more item would take it over, and is read back whole at the next start.
+// The game refuses what the reader would: a bag just under the limit stays as it was when one
+// more item would take it over (the item is not added, and nothing reaches the writer), and is
+// read back whole at the next start.
 TEST_F(SaveFilesTest, ABagTheReaderWouldRefuseIsNotWrittenAndTheOldOneStays) {
   // About 22,000 items, numbered as the game numbers them, as many as fit.
   std::string entries;
@@ -200,10 +201,10 @@ TEST_F(SaveFilesTest, ABagTheReaderWouldRefuseIsNotWrittenAndTheOldOneStays) {
   engine::WriteLog::getInstance()->setListener([&told](const engine::WriteFailure& f) { told.push_back(f); });
   GameData* data = profile();
   ASSERT_EQ(data->getZhuangbei().size(), static_cast<size_t>(count));
-  for (int n = 0; n < 2; ++n) data->addZhuangBei(itemOfKind(407, data->nextItemIndex()));
+  for (int n = 0; n < 2; ++n) EXPECT_FALSE(data->addZhuangBei(itemOfKind(407, data->nextItemIndex())));
+  EXPECT_EQ(data->getZhuangbei().size(), static_cast<size_t>(count));
   EXPECT_EQ(readSave("myzhuangbei.json"), before);
-  ASSERT_EQ(told.size(), 1u);  // told once, not at every item
-  EXPECT_EQ(told[0].error, EFBIG);
+  EXPECT_TRUE(told.empty());
   restart();
   EXPECT_EQ(profile()->getZhuangbei().size(), static_cast<size_t>(count));
 }

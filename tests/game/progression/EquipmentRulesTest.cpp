@@ -4,6 +4,7 @@
 #include "progression/Equipment.h"
 
 using progression::Raise;
+using progression::Sale;
 
 namespace {
 
@@ -61,12 +62,12 @@ TEST_F(EquipmentRulesTest, SellingPaysForABagItemOnly) {
   ZhuangBeiType fiveStars = addToBag(308, 1);
   ZhuangBeiType worn = wear(505, 1);
   int money = profile()->getmoney(), coin = profile()->getcoin();
-  EXPECT_TRUE(progression::sell(fourStars));
-  EXPECT_TRUE(progression::sell(fiveStars));
+  EXPECT_EQ(progression::sell(fourStars), Sale::Sold);
+  EXPECT_EQ(progression::sell(fiveStars), Sale::Sold);
   EXPECT_EQ(profile()->getmoney(), money + 400);
   EXPECT_EQ(profile()->getcoin(), coin + 10);
-  EXPECT_FALSE(progression::sell(worn)) << "a worn item is not sold";
-  EXPECT_FALSE(progression::sell(fourStars)) << "an item sold already pays nothing again";
+  EXPECT_EQ(progression::sell(worn), Sale::NotInBag) << "a worn item is not sold";
+  EXPECT_EQ(progression::sell(fourStars), Sale::NotInBag) << "an item sold already pays nothing again";
   EXPECT_EQ(profile()->getmoney(), money + 400);
   EXPECT_EQ(profile()->getZhuangbei().size(), 2u);  // the starter item and the worn one
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Limits.h"
+
 #include "game/progression/ProgressionFixture.h"
 #include "progression/Equipment.h"
 #include "progression/Shop.h"
@@ -44,11 +50,69 @@ TEST_F(ShopRulesTest, AnItemIsPaidWithItsPriceAndDeliveredAtLevelFortyIntoTheBag
 TEST_F(ShopRulesTest, ABoughtItemTakesAnIndexNoOwnedItemUses) {
   profile()->setCoin(10000);
   for (int type : {301, 401, 501}) ASSERT_EQ(progression::buyItem(type), Purchase::Bought);
-  ASSERT_TRUE(progression::sell(profile()->getBagZhuangs()[1]));
+  ASSERT_EQ(progression::sell(profile()->getBagZhuangs()[1]), progression::Sale::Sold);
   ZhuangBeiType bought;
   ASSERT_EQ(progression::buyItem(601, &bought), Purchase::Bought);
   for (const ZhuangBeiType& item : profile()->getZhuangbei()) {
     if (item.type != 601) { EXPECT_NE(item.index, bought.index) << item.type; }
+  }
+}
+
+// A bag whose file is exactly as long as the game reads back: a worn armour of level 9 (kind 502,
+// slot 3) and as many level-1 ones in the bag as fit, the last few at level 10 to fill every byte.
+std::string bagAtTheLimit() {
+  auto entry = [](int index, int level, int user) {
+    return "{\"index\":" + std::to_string(index) + ",\"level\":" + std::to_string(level) +
+           ",\"type\":502,\"user\":" + std::to_string(user) + "}";
+  };
+  const std::string head = "{\"data\":[", tail = "]}\n";
+  std::vector<std::string> entries = {entry(0, 9, 3)};
+  size_t size = head.size() + entries[0].size() + tail.size();
+  for (int index = 1;; ++index) {
+    std::string next = entry(index, 1, -1);
+    if (size + 1 + next.size() > engine::limits::kMaxSaveFileBytes) break;
+    size += 1 + next.size();
+    entries.push_back(next);
+  }
+  // Level 10 takes one byte more than level 1.
+  for (size_t i = 1; size < engine::limits::kMaxSaveFileBytes; ++i, ++size) entries[i] = entry(int(i), 10, -1);
+  std::string text = head;
+  for (size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
+  return text + tail;
+}
+
+// A purchase or a raise the items could not be saved with is not made, and its price is not taken:
+// not in play, not by a later write of the settings, not by the exit's. The bag is told full.
+TEST_F(ShopRulesTest, AChangeTheBagCannotBeSavedWithIsNeitherMadeNorPaidFor) {
+  struct Case {
+    const char* change;
+    std::function<bool()> refused;
+  };
+  const Case cases[] = {
+      {"a purchase", [] { return progression::buyItem(305) == Purchase::BagFull; }},
+      {"a raise", [] { return progression::raiseWorn(slotOfKind(502)) == progression::Raise::BagFull; }},
+  };
+  for (const Case& c : cases) {
+    newProfile();
+    const std::string bag = bagAtTheLimit();
+    ASSERT_EQ(bag.size(), engine::limits::kMaxSaveFileBytes);
+    writeSave("myzhuangbei.json", bag);
+    profile()->setPlayerLevel(10);
+    profile()->setCoin(1000);
+    profile()->setMoney(1000000);
+    const size_t owned = profile()->getZhuangbei().size();
+    ASSERT_EQ(profile()->getHero().equip[slotOfKind(502)].level, 9) << c.change;
+
+    EXPECT_TRUE(c.refused()) << c.change;
+    EXPECT_EQ(profile()->getcoin(), 1000) << c.change;
+    EXPECT_EQ(profile()->getmoney(), 1000000) << c.change;
+    profile()->addMoney(1);  // a later write of the settings alone
+    restart();               // and the exit's
+    EXPECT_EQ(settingText("coin"), "1000") << c.change;
+    EXPECT_EQ(settingText("money"), "1000001") << c.change;
+    EXPECT_EQ(readSave("myzhuangbei.json"), bag) << c.change;
+    EXPECT_EQ(profile()->getZhuangbei().size(), owned) << c.change;
+    EXPECT_EQ(profile()->getHero().equip[slotOfKind(502)].level, 9) << c.change;
   }
 }
 
