@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "combatants/Enemy.h"
 #include "combatants/Hero.h"
@@ -48,19 +49,31 @@ void Crowd::shareOut(const Hero& hero, const RefArray<Enemy>& enemies) {
                        [enemy](const WeakRef<Enemy>& holder) { return holder.get() == enemy; });
   };
   comers.erase(std::remove_if(comers.begin(), comers.end(), holdsAPlace), comers.end());
+  // Those that must answer him first, then the nearest.
   auto distance = [at](const Enemy* enemy) { return enemy->groundPoint().distance(at); };
-  std::stable_sort(comers.begin(), comers.end(),
-                   [&](const Enemy* a, const Enemy* b) { return distance(a) < distance(b); });
+  std::stable_sort(comers.begin(), comers.end(), [&](const Enemy* a, const Enemy* b) {
+    bool answersA = a->answersHero(), answersB = b->answersHero();
+    return answersA != answersB ? answersA : distance(a) < distance(b);
+  });
   for (Enemy* comer : comers) {
-    Vec2 feet = comer->groundPoint();
-    int best = -1;
-    float bestWalk = 0;
-    for (int i = 0; i < rules::kCrowdPlaceCount; ++i) {
-      if (holders_[i]) continue;
-      float walk = feet.distance(at + offsetOf(rules::kCrowdPlaces[i]));
-      if (best < 0 || walk < bestWalk) best = i, bestWalk = walk;
+    int place = nearestPlace(*comer, at, [this](int i) { return !holders_[i]; });
+    // One that must answer takes, when every place is held, the place of one that need not.
+    if (place < 0 && comer->answersHero()) {
+      place = nearestPlace(*comer, at, [this](int i) { return !holders_[i]->answersHero(); });
     }
-    if (best < 0) return;  // every place is held: the rest wait
-    holders_[best] = comer;
+    if (place < 0) return;  // every place is held by one that answers or came first: the rest wait
+    holders_[place] = comer;
   }
+}
+
+int Crowd::nearestPlace(const Enemy& comer, Vec2 hero, const std::function<bool(int)>& open) const {
+  Vec2 feet = comer.groundPoint();
+  int best = -1;
+  float bestWalk = 0;
+  for (int i = 0; i < rules::kCrowdPlaceCount; ++i) {
+    if (!open(i)) continue;
+    float walk = feet.distance(hero + offsetOf(rules::kCrowdPlaces[i]));
+    if (best < 0 || walk < bestWalk) best = i, bestWalk = walk;
+  }
+  return best;
 }

@@ -148,6 +148,7 @@ void Enemy::faceHero() { setScaleX(getPositionX() < heroGround().x ? -1 : 1); }
 void Enemy::updateEnemy(float dt) {
   if (hp <= 0) active = false;
   attackTimer -= dt;
+  provokedLeft = std::max(0.0f, provokedLeft - dt);
   slide(dt);
   Vec2 self = groundPoint(), hero = heroGround();
   // Far ahead of the hero an enemy waits for it; far behind it does not.
@@ -169,12 +170,21 @@ void Enemy::updateEnemy(float dt) {
 }
 
 // A melee enemy goes to its place about the hero and strikes from there; without one it waits a
-// little way off.
+// little way off, unless it must answer him and he is within its reach: then it strikes.
 void Enemy::closeIn(Vec2 self, Vec2 hero) {
+  // His walking up to it provokes it as a hit does; standing in its reach all along does not, so
+  // that one that gave its place up goes and waits.
+  bool inReach = reachesHero();
+  if (inReach && !heroInReach) provokedLeft = rules::kAnswerSeconds;
+  heroInReach = inReach;
   std::optional<Vec2> place = battle->placeBesideHero(this);
   // A blow under way goes on while he stays within its reach; if he leaves it, the enemy goes
   // after him and the blow never lands.
-  if (actionState == kAttacking && reachesHero()) return;
+  if (actionState == kAttacking && inReach) return;
+  if (!place && inReach && answersHero()) {
+    attack();
+    return;
+  }
   if (!place) {
     float side = self.x >= hero.x ? 1.0f : -1.0f;
     if (std::fabs(self.x - hero.x) > rules::kWaitingDistance) {
@@ -286,6 +296,7 @@ void Enemy::hurt(int damage, float knock) {
   float mapWidth = static_cast<float>(battle->getMapWidth());
   if (x > mapWidth - 30 || (push < 0 && x < 30)) push = 0;
   hp = addClamped(hp, -damage);
+  provokedLeft = rules::kAnswerSeconds;
   knockLeft += push;
   // A hit ends a walk, whose steps would carry it on over the push.
   if (push != 0 && actionState == kWalking) idle(this);

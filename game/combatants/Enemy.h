@@ -49,6 +49,10 @@ class Enemy : public engine::Sprite {
   engine::Rect strikeZone() const;
   // Whether it may strike him where he stands: from where his basic swing would land on it.
   bool reachesHero() const;
+  // Whether it must answer the hero now: it was hit a moment ago, or he came within its reach a
+  // moment ago. Such an enemy takes a place about him before one that need not, even the place
+  // of one that need not (Crowd); without any, it strikes from where it stands if it reaches him.
+  bool answersHero() const { return provokedLeft > 0; }
   // Knock-back still to slide, in points (negative: to the left).
   float getKnockLeft() const { return knockLeft; }
 
@@ -106,6 +110,8 @@ class Enemy : public engine::Sprite {
   int actionState = kIdle;
   float attackTimer = 0;
   float knockLeft = 0;
+  float provokedLeft = 0;  // seconds it still answers the last hit, or his coming into its reach
+  bool heroInReach = false;  // at its last decision
   int numbersShown = 0;
   engine::ProgressTimer* healthBar = nullptr;
   std::optional<rules::Volley> volley;  // what it shoots; none when it strikes

@@ -60,5 +60,9 @@ constexpr float kPlaceLeewayDepth = 15;
 // Enemies come for a place from this near across; one left without a place waits this far off.
 constexpr float kCrowdReach = 600;
 constexpr float kWaitingDistance = 300;
+// An enemy hit this recently, or that he walked up to, answers the hero even when others hold
+// every place: it takes the place of one that need not answer, or strikes from where it stands
+// if he is within its reach. As long as the pause between its blows, so that it strikes back.
+constexpr float kAnswerSeconds = 3;
 
 }  // namespace rules

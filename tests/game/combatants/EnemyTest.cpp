@@ -2,6 +2,7 @@
 // hurt and dying.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -362,6 +363,45 @@ TEST_F(EnemyTest, ACrowdSurroundsTheHeroInPlacesOfItsOwn) {
     }
   }
   for (Enemy* enemy : waiting) EXPECT_GE(std::fabs(enemy->groundPoint().x - hero->groundPoint().x), 250);
+}
+
+// With every place held, a seventh soldier waits off, and stays passive only while nothing calls
+// on it: hit (even by a blow from afar), or walked up to, it answers within its pause between blows
+// (it strikes the hero), taking the place of a holder that need not answer; six places stay held.
+TEST_F(EnemyTest, AWaitingEnemyAnswersWhenHitOrWalkedUpTo) {
+  struct Case {
+    const char* what;
+    std::function<void(Enemy*)> call;
+    bool answers;
+  };
+  const Case cases[] = {
+      {"left alone", [](Enemy*) {}, false},
+      {"hit", [](Enemy* waiting) { waiting->hurt(10, 0); }, true},
+      {"walked up to", [this](Enemy* waiting) { hero->setPosition(waiting->getPositionX() + 130, 200); }, true},
+  };
+  for (const Case& c : cases) {
+    hero->setPosition(1000, 200);
+    hero->sethp(100000000);
+    std::vector<Enemy*> holders;
+    for (int i = 0; i < 6; ++i) holders.push_back(place(1, Vec2(200 + 40.0f * i, i % 2 ? 30.0f : -20.0f)));
+    step(60 * 8);
+    Enemy* waiting = place(1, Vec2(-420, 0));
+    step(60 * 4);  // the holders' first blows are long past: none of them need answer
+    ASSERT_FALSE(layer->placeBesideHero(waiting)) << c.what;
+    c.call(waiting);
+    bool struck = false;
+    for (int frame = 0; frame < 60 * rules::kAnswerSeconds && !struck; ++frame) {
+      step();
+      struck = waiting->getactionState() == Enemy::kAttacking;
+    }
+    EXPECT_EQ(struck, c.answers) << c.what;
+    int placed = 0;
+    for (Enemy* enemy : holders) placed += layer->placeBesideHero(enemy).has_value();
+    EXPECT_EQ(placed + layer->placeBesideHero(waiting).has_value(), 6) << c.what;
+    for (Enemy* enemy : holders) enemy->removeFromParent(), layer->getEnemies()->removeObject(enemy);
+    waiting->removeFromParent();
+    layer->getEnemies()->removeObject(waiting);
+  }
 }
 
 // A fallen hero is left alone: no blow, no volley.
