@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "data/Config.h"
@@ -114,6 +115,14 @@ void dropSingletons() {
   Config::destroyInstance();
 }
 
+// However the file numbered them, every owned item answers to an index of its own.
+void checkIndexesUnique(const GameData& data) {
+  std::set<int> indexes;
+  for (const ZhuangBeiType& item : data.getZhuangbei()) {
+    if (!indexes.insert(item.index).second) __builtin_trap();
+  }
+}
+
 void exercise(GameData* data) {
   std::vector<ZhuangBeiType> bag = data->getBagZhuangs();
   if (!bag.empty()) {
@@ -121,7 +130,9 @@ void exercise(GameData* data) {
     if (slot >= 0 && data->changeZhuangBei(bag.front(), slot)) {
       data->updateZhuang(data->getHero().equip[slot]);
     }
-    data->sellZhuangbei(bag.back());
+    // A sale takes one item away, never two.
+    size_t owned = data->getZhuangbei().size();
+    if (data->sellZhuangbei(bag.back()) && data->getZhuangbei().size() != owned - 1) __builtin_trap();
   }
   std::map<int, ZhuangBeiType> cloth = Config::sharedConfig()->getZhuangBei();
   if (!cloth.empty()) {
@@ -174,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   layOutFiles(fuzzed, std::string(reinterpret_cast<const char*>(bytes) + 1, size - 1));
   dropSingletons();
   GameData* data = GameData::shareGameData();
+  checkIndexesUnique(*data);
   exercise(data);
   data->saveZhuangBei();
   data->saveSkills();
