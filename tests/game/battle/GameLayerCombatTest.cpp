@@ -537,6 +537,38 @@ TEST_F(CombatTest, PickupsUnderTheHeroAreCollectedOneAFrame) {
   EXPECT_EQ(layer->getPickups()->count(), 1u);  // out of reach
 }
 
+// With a bag too full to be saved with one item more, a dropped item stays where it lies and the
+// HUD says once that the bag is full; ingots are still taken.
+TEST_F(CombatTest, AnItemTheBagCannotBeSavedWithStaysOnTheGround) {
+  writeSave("myzhuangbei.json", bagAtTheLimit());
+  GameData::destroyInstance();  // read again from that file
+  GameLayer* layer = guardedStage();
+  HudLayer* hud = HudLayer::create(layer);
+  layer->getParent()->addChild(hud, 20);
+  GameData* data = profile();
+  size_t owned = data->getZhuangbei().size();
+  int coin = data->getcoin();
+  for (int tag : {305, 888, 401}) {
+    Sprite* pickup = Sprite::create(tag == 888 ? "yuanbao1.png" : "zb305.png");
+    pickup->setTag(tag);
+    layer->addChild(pickup, 5, tag);
+    pickup->setPosition(550, 200);
+    layer->getPickups()->addObject(pickup);
+  }
+  step(10);
+  EXPECT_TRUE(layer->isBagFull());
+  EXPECT_EQ(data->getZhuangbei().size(), owned);
+  EXPECT_EQ(data->getcoin(), coin + 1);
+  EXPECT_EQ(pickupsTagged(layer, 305) + pickupsTagged(layer, 401), 2);
+  EXPECT_TRUE(layer->getEarnings().items.empty());
+  int told = 0;
+  for (Node* child : hud->getChildren()) {
+    auto* label = dynamic_cast<Label*>(child);
+    told += label && label->getString() == "背包已满";
+  }
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(CombatTest, ClearingAStagePaysOutUnlocksAndShowsTheWayOn) {
   std::vector<GameResult> rows(64);
   rows[0].coin = 700;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/GameState.h"
+#include "engine/base/Limits.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
 #include "rules/AssetFolders.h"
@@ -90,4 +91,25 @@ ZhuangBeiType itemOfKind(int type, int index, int level) {
   item.level = level;
   item.user = -1;
   return item;
+}
+
+std::string bagAtTheLimit() {
+  auto entry = [](int index, int level, int user) {
+    return "{\"index\":" + std::to_string(index) + ",\"level\":" + std::to_string(level) +
+           ",\"type\":502,\"user\":" + std::to_string(user) + "}";
+  };
+  const std::string head = "{\"data\":[", tail = "]}\n";
+  std::vector<std::string> entries = {entry(0, 9, 3)};
+  size_t size = head.size() + entries[0].size() + tail.size();
+  for (int index = 1;; ++index) {
+    std::string next = entry(index, 1, -1);
+    if (size + 1 + next.size() > engine::limits::kMaxSaveFileBytes) break;
+    size += 1 + next.size();
+    entries.push_back(next);
+  }
+  // Level 10 takes one byte more than level 1.
+  for (size_t i = 1; size < engine::limits::kMaxSaveFileBytes; ++i, ++size) entries[i] = entry(int(i), 10, -1);
+  std::string text = head;
+  for (size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
+  return text + tail;
 }

@@ -41,3 +41,8 @@ class DataFixture : public ::testing::Test {
 
 // An owned item as the battle's loot or the shop makes it: the table row with an index.
 ZhuangBeiType itemOfKind(int type, int index, int level = 1);
+
+// An items file exactly as long as the game reads back: a worn armour of level 9 (kind 502, slot
+// 3) and as many level-1 ones in the bag as fit, the last few at level 10 to fill every byte.
+// One item more, or a level more, is more than the game may save.
+std::string bagAtTheLimit();

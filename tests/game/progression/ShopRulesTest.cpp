@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "engine/base/Limits.h"
 
@@ -56,29 +54,6 @@ TEST_F(ShopRulesTest, ABoughtItemTakesAnIndexNoOwnedItemUses) {
   for (const ZhuangBeiType& item : profile()->getZhuangbei()) {
     if (item.type != 601) { EXPECT_NE(item.index, bought.index) << item.type; }
   }
-}
-
-// A bag whose file is exactly as long as the game reads back: a worn armour of level 9 (kind 502,
-// slot 3) and as many level-1 ones in the bag as fit, the last few at level 10 to fill every byte.
-std::string bagAtTheLimit() {
-  auto entry = [](int index, int level, int user) {
-    return "{\"index\":" + std::to_string(index) + ",\"level\":" + std::to_string(level) +
-           ",\"type\":502,\"user\":" + std::to_string(user) + "}";
-  };
-  const std::string head = "{\"data\":[", tail = "]}\n";
-  std::vector<std::string> entries = {entry(0, 9, 3)};
-  size_t size = head.size() + entries[0].size() + tail.size();
-  for (int index = 1;; ++index) {
-    std::string next = entry(index, 1, -1);
-    if (size + 1 + next.size() > engine::limits::kMaxSaveFileBytes) break;
-    size += 1 + next.size();
-    entries.push_back(next);
-  }
-  // Level 10 takes one byte more than level 1.
-  for (size_t i = 1; size < engine::limits::kMaxSaveFileBytes; ++i, ++size) entries[i] = entry(int(i), 10, -1);
-  std::string text = head;
-  for (size_t i = 0; i < entries.size(); ++i) text += (i ? "," : "") + entries[i];
-  return text + tail;
 }
 
 // A purchase or a raise the items could not be saved with is not made, and its price is not taken:

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "data/GameData.h"
+
 #include "engine/scene/Menu.h"
 #include "engine/ui/TabControl.h"
+#include "engine/storage/FileUtils.h"
 #include "game/app/PictureMatch.h"
+#include "game/data/DataFixture.h"
 #include "game/screens/PageFixture.h"
 #include "screens/ShopTabLayer.h"
 #include "screens/StoreLayer.h"
@@ -41,6 +47,21 @@ TEST_F(ShopPageTest, TheMoneyPackTurnsIngotsIntoGoldAndTheCountAboveFollows) {
   EXPECT_EQ(profile()->getmoney(), 70000);
   ASSERT_EQ(windows().size(), 1u);
   EXPECT_EQ(windows()[0]->getLabel()->getString(), "50000");
+}
+
+// A bag too full to be saved with one item more: the purchase is not made, nothing is paid, and the
+// notice says why.
+TEST_F(ShopPageTest, AFullBagBuysNothingAndSaysSo) {
+  std::ofstream(FileUtils::getInstance()->getWritablePath() + "myzhuangbei.json") << bagAtTheLimit();
+  GameData::destroyInstance();  // read again from that file
+  profile()->setCoin(140);
+  openShop();
+  size_t owned = profile()->getZhuangbei().size();
+  pressNode(buyButton(801));
+  EXPECT_TRUE(noticeShown(at(equipment(), {"notices"}), "背包已满"));
+  EXPECT_TRUE(windows().empty());
+  EXPECT_EQ(shop->getCoinLabel()->getString(), "140");
+  EXPECT_EQ(profile()->getZhuangbei().size(), owned);
 }
 
 TEST_F(ShopPageTest, AnItemGoesIntoTheBagAndWithoutIngotsANoticeShows) {
