@@ -18,8 +18,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/Replay.h"
 #include "engine/platform/LocalTime.h"
+#include "engine/platform/PreferredLanguages.h"
 #include "engine/storage/FileUtils.h"
+#include "options/Options.h"
 #include "rules/Stages.h"
+#include "texts/Languages.h"
 
 namespace {
 
@@ -28,9 +31,11 @@ struct CommandLine {
   engine::RunOptions run;
   long long level = -1;
   std::string uiFile;
+  GameApp::Languages languages;  // the run's choice, and what the system asks for
   bool check = false;
   bool watch = false;
   bool characters = false;
+  bool translationTemplate = false;
   std::optional<engine::Replay> replay;
   std::set<std::string> given;  // the options named
 };
@@ -162,6 +167,14 @@ const Option kOptions[] = {
        line.run.windowChosen = true;
        return true;
      }},
+    {"--language", "CODE", "a language the game ships (zh or en)",
+     "the texts in this language for this run (the options page keeps a\n"
+     "choice; without one the system's language decides)",
+     [](const char* text, CommandLine& line, std::string&) {
+       if (!texts::isLanguage(text)) return false;
+       line.languages.forRun = text;
+       return true;
+     }},
     {"--ui", "FILE", "a file",
      "draw one UI description file alone (a path, or a name in the asset\n"
      "tree); with --screenshot: headless, after 2 frames unless --frames",
@@ -196,6 +209,13 @@ const Option kOptions[] = {
      "cut a font down to them)",
      [](const char*, CommandLine& line, std::string&) {
        line.characters = true;
+       return true;
+     }},
+    {"--pot", nullptr, nullptr,
+     "print the translations' template of every text the tree and the code\n"
+     "show (assets/i18n/hero.pot, as scripts/update-pot.sh writes it) and exit",
+     [](const char*, CommandLine& line, std::string&) {
+       line.translationTemplate = true;
        return true;
      }},
     {"--record", "FILE", "a file",
@@ -261,9 +281,15 @@ int fail(const std::string& message) {
   return 2;
 }
 
-// A replay sets what its run started from; the level is the game's own choice in its header.
+// The choices a recording keeps beside the level: the language chosen for the run, and the one the
+// system asked for, so that a replay on another machine shows the texts the run showed.
+constexpr const char* kLanguageChoice = "language";
+constexpr const char* kSystemLanguageChoice = "system-language";
+
+// A replay sets what its run started from; the level and the languages are the game's own
+// choices in its header.
 std::string takeReplay(CommandLine& line) {
-  for (const char* option : {"--seed", "--clock", "--level", "--script", "--record", "--ui"}) {
+  for (const char* option : {"--seed", "--clock", "--level", "--script", "--record", "--ui", "--language"}) {
     if (line.given.count(option)) return std::string("--replay sets the run's start and input: leave out ") + option;
   }
   engine::RunOptions& run = line.run;
@@ -275,8 +301,14 @@ std::string takeReplay(CommandLine& line) {
   run.replay = header;
   for (const auto& [name, value] : header.choices) {
     std::string error;
-    if (name != "level") return "the replay's header names " + name + ", which this game does not know";
-    if (!findOption("--level")->read(value.c_str(), line, error)) return "the replay's level " + value + " is no battle";
+    if (name == "level") {
+      if (!findOption("--level")->read(value.c_str(), line, error)) return "the replay's level " + value + " is no battle";
+    } else if (name == kLanguageChoice || name == kSystemLanguageChoice) {
+      if (!texts::isLanguage(value)) return "the replay's " + name + " " + value + " is not shipped";
+      (name == kLanguageChoice ? line.languages.forRun : line.languages.ofSystem) = value;
+    } else {
+      return "the replay's header names " + name + ", which this game does not know";
+    }
   }
   return "";
 }
@@ -304,7 +336,10 @@ std::string checkTogether(CommandLine& line) {
   if (!run.shotFolder.empty() && !line.replay && !line.given.count("--script")) return "--shots goes with --script or --replay";
   if (std::string error = checkShots(line); !error.empty()) return error;
   if (!run.recordPath.empty() && !line.uiFile.empty()) return "--record and --ui do not go together";
-  if (line.level >= 0) run.startChoices = {{"level", std::to_string(line.level)}};
+  if (line.languages.ofSystem.empty()) line.languages.ofSystem = options::languageOfSystem(engine::preferredLanguages());
+  if (line.level >= 0) run.startChoices.push_back({"level", std::to_string(line.level)});
+  if (!line.languages.forRun.empty()) run.startChoices.push_back({kLanguageChoice, line.languages.forRun});
+  run.startChoices.push_back({kSystemLanguageChoice, line.languages.ofSystem});
   if (!line.uiFile.empty() && line.level >= 0) return "--ui and --level do not go together";
   if (!line.uiFile.empty() && !run.screenshotPath.empty()) {
     run.headless = true;
@@ -343,8 +378,9 @@ int main(int argc, char** argv) {
   // No window and no audio: the tree is read and judged, nothing runs.
   if (line.check) return asset_check::run(engine::Application::assetRootFor(line.run), stdout);
   if (line.characters) return asset_check::listCharacters(engine::Application::assetRootFor(line.run), stdout);
+  if (line.translationTemplate) return asset_check::writeTemplate(engine::Application::assetRootFor(line.run), stdout);
   if (std::string error = checkTogether(line); !error.empty()) return fail(error);
   BattleReload::setWatching(line.watch);
-  GameApp app(static_cast<int>(line.level), line.uiFile);
+  GameApp app(static_cast<int>(line.level), line.uiFile, line.languages);
   return app.run(line.run);
 }

@@ -2,10 +2,18 @@
 # The screenshot tour: plays the fixed scripts of scripts/tour/ through every screen, panel and a
 # few battle moments, headless, with a fixed seed and clock, and writes their numbered shots
 # (01-title.png, 02-title-options.png, ...) and one contact sheet of them all, tour.png, into
-# OUT_DIR (default build/tour). Two tours of the same tree give the same pictures.
-# Usage: scripts/tour.sh [OUT_DIR]
+# OUT_DIR (default build/tour). Two tours of the same tree give the same pictures. The texts are
+# the game's own Chinese unless --language names another language it ships (en), whatever the
+# system's language.
+# Usage: scripts/tour.sh [--language CODE] [OUT_DIR]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+language=zh
+if [ "${1:-}" = "--language" ]; then
+  [ $# -ge 2 ] || { echo "tour: --language needs a language code (zh or en)" >&2; exit 2; }
+  language=$2
+  shift 2
+fi
 out=${1:-$root/build/tour}
 "$root/scripts/install-deps.sh" play
 build="$root/build"
@@ -27,7 +35,7 @@ segment() {
   [ -z "$profile" ] || cp "$root/scripts/tour/profiles/$profile"/*.json "$data/"
   echo "tour: $script"
   (cd "$out" && "$build/game/hero" --headless --assets "${assets:-$build/assets}" --data-dir "$data" --seed 1 \
-    --clock "2024-03-09 10:00:00" --trace "$data/trace.json" --script "$root/scripts/tour/$script" "$@" \
+    --clock "2024-03-09 10:00:00" --language "$language" --trace "$data/trace.json" --script "$root/scripts/tour/$script" "$@" \
     >"$data/hero.log" 2>&1) || { cat "$data/hero.log" >&2; echo "tour: $script failed" >&2; exit 1; }
   if grep -q '"missing-asset"' "$data/trace.json"; then
     echo "tour: $script: pictures or sounds are missing:" >&2

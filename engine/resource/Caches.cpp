@@ -126,6 +126,8 @@ Texture2D* TextureCache::placeholder() {
   return placeholder_.get();
 }
 
+void TextureCache::forget(const std::string& name) { textures_.erase(name); }
+
 void TextureCache::removeAllTextures() {
   releaseAll(textures_);
   placeholder_ = nullptr;
@@ -166,6 +168,40 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
     if (texture->isPlaceholder()) rect = Rect(0, 0, 64, 64);
     add(SpriteFrame::create(texture, rect, info.rotated, info.offset, info.sourceSize), info.name, plistName);
     added.frames.push_back(info.name);
+  }
+  return true;
+}
+
+bool SpriteFrameCache::reloadSheet(const std::string& plistName, const std::string& textureName) {
+  auto loaded = sheets_.find(plistName);
+  if (loaded == sheets_.end()) return true;
+  CacheEpoch kept = loaded->second.stamp;
+  std::set<const Texture2D*> pictures;
+  for (const std::string& frame : loaded->second.frames) {
+    auto it = frames_.find(frame);
+    if (it == frames_.end() || it->second.sheet != plistName) continue;
+    pictures.insert(it->second.frame->getTexture());
+    frames_.erase(it);
+  }
+  sheets_.erase(loaded);
+  // The sheet's texture is read again too, and kept as long as it was.
+  std::map<std::string, CacheEpoch> textureStamps;
+  auto& textures = TextureCache::getInstance()->textures_;
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (!pictures.count(it->second.texture.get())) {
+      ++it;
+      continue;
+    }
+    textureStamps[it->first] = it->second.stamp;
+    it = textures.erase(it);
+  }
+  if (!addSpriteFramesWithFile(plistName, textureName)) return false;
+  Sheet& sheet = sheets_[plistName];
+  sheet.stamp = kept;
+  for (const std::string& frame : sheet.frames) frames_[frame].stamp = kept;
+  for (const auto& [name, stamp] : textureStamps) {
+    auto it = textures.find(name);
+    if (it != textures.end()) it->second.stamp = stamp;
   }
   return true;
 }

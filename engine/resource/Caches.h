@@ -32,6 +32,9 @@ class TextureCache {
   Texture2D* findImage(const std::string& name);
   Texture2D* placeholder();
   void removeAllTextures();
+  // The next request for `name` reads its file again (the search folders may find another now);
+  // what shows the picture keeps the one it has.
+  void forget(const std::string& name);
   size_t count() const { return textures_.size(); }
   // Starts decoding these pictures (of those not cached yet) on the worker threads, so that a
   // later request finds them ready: what a screen will show when the player opens its pages.
@@ -47,6 +50,7 @@ class TextureCache {
   friend void keepCachedForGood();
   friend void sweepCaches(CacheEpoch);
   friend CacheEpoch beginCacheEpoch();
+  friend class SpriteFrameCache;
   struct Entry {
     RefPtr<Texture2D> texture;
     CacheEpoch stamp;
@@ -70,6 +74,10 @@ class SpriteFrameCache {
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   void removeSpriteFrames();
+  // A loaded sheet read again from its files, its texture too (the search folders may find others
+  // now); its frames keep their names and stay cached as long as the old ones would have.
+  // Nothing happens to a sheet that is not loaded.
+  bool reloadSheet(const std::string& plistName, const std::string& textureName = "");
   size_t sheetCount() const { return sheets_.size(); }
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Renderer.h"
@@ -56,6 +57,13 @@ void Label::setFontName(const std::string& font) {
   render(currentScale());
 }
 
+void Label::setMaxWidth(float width) {
+  width = std::max(0.0f, width);
+  if (width == maxWidth_) return;
+  maxWidth_ = width;
+  render(currentScale());
+}
+
 void Label::setDimensions(const Size& dimensions) {
   dimensions_ = dimensions;
   render(currentScale());
@@ -72,12 +80,23 @@ void Label::setVerticalAlignment(TextVAlignment alignment) {
 }
 
 void Label::render(float scale) {
+  float size = fontSize_;
+  // Widths follow the size closely but not exactly (hinting), so the size is found in steps.
+  for (int step = 0; step < 3; ++step) {
+    renderAt(size, scale);
+    float drawn = contentSize_.width;
+    if (maxWidth_ <= 0 || drawn <= maxWidth_ || size <= fontSize_ / 2) return;
+    size = std::max(fontSize_ / 2, std::floor(size * maxWidth_ / drawn));
+  }
+}
+
+void Label::renderAt(float size, float scale) {
   renderedScale_ = scale;
   texture_ = nullptr;
   TextRequest request;
   request.text = text_;
   request.fontName = font_;
-  request.size = fontSize_ * scale;
+  request.size = size * scale;
   request.dimensions = Size(dimensions_.width * scale, dimensions_.height * scale);
   request.hAlign = hAlign_ == TextHAlignment::Left     ? TextRequest::HAlign::Left
                    : hAlign_ == TextHAlignment::Center ? TextRequest::HAlign::Center

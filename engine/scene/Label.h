@@ -15,7 +15,9 @@ enum class TextVAlignment { Top, Center, Bottom };
 // the node's colour, at the output's pixel density so that it stays sharp in a large window.
 // Without fixed dimensions its size is its glyphs' ink box, so that its position and anchor place
 // the glyphs themselves, whatever the font's line height. Anchor at the centre. Pictures of text
-// are shared through the rendered-text cache, so showing a text again costs no rendering.
+// are shared through the rendered-text cache, so showing a text again costs no rendering. With a
+// widest width, a text that would be wider is drawn in a smaller size that fits (down to half
+// the size asked for), so that a longer translation stays in its place.
 class Label : public Node {
  public:
   static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
@@ -29,7 +31,11 @@ class Label : public Node {
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
   void setFontSize(float size);
+  // The size asked for; the one drawn may be smaller (setMaxWidth).
   float getFontSize() const { return fontSize_; }
+  // 0, the default, lets the text be as wide as it is.
+  void setMaxWidth(float width);
+  float getMaxWidth() const { return maxWidth_; }
   void setFontName(const std::string& font);
   const std::string& getFontName() const { return font_; }
   void setDimensions(const Size& dimensions);
@@ -44,11 +50,14 @@ class Label : public Node {
   friend class Creation;
   Label();
   void render(float scale);
+  // The picture of the text at `size`, and the label sized to it.
+  void renderAt(float size, float scale);
   // The picture of the request's text, drawn now or found among those drawn before.
   static Texture2D* renderedText(const struct TextRequest& request);
 
   std::string text_, font_;
   float fontSize_ = 12;
+  float maxWidth_ = 0;
   Size dimensions_;
   TextHAlignment hAlign_ = TextHAlignment::Left;
   TextVAlignment vAlign_ = TextVAlignment::Top;

@@ -29,6 +29,11 @@ void Text::setFontSize(float size) {
   fitToText();
 }
 
+void Text::setMaxWidth(float width) {
+  label_->setMaxWidth(width);
+  fitToText();
+}
+
 void Text::setTextAreaSize(const Size& area) {
   label_->setDimensions(area);
   fitToText();

@@ -11,9 +11,12 @@ void drawCentred(Label* label, Renderer* renderer, const AffineTransform& transf
                  float zoom = 1);
 
 // The title text of a button or a tab header: one line in a named font, size and colour,
-// drawn centred on the widget.
+// drawn centred on the widget. A title too wide for its widget is drawn smaller to fit, clear of
+// its edges (Label::setMaxWidth), so that a longer word never runs over them.
 class Titled {
  public:
+  static constexpr float kTitleInset = 6;  // kept clear at each side of a title that is fitted
+
   void setTitleText(const std::string& text) { title_->setString(text); }
   const std::string& getTitleText() const { return title_->getString(); }
   void setTitleFontName(const std::string& font) { title_->setFontName(font); }
@@ -26,9 +29,7 @@ class Titled {
  protected:
   Titled() : title_(Label::createWithSystemFont("", "", 24)) {}
   void drawTitle(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, const Size& box,
-                 float zoom = 1) const {
-    drawCentred(title_.get(), renderer, transform, opacity, box, zoom);
-  }
+                 float zoom = 1) const;
 
  private:
   RefPtr<Label> title_;

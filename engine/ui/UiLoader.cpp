@@ -28,6 +28,17 @@ constexpr float kMostTextArea = 2048;  // points a side: the text is drawn into 
 constexpr float kMostFontSize = 200;
 constexpr size_t kMostTextBytes = 4096;
 
+UiLoader::TextFilter& textFilter() {
+  static UiLoader::TextFilter filter;
+  return filter;
+}
+
+// A text or title of a description as it is shown: through the program's filter, if it set one.
+std::string shownText(const std::string& text) {
+  const UiLoader::TextFilter& filter = textFilter();
+  return filter ? filter(text) : text;
+}
+
 enum class Kind { Layout, Button, ImageView, Text, ScrollView, PageView, ListView };
 
 struct KindInfo {
@@ -49,7 +60,7 @@ const std::vector<KindInfo>& kinds() {
       {"Layout", Kind::Layout, layout},
       {"Button", Kind::Button, {"normal", "pressed", "disabled", "title", "font", "fontSize", "color"}},
       {"ImageView", Kind::ImageView, {"image"}},
-      {"Text", Kind::Text, {"text", "font", "fontSize", "color", "area", "align", "valign"}},
+      {"Text", Kind::Text, {"text", "font", "fontSize", "color", "area", "align", "valign", "fitWidth"}},
       {"ScrollView", Kind::ScrollView, with(layout, {"direction", "inner", "bounce"})},
       {"PageView", Kind::PageView, with(layout, {"bounce"})},
       {"ListView", Kind::ListView, with(layout, {"direction", "bounce", "margin"})},
@@ -276,7 +287,7 @@ void applyButton(Button* button, const Fields& fields) {
   if (auto font = fields.text("font")) button->setTitleFontName(*font);
   if (auto size = fields.number("fontSize", 1, kMostFontSize)) button->setTitleFontSize(*size);
   if (auto colour = fields.colour("color")) button->setTitleColor(*colour);
-  if (auto title = fields.text("title")) button->setTitleText(*title);
+  if (auto title = fields.text("title")) button->setTitleText(shownText(*title));
 }
 
 void applyText(Text* text, const Fields& fields) {
@@ -290,7 +301,8 @@ void applyText(Text* text, const Fields& fields) {
     text->setTextVerticalAlignment(verticalOf(*align));
   }
   if (auto area = fields.pair("area", 0, kMostTextArea)) text->setTextAreaSize(Size(area->x, area->y));
-  if (auto string = fields.text("text")) text->setString(*string);
+  if (auto width = fields.number("fitWidth", 0, kMostExtent)) text->setMaxWidth(*width);
+  if (auto string = fields.text("text")) text->setString(shownText(*string));
 }
 
 void applyScrolling(ScrollView* view, const Fields& fields, bool hasDirection, bool allowBoth) {
@@ -425,6 +437,8 @@ class TreeBuilder {
 };
 
 }  // namespace
+
+void UiLoader::setTextFilter(TextFilter filter) { textFilter() = std::move(filter); }
 
 Widget* UiLoader::loadFromString(const std::string& text, const std::string& what) {
   Value document;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace engine::ui {
 //     "normal": "", "pressed": "", "disabled": "", "title": "",      Button
 //     "text": "", "font": "", "fontSize": 24, "color": [r, g, b],    Text (and Button title)
 //     "area": [w, h], "align": "left|center|right", "valign": "top|center|bottom",   Text
+//     "fitWidth": 0,                       Text: drawn smaller when wider than this (Text::setMaxWidth)
 //     "direction": "horizontal|vertical|both", "inner": [w, h], "bounce": true,      ScrollView
 //     "margin": 0,                                                   ListView
 //     "children": [ ... ] }   a scroll view's go into its container, a page view's are its
@@ -44,6 +46,11 @@ class UiLoader {
   static std::vector<std::string> picturesOf(const std::string& fileName);
   // The same from text; `what` names it in log lines.
   static Widget* loadFromString(const std::string& text, const std::string& what = "text");
+
+  // What the texts and button titles of every description pass through on their way to the
+  // widgets (a program's translation); none, the default, shows them as written.
+  using TextFilter = std::function<std::string(const std::string&)>;
+  static void setTextFilter(TextFilter filter);
 };
 
 }  // namespace engine::ui

@@ -27,20 +27,23 @@ constexpr float kTitleY = 575;
 constexpr float kFirstLineY = 512;
 constexpr float kLineStep = 41;
 constexpr float kRecordY = 96;
+// A line is no wider than the sky right of the hero: a longer translation is drawn smaller.
+constexpr float kLineWidth = 2 * (rules::kDesignWidth - 24 - kTextX);
 const Color3B kGold(255, 214, 120);
 const Color3B kParchment(246, 232, 200);
 
 // A text with a dark shadow under it, so that it reads on the painted sky; the two fade as one.
-Node* shadowedText(const std::string& text, float size, const Color3B& color) {
+Node* shadowedText(const std::string& text, float size, const Color3B& color, float maxWidth = 0) {
   Node* holder = Node::create();
   holder->setCascadeOpacityEnabled(true);
-  Label* shadow = Label::createWithSystemFont(text, texts::kEndingLineFont, size);
-  shadow->setTextColor(Color3B(20, 8, 16));
-  shadow->setPosition(2, -2);
-  holder->addChild(shadow);
-  Label* label = Label::createWithSystemFont(text, texts::kEndingLineFont, size);
-  label->setTextColor(color);
-  holder->addChild(label);
+  for (bool shadow : {true, false}) {
+    Label* label = Label::createWithSystemFont("", texts::kEndingLineFont, size);
+    label->setMaxWidth(maxWidth);
+    label->setString(text);
+    label->setTextColor(shadow ? Color3B(20, 8, 16) : color);
+    if (shadow) label->setPosition(2, -2);
+    holder->addChild(label);
+  }
   return holder;
 }
 
@@ -63,10 +66,10 @@ bool EndingLayer::init() {
   picture->setScale(win.width / rules::kDesignWidth, win.height / rules::kDesignHeight);
   addChild(picture, 0);
 
-  addLine(texts::kEndingTitle, 46, kGold, Vec2(kTextX, kTitleY));
+  addLine(texts::tr(texts::kEndingTitle), 46, kGold, Vec2(kTextX, kTitleY));
   float y = kFirstLineY;
   for (const char* line : texts::kEndingLines) {
-    addLine(line, 26, kParchment, Vec2(kTextX, y));
+    addLine(texts::tr(line), 26, kParchment, Vec2(kTextX, y));
     y -= kLineStep;
   }
   addRecord(Vec2(kTextX, kRecordY));
@@ -85,7 +88,7 @@ bool EndingLayer::init() {
 }
 
 void EndingLayer::addLine(const std::string& text, float size, const Color3B& color, Vec2 at) {
-  Node* line = shadowedText(text, size, color);
+  Node* line = shadowedText(text, size, color, kLineWidth);
   line->setPosition(at);
   addChild(line, 1);
   lines_.push_back(line);
@@ -94,9 +97,8 @@ void EndingLayer::addLine(const std::string& text, float size, const Color3B& co
 // The hero's level and the cities held, side by side on one line that comes up last.
 void EndingLayer::addRecord(Vec2 at) {
   GameData* profile = GameData::shareGameData();
-  std::string level = std::string(texts::kEndingLevel) + "  " + std::to_string(profile->getlevel());
-  std::string cities = std::string(texts::kEndingCities) + "  " + std::to_string(profile->progress().citiesHeld()) + " / " +
-                       std::to_string(rules::kCities);
+  std::string level = texts::format(texts::kEndingLevel, profile->getlevel());
+  std::string cities = texts::format(texts::kEndingCities, profile->progress().citiesHeld(), rules::kCities);
   Node* record = Node::create();
   record->setCascadeOpacityEnabled(true);
   record->setPosition(at);

@@ -92,7 +92,7 @@ bool GameApp::applicationDidFinishLaunching() {
   watchFailedSaves();
   BattleStarter::install(&SceneFlow::shared());
   Config::sharedConfig();
-  options::applyAtStartUp(options().windowChosen);
+  options::applyAtStartUp(options().windowChosen, languages_.forRun, languages_.ofSystem);
   showFocusOverEveryScreen();
   loadForEveryBattle();
   if (!uiPreview_.empty()) {

@@ -12,12 +12,19 @@
 // could not be read is told of on the title.
 class GameApp : public engine::Application {
  public:
+  // The languages the game may start in (codes of texts::kLanguages, "" for none): the one the
+  // command line chose for the run, which wins over the options' choice, and the one the
+  // system asks for, which the options' choice wins over.
+  struct Languages {
+    std::string forRun, ofSystem;
+  };
+
   // `startLevel` < 0 opens the title; otherwise the battle of that level number. A `uiPreview`
   // (a UI description file: a path, or a name in the asset tree) opens that file alone instead.
   // Launching fails (the run exits non-zero) without the game's assets or when that battle's map
   // cannot be read.
-  explicit GameApp(int startLevel = -1, std::string uiPreview = "")
-      : startLevel_(startLevel), uiPreview_(std::move(uiPreview)) {}
+  explicit GameApp(int startLevel = -1, std::string uiPreview = "", Languages languages = {})
+      : startLevel_(startLevel), uiPreview_(std::move(uiPreview)), languages_(std::move(languages)) {}
 
   void initViewAttributes() override;
   bool applicationDidFinishLaunching() override;
@@ -55,4 +62,5 @@ class GameApp : public engine::Application {
   static bool hasGameAssets();
   int startLevel_;
   std::string uiPreview_;
+  Languages languages_;
 };

@@ -17,6 +17,8 @@
 #include "fight/Bullet.h"
 #include "progression/GameClock.h"
 #include "screens/BattleStarter.h"
+#include "texts/Languages.h"
+#include "texts/Translation.h"
 
 namespace game_state {
 
@@ -39,6 +41,7 @@ void startFresh() {
   game_clock::useMachineTime();
   engine::unseedRandom();
   BattleStarter::install(&SceneFlow::shared());
+  texts::setLanguage(texts::kOwnLanguage);
 }
 
 }  // namespace game_state

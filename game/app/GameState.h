@@ -7,7 +7,8 @@
 // them anew from the writable folder and the asset tree), the settings store (read again at its
 // next use) and the write log, the audio (a silent recorder again), the advertiser the app side
 // registered, the makers' overlays off and their battle's files unwatched, the notices not yet
-// shown, the game's clock back on the machine's, both random sources unseeded. The app's answers to the floors beneath it are
+// shown, the game's clock back on the machine's, both random sources unseeded, the texts in the
+// game's own language. The app's answers to the floors beneath it are
 // installed as at launch: the pages start battles through the app.
 // What the store holds unwritten is dropped: a run that ends as the game does flushes it first.
 // The folders the file utilities point at and the fonts are the caller's and stay.

@@ -29,6 +29,13 @@ MenuLayer* MenuLayer::create() { return makeAutoreleased<MenuLayer>(); }
 
 bool MenuLayer::init() {
   if (!Layer::init()) return false;
+  build();
+  languageShown_ = OptionsLayer::rebuildInEachLanguage(this, [this] { build(); });
+  listenForBackKeys(this);
+  return true;
+}
+
+void MenuLayer::build() {
   Size win = Director::getInstance()->getWinSize();
   Sprite* background = Sprite::create("mainbg.png");
   background->setScale(win.width / rules::kDesignWidth, win.height / rules::kDesignHeight);
@@ -40,8 +47,6 @@ bool MenuLayer::init() {
   menu->setPosition(win.width * 0.5f, start->getContentSize().height * 0.5f + 80);
   addChild(menu, 1);
   addChild(OptionsLayer::createCornerButton([this] { openOptions(); }), 1);
-  listenForBackKeys(this);
-  return true;
 }
 
 void MenuLayer::openOptions() { OptionsLayer::openOver(this); }

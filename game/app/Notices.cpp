@@ -42,7 +42,7 @@ std::string saveFailedText(int error) {
   if (error == ENOSPC || error == EDQUOT) reason = texts::kDiskFull;
   if (error == EROFS || error == EACCES || error == EPERM) reason = texts::kSaveFolderLocked;
   if (error == EFBIG) reason = texts::kSaveTooLarge;
-  return std::string(texts::kSaveFailed) + reason;
+  return texts::format(texts::kSaveFailed, texts::tr(reason));
 }
 
 void tellOnce(const std::string& text) {

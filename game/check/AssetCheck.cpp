@@ -31,10 +31,7 @@ std::string summary(const Report& report, size_t sheets, const std::vector<Shown
 
 }  // namespace
 
-namespace {
-
-// Every text the game shows from the tree at `assetRoot` and its own code.
-std::vector<ShownText> shownTexts(const std::string& assetRoot, Report& report) {
+std::vector<ShownText> collectShownTexts(const std::string& assetRoot, Report& report) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setAssetRoot(assetRoot);
   files->setSearchPaths(rules::searchFolders());
@@ -44,16 +41,15 @@ std::vector<ShownText> shownTexts(const std::string& assetRoot, Report& report) 
   return texts;
 }
 
-}  // namespace
-
 int run(const std::string& assetRoot, std::FILE* out) {
   Report report;
-  std::vector<ShownText> texts = shownTexts(assetRoot, report);
+  std::vector<ShownText> texts = collectShownTexts(assetRoot, report);
   useShippedFonts();
   std::set<std::string> brokenFonts = checkFonts(report);
   std::set<int> kinds = checkMaps(report);
   for (int kind : kinds) checkEnemySheet(kind, report);
   checkGlyphs(texts, brokenFonts, report);
+  checkTranslations(texts, brokenFonts, report);
   engine::AutoreleasePool::getInstance()->clear();
   engine::Director::destroy();
 
@@ -66,8 +62,11 @@ int run(const std::string& assetRoot, std::FILE* out) {
 int listCharacters(const std::string& assetRoot, std::FILE* out) {
   Report report;
   std::set<char32_t> characters;
-  for (const ShownText& shown : shownTexts(assetRoot, report)) {
-    for (char32_t c : engine::decodeUtf8(shown.text)) characters.insert(c);
+  std::vector<ShownText> shown = collectShownTexts(assetRoot, report);
+  std::vector<ShownText> translated = translatedTexts(shown);
+  shown.insert(shown.end(), translated.begin(), translated.end());
+  for (const ShownText& text : shown) {
+    for (char32_t c : engine::decodeUtf8(text.text)) characters.insert(c);
   }
   engine::Director::destroy();
   for (const Problem& problem : report.problems()) std::fprintf(stderr, "%s\n", problem.line().c_str());

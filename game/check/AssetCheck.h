@@ -31,6 +31,15 @@ std::set<std::string> checkFonts(Report& report);
 // Every character of every text in its font, as the game draws it from its own font files; the
 // texts of a broken font file are left out.
 void checkGlyphs(const std::vector<ShownText>& texts, const std::set<std::string>& brokenFonts, Report& report);
+// Every shipped translation: read, an entry for each translatable text of `shown`, confirmed and
+// taking a format's arguments, in glyphs of the text's font; and its own copy of every picture
+// that carries a text.
+void checkTranslations(const std::vector<ShownText>& shown, const std::set<std::string>& brokenFonts, Report& report);
+// The translations of `shown` in every shipped translation that reads (for the list of characters).
+std::vector<ShownText> translatedTexts(const std::vector<ShownText>& shown);
+// Every text the game shows from the tree at `assetRoot` (made the asset root) and its own code:
+// the code's, the pictures', the tables' and the UI files'; their problems go to the report.
+std::vector<ShownText> collectShownTexts(const std::string& assetRoot, Report& report);
 
 // All of the above on the tree at `assetRoot`: the problems to `out`, one a line, then a
 // summary line. Returns the exit status: 0 when the tree is clean, 1 otherwise.
@@ -39,5 +48,10 @@ int run(const std::string& assetRoot, std::FILE* out);
 // Every character of the texts checkGlyphs would check, each once, in code point order, on one
 // line to `out`. Returns the exit status: 0, or 1 when the tree has problems (said on stderr).
 int listCharacters(const std::string& assetRoot, std::FILE* out);
+
+// The translations' template (gettext's .pot) to `out`: every text the game shows that a
+// translation translates, once, in the order first shown, with the places that show it. The
+// same tree always gives the same bytes. Returns the exit status as listCharacters does.
+int writeTemplate(const std::string& assetRoot, std::FILE* out);
 
 }  // namespace asset_check

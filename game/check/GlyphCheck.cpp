@@ -7,6 +7,8 @@
 #include "engine/platform/FontRenderer.h"
 #include "engine/storage/FileUtils.h"
 #include "rules/Fonts.h"
+#include "texts/Languages.h"
+#include "texts/PictureTexts.h"
 #include "texts/Texts.h"
 
 namespace asset_check {
@@ -58,6 +60,13 @@ std::set<std::string> checkFonts(Report& report) {
 std::vector<ShownText> gameTexts() {
   std::vector<ShownText> shown;
   for (const texts::Shown& text : texts::all()) shown.push_back({"game/texts/Texts.h", text.name, text.font, text.text});
+  // The generator paints these in the shipped bold face (the Chinese from the fallback).
+  for (const texts::PictureText& text : texts::pictureTexts()) {
+    shown.push_back({"game/texts/PictureTexts.h", text.name, fonts::kStoreTab, text.text});
+  }
+  for (const texts::Language& language : texts::kLanguages) {
+    shown.push_back({"game/texts/Languages.h", std::string("kLanguages ") + language.code, fonts::kPlain, language.name, false});
+  }
   return shown;
 }
 

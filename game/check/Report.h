@@ -20,6 +20,7 @@ struct ShownText {
   std::string where;
   std::string font;
   std::string text;
+  bool translated = true;  // false for one shown as it is in every language (a language's own name)
 };
 
 class Report {

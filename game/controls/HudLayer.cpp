@@ -28,6 +28,7 @@
 #include "screens/FadingNotice.h"
 #include "texts/Fonts.h"
 #include "texts/Texts.h"
+#include "texts/Translation.h"
 
 using namespace engine;
 
@@ -36,6 +37,7 @@ namespace {
 constexpr int kPanelZ = 1000;
 constexpr int kPanelTag = 5;
 constexpr int kBossNameTag = 6;
+constexpr float kBossNameWidth = 190;
 const Color3B kBlue(0, 0, 255);
 constexpr float kHintNod = 8;  // points, toward the arrow and back
 constexpr float kHintNodsPerSecond = 1.5f;
@@ -195,7 +197,9 @@ void HudLayer::addBossPanel() {
   portrait->setPosition(win.width - portraitSize.width / 2 + 10, win.height - portraitSize.height / 2 + 10);
   addChild(portrait, kPanelZ, kPanelTag);
 
-  Label* name = centredLabel(row.boss, fonts::kStatus, 24);
+  Label* name = centredLabel("", fonts::kStatus, 24);
+  name->setMaxWidth(kBossNameWidth);  // a longer name stays on the panel, clear of the portrait
+  name->setString(texts::tr(row.boss));
   name->setPosition(win.width - 150, win.height - 15);
   addChild(name, kPanelZ, kBossNameTag);
 }
@@ -340,7 +344,7 @@ void HudLayer::updateEnemyHp() {
 void HudLayer::tellBagFull() {
   if (bagFullTold || !battle->isBagFull()) return;
   bagFullTold = true;
-  showFadingNotice(this, texts::kBagFull);
+  showFadingNotice(this, texts::tr(texts::kBagFull));
 }
 
 void HudLayer::levelup() {

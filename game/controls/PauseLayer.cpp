@@ -35,6 +35,12 @@ PauseLayer* PauseLayer::find(const Scene* battle) {
 bool PauseLayer::init() {
   if (!Layer::init()) return false;
   setTouchEnabled(true);
+  build();
+  languageShown_ = OptionsLayer::rebuildInEachLanguage(this, [this] { build(); });
+  return true;
+}
+
+void PauseLayer::build() {
   Size win = Director::getInstance()->getWinSize();
   addChild(LayerColor::create(kVeil), -1);
   // The panel's own plaque reads "暂停".
@@ -50,7 +56,6 @@ bool PauseLayer::init() {
   menu->alignItemsVerticallyWithPadding(14);
   menu->setPosition(win.width * 0.5f, win.height * 0.5f - 52);
   addChild(menu, 1);
-  return true;
 }
 
 void PauseLayer::resumeBattle(Ref*) {

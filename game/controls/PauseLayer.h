@@ -1,10 +1,11 @@
 #pragma once
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 
 // The pause over a battle: the engine stops (the battle, its timers and cooldowns freeze), the
 // music and sounds pause, and a small panel offers to continue, to open the options over it, or
 // to go back to the town. It takes every touch, so nothing of the battle below can be pressed
-// meanwhile.
+// meanwhile. Another language chosen on the options page shows on the panel at once.
 class PauseLayer : public engine::Layer {
  public:
   static constexpr int kTag = 7100;
@@ -28,4 +29,7 @@ class PauseLayer : public engine::Layer {
   friend class engine::Creation;
   PauseLayer() = default;
   bool init() override;
+  // The veil, the panel and its buttons.
+  void build();
+  engine::NotificationCenter::Registration languageShown_;
 };

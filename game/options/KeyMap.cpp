@@ -69,7 +69,7 @@ std::string keyLabel(const std::string& key) {
       {"Right Alt", texts::kKeyRightAlt},
   };
   auto label = kLabels.find(key);
-  return label == kLabels.end() ? key : label->second;
+  return label == kLabels.end() ? key : texts::tr(label->second);
 }
 
 }  // namespace options

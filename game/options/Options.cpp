@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/RenderView.h"
 #include "engine/storage/Settings.h"
+#include "texts/Languages.h"
+#include "texts/Translation.h"
 
 namespace options {
 
@@ -19,6 +21,7 @@ constexpr const char* kMusicKey = "opt.music";
 constexpr const char* kEffectsKey = "opt.effects";
 constexpr const char* kFullscreenKey = "opt.fullscreen";
 constexpr const char* kScaleKey = "opt.scale";
+constexpr const char* kLanguageKey = "opt.language";
 constexpr int kFullVolume = 100;
 constexpr float kPercent = 100;
 constexpr int kUnset = std::numeric_limits<int>::min();
@@ -100,6 +103,21 @@ KeyMap keyMap() {
   return map;
 }
 
+std::string chosenLanguage() {
+  std::string code = settings()->getStringForKey(kLanguageKey);
+  if (code.empty() || texts::isLanguage(code)) return code;
+  reportBroken(kLanguageKey, code, "the system's language");
+  return "";
+}
+
+std::string languageOfSystem(const std::vector<std::string>& preferred) {
+  if (preferred.empty()) return texts::kOwnLanguage;
+  for (const std::string& code : preferred) {
+    if (texts::isLanguage(code)) return code;
+  }
+  return texts::kLanguageForOthers;
+}
+
 void setMusicVolume(int percent) {
   keep(kMusicKey, std::clamp(percent, 0, kFullVolume));
   audio()->setMusicVolume(musicVolume() / kPercent);
@@ -127,10 +145,20 @@ void setKeyMap(const KeyMap& map) {
   settings()->flush();
 }
 
-void applyAtStartUp(bool windowChosen) {
+void setLanguage(const std::string& code) {
+  if (!texts::isLanguage(code)) return;
+  settings()->setStringForKey(kLanguageKey, code);
+  settings()->flush();
+  texts::setLanguage(code);
+}
+
+void applyAtStartUp(bool windowChosen, const std::string& runLanguage, const std::string& systemLanguage) {
   audio()->setMusicVolume(musicVolume() / kPercent);
   audio()->setEffectsVolume(effectsVolume() / kPercent);
   if (!windowChosen) applyWindow();
+  std::string chosen = chosenLanguage();
+  std::string language = !runLanguage.empty() ? runLanguage : !chosen.empty() ? chosen : systemLanguage;
+  if (!language.empty()) texts::setLanguage(language);
 }
 
 }  // namespace options

@@ -15,6 +15,10 @@ constexpr float kStageButtonLift = 40;
 // The stage's name: a column of characters whose centre is this far from the button's.
 constexpr float kStageNameDx = -60, kStageNameDy = -90;
 constexpr float kStageNameWidth = 40, kStageNameHeight = 180;
+// The paper slip the name is written on: a little wider than the column, from this far above
+// the button's centre down most of the column's height.
+constexpr float kStageSlipAbove = 6, kStageSlipWidth = kStageNameWidth + 6;
+constexpr double kStageSlipLength = kStageNameHeight * 0.86;
 // The stars' centre, from the button's.
 constexpr float kStageStarsDy = -80;
 

@@ -57,7 +57,7 @@ bool CMapInfoLayer::init() {
     } else {
       log("city %d: its picture \"%s\" cannot be loaded", index, row.picture.c_str());
     }
-    Label* label = Label::createWithSystemFont(texts::kCityDefender + row.name, fonts::kPlain, 24, Size(), TextHAlignment::Center);
+    Label* label = Label::createWithSystemFont(texts::format(texts::kCityDefender, texts::tr(row.name)), fonts::kPlain, 24, Size(), TextHAlignment::Center);
     label->setColor(Color3B(255, 255, 0));
     label->setPosition(centre);
     addChild(label, 0);
@@ -103,7 +103,7 @@ void CMapInfoLayer::showLevels(Vec2 centre) {
 // Fights the city this popup shows; a conquered city is never fought again.
 void CMapInfoLayer::nextCallback(Ref*) {
   if (GameData::shareGameData()->progress().isCityHeld(index)) {
-    showFadingNotice(this, texts::kCityTaken, 32, Color3B(255, 0, 0), 2);
+    showFadingNotice(this, texts::tr(texts::kCityTaken), 32, Color3B(255, 0, 0), 2);
     return;
   }
   BattleStarter::start(rules::kFirstCityLevel + index, kFadeSeconds);

@@ -60,6 +60,15 @@ bool CNFTownScene::Init(int first, int second) {
   if (!Layer::init()) return false;
   first_ = first;
   second_ = second;
+  build();
+  languageShown_ = OptionsLayer::rebuildInEachLanguage(this, [this] { build(); });
+  GameData::shareGameData();
+  AudioEngine::getInstance()->playBackgroundMusic(rules::kTownTune, false);
+  listenForBackKeys(this);
+  return true;
+}
+
+void CNFTownScene::build() {
   Size win = Director::getInstance()->getWinSize();
   Sprite* background = Sprite::create("mainscenebg.png");
   background->setPosition(win.width / 2, win.height / 2);
@@ -79,11 +88,6 @@ bool CNFTownScene::Init(int first, int second) {
   menu_->setPosition(win.width - 3 * button.width, button.height / 2);
   addChild(menu_, 0, kMenuTag);
   addChild(OptionsLayer::createCornerButton([this] { openOptions(); }), 0);
-
-  GameData::shareGameData();
-  AudioEngine::getInstance()->playBackgroundMusic(rules::kTownTune, false);
-  listenForBackKeys(this);
-  return true;
 }
 
 // The pages' pictures are decoded while the player looks at the town, so that a page opens in

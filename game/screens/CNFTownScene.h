@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 
 // The town hub between battles: the town picture and, in the bottom-right corner, the row of
 // six buttons that each open one page over the hub (one page at a time, see PageConvention.h);
-// in the top-right corner the options button, which opens the options the same way.
+// in the top-right corner the options button, which opens the options the same way. Another
+// language chosen on the options page shows at once.
 class CNFTownScene : public engine::Layer {
  public:
   static constexpr int kMenuTag = 888;
@@ -24,6 +26,9 @@ class CNFTownScene : public engine::Layer {
 
  private:
   static void prefetchPages();
+  // The town picture and the buttons.
+  void build();
   int first_ = 0, second_ = 0;
   engine::Menu* menu_ = nullptr;
+  engine::NotificationCenter::Registration languageShown_;
 };

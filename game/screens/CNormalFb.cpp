@@ -32,6 +32,35 @@ const Size kNameArea(rules::kStageNameWidth, rules::kStageNameHeight);
 const Vec2 kStarsOffset(0, rules::kStageStarsDy);
 constexpr float kLabelFontSize = 24;
 constexpr float kFadeSeconds = 0.5f;
+// A name in Latin letters runs along its slip: its lines this long, as many as the slip's width holds.
+constexpr float kSpineMargin = 8, kSpineLength = rules::kStageSlipLength - 2 * kSpineMargin;
+constexpr float kSpineThickness = rules::kStageSlipWidth - 6, kSpineFontSize = 18, kSpineSmallestSize = 11;
+
+// A stage's name on its slip beside the button at `at`: a column of characters, or, for a name
+// in letters that would not read as a column, lines along the slip turned a quarter clockwise
+// (read from the top down, as on a book's spine), in the size that fits its width.
+Text* stageName(const std::string& name, Vec2 at) {
+  Text* text = Text::create("", "", kLabelFontSize);
+  text->setTextColor(Color3B(0, 0, 0));
+  text->setTextHorizontalAlignment(TextHAlignment::Center);
+  if (!texts::readsAlongLine(name)) {
+    // The name comes last, once its box and alignment are set, so it is drawn once.
+    text->setContentSize(kNameArea);
+    text->setTextAreaSize(kNameArea);
+    text->setString(name);
+    text->setPosition(at + kNameOffset);
+    return text;
+  }
+  text->setTextAreaSize(Size(kSpineLength, 0));
+  text->setString(name);
+  for (float size = kSpineFontSize; size >= kSpineSmallestSize; --size) {
+    text->setFontSize(size);
+    if (text->getContentSize().height <= kSpineThickness) break;
+  }
+  text->setRotation(90);
+  text->setPosition(at + Vec2(rules::kStageNameDx, rules::kStageSlipAbove - rules::kStageSlipLength / 2));
+  return text;
+}
 
 // Connects a widget's touch-ended events to a handler of the page.
 template <class Handler>
@@ -111,15 +140,7 @@ bool CNormalFb::addPage(ScrollView* view, int page, const std::vector<GameResult
     Vec2 at = button->getPosition() + pageAt;
     button->setTitleText(std::to_string(stage + 1));
 
-    // The name comes last, once its box and alignment are set, so it is drawn once.
-    Text* name = Text::create("", "", kLabelFontSize);
-    name->setTextColor(Color3B(0, 0, 0));
-    name->setContentSize(kNameArea);
-    name->setTextAreaSize(kNameArea);
-    name->setTextHorizontalAlignment(TextHAlignment::Center);
-    name->setString(stages[stage].name);
-    name->setPosition(at + kNameOffset);
-    view->addChild(name);
+    view->addChild(stageName(texts::tr(stages[stage].name), at));
 
     if (!progress.isStageOpen(stage)) {
       button->setEnabled(false);  // shows it locked; a tap does nothing
@@ -164,7 +185,7 @@ void CNormalFb::openInfoPanel(int stage) {
   GameData::shareGameData()->setmapLevel(stage);
   selected_ = stage;
   const GameResult& row = stages[stage];
-  setLabel(panel.tree, stage_info::kName, row.name);
+  setLabel(panel.tree, stage_info::kName, texts::tr(row.name));
   setLabel(panel.tree, stage_info::kXp, std::to_string(row.xp));
   setLabel(panel.tree, stage_info::kCoin, std::to_string(row.coin));
   std::map<int, ZhuangBeiType> items = Config::sharedConfig()->getZhuangBei();

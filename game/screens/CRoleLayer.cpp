@@ -31,7 +31,7 @@ constexpr float kItemScale = 0.8f;
 
 GameData* profile() { return GameData::shareGameData(); }
 
-std::string nameAndLevel(const ZhuangBeiType& item) { return item.name + " LV:" + std::to_string(item.level); }
+std::string nameAndLevel(const ZhuangBeiType& item) { return texts::tr(item.name) + " LV:" + std::to_string(item.level); }
 
 // Where a panel shows an item's values.
 struct ItemSlots {
@@ -262,7 +262,7 @@ void CRoleLayer::showWornItem(int slot) {
   shownSlot = slot;
   ZhuangBeiType item = profile()->getHero().equip[slot];
   showItemValues(page(), kWornItemSlots, item);
-  std::string cost = progression::isRaisable(item) ? std::to_string(progression::raiseCost(item)) : texts::kNotRaisable;
+  std::string cost = progression::isRaisable(item) ? std::to_string(progression::raiseCost(item)) : texts::tr(texts::kNotRaisable);
   if (Text* needed = setText(find<Text>(page(), role_page::kWornPrice), cost, 24)) {
     needed->setTextColor(page_widgets::kYellow);
   }
@@ -291,9 +291,9 @@ void CRoleLayer::onClothLevelUp(Widget* button, TouchEventType type) {
       showWornItem(slot);
       updateLabels();
       break;
-    case progression::Raise::AboveTwicePlayerLevel: showFadingNotice(this, texts::kAboveTwicePlayerLevel); break;
-    case progression::Raise::NotEnoughGold: showFadingNotice(this, texts::kNotEnoughGold); break;
-    case progression::Raise::BagFull: showFadingNotice(this, texts::kBagFull); break;
+    case progression::Raise::AboveTwicePlayerLevel: showFadingNotice(this, texts::tr(texts::kAboveTwicePlayerLevel)); break;
+    case progression::Raise::NotEnoughGold: showFadingNotice(this, texts::tr(texts::kNotEnoughGold)); break;
+    case progression::Raise::BagFull: showFadingNotice(this, texts::tr(texts::kBagFull)); break;
     case progression::Raise::NotRaisable: break;
   }
 }

@@ -23,6 +23,7 @@
 using namespace engine;
 using namespace engine::ui;
 using page_widgets::setText;
+using page_widgets::wrapWhenWider;
 
 namespace {
 
@@ -33,17 +34,19 @@ using ui_files::find;
 
 const char kEmptySlot[] = "onskill_1.png";
 const char kEmptySlotPressed[] = "onskill_2.png";
+constexpr float kListNameWidth = 108;  // a list row's name, between the picture and the button
 
 GameData* profile() { return GameData::shareGameData(); }
 
 // The description, and the attack bonus at `level` on a line of its own.
 std::string bonusText(const tagServerSkillInfo& skill, int level) {
-  return skill.des + "\n" + texts::kAttackBonus + std::to_string(rules::skillPercent(skill.ap, level)) + "%";
+  return texts::tr(skill.des) + "\n" + texts::format(texts::kAttackBonus, rules::skillPercent(skill.ap, level));
 }
 
 std::string skillCaption(const tagServerSkillInfo& skill) {
-  if (!progression::isOpen(skill)) return skill.name + "\n " + std::to_string(skill.openLevel) + " open";
-  return skill.name + "\n LV:" + std::to_string(skill.level);
+  std::string name = texts::tr(skill.name);
+  if (!progression::isOpen(skill)) return name + "\n " + std::to_string(skill.openLevel) + " open";
+  return name + "\n LV:" + std::to_string(skill.level);
 }
 
 }  // namespace
@@ -151,11 +154,11 @@ Widget* CSkillsLayer::makeListRow(int index) {
   ImageView* picture = ImageView::create(rules::skillButton(skill.picture));
   picture->setPosition(Vec2(50, middle));
   row->addChild(picture);
-  Text* name = Text::create(skill.name, "", 20);
+  Text* name = Text::create(texts::tr(skill.name), "", 20);
   name->setPosition(Vec2(140, middle));
-  row->addChild(name);
+  row->addChild(wrapWhenWider(name, kListNameWidth));
   if (skill.pos > 0) {
-    Text* placed = Text::create(texts::kSkillPlaced, fonts::kPlain, 20);
+    Text* placed = Text::create(texts::tr(texts::kSkillPlaced), fonts::kPlain, 20);
     placed->setPosition(Vec2(280, middle));
     row->addChild(placed);
   } else {
@@ -207,9 +210,9 @@ void CSkillsLayer::showLevel(Widget* panel, int type) {
   std::optional<tagServerSkillInfo> skill = progression::skillOfType(type);
   if (!skill) return;
   int level = skill->level;
-  setText(find<Text>(panel, skill_level::kTitle), skill->name + "\nLV:" + std::to_string(level));
-  std::string next = texts::kCooldown + std::to_string(skill->skillscd) + "\n" + texts::kAttackBonus +
-                     std::to_string(rules::skillPercent(skill->ap, level + 1)) + "%";
+  setText(find<Text>(panel, skill_level::kTitle), texts::tr(skill->name) + "\nLV:" + std::to_string(level));
+  std::string next = texts::format(texts::kCooldown, skill->skillscd) + "\n" +
+                     texts::format(texts::kAttackBonus, rules::skillPercent(skill->ap, level + 1));
   for (auto [id, text] : {std::pair<skill_level::Id, std::string>{skill_level::kBonus, bonusText(*skill, level)},
                           {skill_level::kNext, next}}) {
     if (Text* label = setText(find<Text>(panel, id), text)) label->setTextAreaSize(Size(160, 160));
@@ -220,8 +223,8 @@ void CSkillsLayer::OnLevelUp(Widget*, TouchEventType type) {
   if (type != TouchEventType::Ended) return;
   switch (progression::raiseSkill(selectedSkillType)) {
     case progression::SkillRaise::Done: break;
-    case progression::SkillRaise::NoSkillPoint: showFadingNotice(this, texts::kNoSkillPoint); return;
-    case progression::SkillRaise::TopLevel: showFadingNotice(this, texts::kTopSkillLevel); return;
+    case progression::SkillRaise::NoSkillPoint: showFadingNotice(this, texts::tr(texts::kNoSkillPoint)); return;
+    case progression::SkillRaise::TopLevel: showFadingNotice(this, texts::tr(texts::kTopSkillLevel)); return;
     case progression::SkillRaise::NotOpen: return;
     case progression::SkillRaise::NotSaved: showFadingNotice(this, texts::kSaveTooLarge); return;
   }

@@ -26,6 +26,7 @@ namespace world_map = ui_files::world_map;
 const Size kMapSize(rules::kMapWidth, rules::kMapHeight);
 const Vec2 kPlateAt(rules::kCityPlateX, rules::kCityPlateY);
 constexpr float kNameFontSize = 24;
+constexpr float kPlateMargin = 12;  // kept clear inside the plate's rim
 constexpr int kFlagZ = 1;  // the flag stands in front of the name plate, which would hide its banner
 
 static_assert(GameMapLayer::kCities == rules::kCities, "a city widget for every city battle");
@@ -34,7 +35,7 @@ static_assert(GameMapLayer::kCities == rules::kCities, "a city widget for every 
 
 GameMapLayer* GameMapLayer::create() { return makeAutoreleased<GameMapLayer>(); }
 
-std::string GameMapLayer::cityName(int index) { return index >= 0 && index < kCities ? texts::kCityNames[index] : ""; }
+std::string GameMapLayer::cityName(int index) { return index >= 0 && index < kCities ? texts::tr(texts::kCityNames[index]) : ""; }
 
 bool GameMapLayer::init() {
   if (!Layer::init()) return false;
@@ -53,7 +54,7 @@ bool GameMapLayer::init() {
   Button* caption = Button::create("button2.png", "button2.png");
   caption->setTag(kCaptionTag);
   caption->setTitleFontSize(24);
-  caption->setTitleText(texts::kRealmTitle);
+  caption->setTitleText(texts::tr(texts::kRealmTitle));
   caption->setTouchEnabled(false);
   caption->setPosition(Vec2(win.width / 2, win.height - 35));
   addChild(caption, 1);
@@ -100,7 +101,9 @@ void GameMapLayer::dressCity(Widget* city, int index) {
   ImageView* plate = ImageView::create("tilebg12.png");
   plate->setPosition(kPlateAt);
   city->addChild(plate);
-  Text* name = Text::create(texts::kCityNames[index], texts::kCityNameFont, kNameFontSize);
+  Text* name = Text::create("", texts::kCityNameFont, kNameFontSize);
+  name->setMaxWidth(plate->getContentSize().width - kPlateMargin);  // a longer name stays on its plate
+  name->setString(cityName(index));
   name->setTextColor(Color3B(0, 0, 0));
   name->setPosition(kPlateAt);
   city->addChild(name);

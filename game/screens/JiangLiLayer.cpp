@@ -30,6 +30,7 @@ const Color3B kAmountColour(255, 255, 0);
 // The title and the gold stand a little further out than the ingot's picture and the gold's, so
 // that the login reward's title and six-figure sums keep clear of them.
 constexpr float kTitleX = 230, kMoneyFromCentre = 110;
+constexpr float kTitleWidth = 150;  // from the plate's left end to the ingot's picture
 // The login reward row shows the most one collection pays.
 constexpr int kLoginShownCoins = 50, kLoginShownMoney = 10000;
 
@@ -40,7 +41,7 @@ Text* textAt(const std::string& text, float size, const Color3B& colour, Vec2 at
   return label;
 }
 
-std::string packTitle(const GiftPack& pack) { return std::to_string(pack.level) + texts::kPackLevel + "\n" + texts::kPack; }
+std::string packTitle(const GiftPack& pack) { return texts::format(texts::kLevelPack, pack.level); }
 
 }  // namespace
 
@@ -81,7 +82,7 @@ bool JiangLiLayer::init() {
 
   Button* login = Button::create(kReady, kPressed);
   login->addTouchEventListener([this](Widget* w, TouchEventType t) { OnGetMoney(w, t); });
-  addRow(0, top, texts::kLoginReward, kLoginShownCoins, kLoginShownMoney, login);
+  addRow(0, top, texts::tr(texts::kLoginReward), kLoginShownCoins, kLoginShownMoney, login);
   for (size_t i = 0; i < packs.size(); ++i) {
     const GiftPack& pack = packs[i];
     Button* button = Button::create(pack.state == GiftPack::State::Open ? kReady : kLocked,
@@ -108,7 +109,7 @@ void JiangLiLayer::addRow(int row, float y, const std::string& title, int coins,
   ingot->setPosition(Vec2(centre - 140, y));
   list_->addChild(ingot);
   list_->addChild(textAt(std::to_string(coins), 32, kAmountColour, Vec2(centre - 70, y)));
-  list_->addChild(textAt(title, 32, kTitleColour, Vec2(kTitleX, y)));
+  list_->addChild(page_widgets::wrapWhenWider(textAt(title, 32, kTitleColour, Vec2(kTitleX, y)), kTitleWidth));
   ImageView* gold = ImageView::create("ui_coin.png");
   gold->setPosition(Vec2(500, y));
   list_->addChild(gold);
@@ -123,7 +124,7 @@ void JiangLiLayer::markCollected(Button* button) {
   button->setTouchEnabled(false);
   button->setEnabled(false);
   button->loadTextures("", "", "");
-  list_->addChild(textAt(texts::kCollected, 26, kTitleColour, button->getPosition()));
+  list_->addChild(textAt(texts::tr(texts::kCollected), 26, kTitleColour, button->getPosition()));
 }
 
 void JiangLiLayer::close(Widget*, TouchEventType type) {

@@ -5,8 +5,10 @@
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefSnapshot.h"
 #include "engine/base/WeakRef.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Layout.h"
@@ -14,6 +16,7 @@
 #include "options/Options.h"
 #include "rules/Sounds.h"
 #include "screens/PageConvention.h"
+#include "texts/Languages.h"
 #include "texts/Texts.h"
 
 using namespace engine;
@@ -31,8 +34,9 @@ constexpr const char* kKeyCapWaiting = "optkey_3.png";
 const Vec2 kCornerButtonInset(-56, -56);
 
 namespace page = ui_files::options_page;
-static_assert(page::kScales == options::kWindowScales.size() && page::kKeys == options::kActions,
-              "a button for every scale and every action");
+static_assert(page::kScales == options::kWindowScales.size() && page::kKeys == options::kActions &&
+                  page::kLanguages == std::size(texts::kLanguages),
+              "a button for every scale, every action and every language");
 
 // The page that waits for a key, if any.
 WeakRef<OptionsLayer>& waitingPage() {
@@ -70,16 +74,35 @@ Menu* OptionsLayer::createCornerButton(std::function<void()> open) {
   return corner;
 }
 
+NotificationCenter::Registration OptionsLayer::rebuildInEachLanguage(Node* screen, std::function<void()> build) {
+  return NotificationCenter::getInstance()->addObserver(kLanguageShown, [screen, build](Ref*) {
+    for (Node* child : RefSnapshot<Node>(screen->getChildren())) {
+      if (child->getTag() != kPageTag) child->removeFromParent();
+    }
+    build();
+  });
+}
+
 bool OptionsLayer::isWaitingForKey() {
   OptionsLayer* page = waitingPage().get();
   return page && page->waiting_ && page->isRunning();
 }
 
 bool OptionsLayer::init() {
-  if (!Layer::init()) return false;
+  if (!Layer::init() || !buildTree()) return false;
+  auto* keyboard = EventListenerKeyboard::create();
+  keyboard->onKeyPressed = [this](const std::string& key) { keyPressed(key); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, this);
+  markPage(this, "OptionsLayer", [this] { back(); });
+  ui::preferFocus(ui_files::find<Button>(tree_, page::kMusicDown));  // the first of the page's rows
+  return true;
+}
+
+bool OptionsLayer::buildTree() {
   UiPage page = loadUiPage(kFile, kRootName);
   if (!page) return false;
   tree_ = page.tree;
+  root_ = page.root;
   addChild(page.root);
   if (auto* fill = ui_files::find<Layout>(tree_, page::kMusicFill)) barWidth_ = fill->getContentSize().width;
 
@@ -112,14 +135,28 @@ bool OptionsLayer::init() {
     options::setKeyMap(options::KeyMap());
     refresh();
   });
-
-  auto* keyboard = EventListenerKeyboard::create();
-  keyboard->onKeyPressed = [this](const std::string& key) { keyPressed(key); };
-  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, this);
-  markPage(this, "OptionsLayer", [this] { back(); });
-  ui::preferFocus(ui_files::find<Button>(tree_, page::kMusicDown));  // the first of the page's rows
+  for (int n = 1; n <= page::kLanguages; ++n) {
+    std::string code = texts::kLanguages[n - 1].code;
+    if (auto* button = ui_files::find<Button>(tree_, page::kLanguage, n)) button->setTitleText(texts::kLanguages[n - 1].name);
+    onTap(page::kLanguage, [this, code] { showLanguage(code); }, n);
+  }
   refresh();
   return true;
+}
+
+// The page is built again in the language now shown, and so is the screen beneath it; the focus
+// stays on the language's button.
+void OptionsLayer::showLanguage(const std::string& code) {
+  if (code == texts::language()) return;
+  waiting_.reset();
+  options::setLanguage(code);
+  NotificationCenter::getInstance()->postNotification(kLanguageShown);
+  root_->removeFromParent();
+  tree_ = nullptr;
+  if (!buildTree()) return;
+  int n = 1;
+  while (n < page::kLanguages && texts::kLanguages[n - 1].code != texts::language()) ++n;
+  ui::preferFocus(ui_files::find<Button>(tree_, page::kLanguage, n));
 }
 
 void OptionsLayer::onExit() {
@@ -184,15 +221,18 @@ void OptionsLayer::refresh() {
     showChosen(ui_files::find<Button>(tree_, page::kScale, n), options::kWindowScales[n - 1] == options::windowScale());
   }
   showScaleNote();
+  for (int n = 1; n <= page::kLanguages; ++n) {
+    showChosen(ui_files::find<Button>(tree_, page::kLanguage, n), texts::kLanguages[n - 1].code == texts::language());
+  }
   options::KeyMap map = options::keyMap();
   for (const options::ActionRow& row : options::actionRows()) {
     auto* button = ui_files::find<Button>(tree_, page::kKey, numberOf(row.action));
     if (!button) continue;
     bool waiting = waiting_ == row.action;
-    button->setTitleText(waiting ? texts::kPressAKey : options::keyLabel(map.key(row.action)));
+    button->setTitleText(waiting ? texts::tr(texts::kPressAKey) : options::keyLabel(map.key(row.action)));
     button->loadTextureNormal(waiting ? kKeyCapWaiting : kKeyCap);
   }
-  if (auto* hint = ui_files::find<Text>(tree_, page::kHint)) hint->setString(waiting_ ? texts::kWaitingHint : texts::kRebindHint);
+  if (auto* hint = ui_files::find<Text>(tree_, page::kHint)) hint->setString(texts::tr(waiting_ ? texts::kWaitingHint : texts::kRebindHint));
 }
 
 // Under the scales: the size the window has taken instead, when the chosen one is too large for the screen.
@@ -203,7 +243,7 @@ void OptionsLayer::showScaleNote() {
   auto used = std::find(options::kWindowScales.begin(), options::kWindowScales.end(), fitted);
   auto* button = ui_files::find<Button>(tree_, page::kScale, int(used - options::kWindowScales.begin()) + 1);
   bool fallsBack = fitted != options::windowScale() && button;
-  note->setString(fallsBack ? texts::kScaleDoesNotFit + button->getTitleText() : "");
+  note->setString(fallsBack ? texts::format(texts::kScaleDoesNotFit, button->getTitleText()) : "");
 }
 
 // The value in percent, and the bar filled that far.

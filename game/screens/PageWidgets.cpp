@@ -11,6 +11,13 @@ engine::ui::Text* setText(engine::ui::Text* label, const std::string& text, floa
   return label;
 }
 
+engine::ui::Text* wrapWhenWider(engine::ui::Text* label, float width) {
+  if (!label || label->getContentSize().width <= width) return label;
+  label->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+  label->setTextAreaSize(engine::Size(width, 0));
+  return label;
+}
+
 std::string stars(int count) {
   std::string text;
   if (count < 0 || count > 5) return text;

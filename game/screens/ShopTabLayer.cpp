@@ -1,5 +1,7 @@
 #include "screens/ShopTabLayer.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Menu.h"
@@ -16,6 +18,8 @@ using namespace engine::ui;
 namespace {
 
 const Color4B kBackdrop(0, 0, 0, 150);  // the town dimmed around the page
+// Where the first-purchase line may stand: from the tab headers to the spear's picture.
+constexpr float kOfferLeft = 330, kOfferRight = 552;
 
 TabHeader* header(const std::string& background, const std::string& mark, const std::string& font) {
   TabHeader* tab = TabHeader::create("", background, mark);
@@ -57,11 +61,13 @@ bool ShopTabLayer::initWithMode(int mode) {
   if (shopLayer* shop = shopLayer::create(mode)) equipment->addChild(shop);
   store->addChild(StoreLayer::create());
 
-  // The first-purchase line, display only, and the ingots the player holds.
+  // The first-purchase line, display only, and the ingots the player holds. The line ends before
+  // the spear it offers: a longer translation reaches further left, at most to the tab headers.
   float line = win.height / 2 + 220;
-  Label* offer = Label::createWithSystemFont(texts::kFirstPurchaseOffer, fonts::kPlain, 24);
+  Label* offer = Label::createWithSystemFont(texts::tr(texts::kFirstPurchaseOffer), fonts::kPlain, 24);
+  offer->setMaxWidth(kOfferRight - kOfferLeft);
   offer->setColor(Color3B(0, 255, 0));
-  offer->setPosition(win.width / 2, line);
+  offer->setPosition(std::min(win.width / 2, kOfferRight - offer->getContentSize().width / 2), line);
   addChild(offer);
   Sprite* spear = Sprite::create("sword2.png");
   spear->setPosition(win.width / 2 + 100, line);

@@ -205,9 +205,10 @@ namespace options_page {
 inline constexpr char kFile[] = "options.json";
 inline constexpr int kScales = 3;   // the window scales, in the order of options::kWindowScales
 inline constexpr int kKeys = 10;    // the key map's actions, in the order of options::Action
+inline constexpr int kLanguages = 2;  // the languages, in the order of texts::kLanguages
 enum Id {
   kClose, kMusicDown, kMusicUp, kMusicValue, kMusicFill, kEffectsDown, kEffectsUp, kEffectsValue, kEffectsFill,
-  kWindow, kFullscreen, kScale, kKey, kHint, kReset, kScaleNote, kIds
+  kWindow, kFullscreen, kScale, kKey, kHint, kReset, kScaleNote, kLanguage, kIds
 };
 inline constexpr Slot kSlots[kIds] = {
     {kClose, "Button_close", Kind::Button},
@@ -226,6 +227,7 @@ inline constexpr Slot kSlots[kIds] = {
     {kHint, "Text_hint", Kind::Text},
     {kReset, "Button_reset", Kind::Button},
     {kScaleNote, "Text_scale_note", Kind::Text},
+    {kLanguage, "Button_language#", Kind::Button, 1, kLanguages},
 };
 constexpr const Slot& slotOf(Id id) { return kSlots[id]; }
 }  // namespace options_page

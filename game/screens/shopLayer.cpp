@@ -25,9 +25,11 @@ constexpr float kRowDrop = 190;
 // The price's currency before its number, which moves right to make room for it.
 const char kPriceCurrency[] = "yuanbao1.png";
 constexpr float kCurrencyHeight = 22, kCurrencyGap = 4, kPriceShift = 14;
+constexpr float kCardTextWidth = 104;  // what the top band of a card holds
 
 Label* yellowLabel(const std::string& text, Vec2 at) {
   Label* label = Label::createWithSystemFont(text, "", 20);
+  label->setMaxWidth(kCardTextWidth);
   label->setColor(kYellow);
   label->setPosition(at);
   return label;
@@ -66,7 +68,7 @@ void shopLayer::readJson() {
     Menu* buyMenu = Menu::create({buyButton});
     buyMenu->setPosition(x, win.height / 2 - 40 - drop);
     addChild(buyMenu, 2);
-    addChild(yellowLabel(shelf.name, Vec2(x, win.height / 2 + 110 - drop)), 3);
+    addChild(yellowLabel(texts::tr(shelf.name), Vec2(x, win.height / 2 + 110 - drop)), 3);
     addPrice(shelf.star, Vec2(x, win.height / 2 - 10 - drop));
   }
 }
@@ -113,11 +115,11 @@ void shopLayer::buy(Ref* sender) {
   }
   ZhuangBeiType item;
   switch (progression::buyItem(type, &item)) {
-    case progression::Purchase::Bought: announce(TipWindows::create(item.name, item.picture)); break;
+    case progression::Purchase::Bought: announce(TipWindows::create(texts::tr(item.name), item.picture)); break;
     case progression::Purchase::NotEnoughIngots: tellIngotsNeeded(); break;
     case progression::Purchase::BagFull: showFadingNotice(noticeLayer(), texts::kBagFull, 24, kNoticeColour, 3); break;
     case progression::Purchase::NotForSale: break;
   }
 }
 
-void shopLayer::tellIngotsNeeded() { showFadingNotice(noticeLayer(), texts::kIngotsNeeded, 24, kNoticeColour, 3); }
+void shopLayer::tellIngotsNeeded() { showFadingNotice(noticeLayer(), texts::tr(texts::kIngotsNeeded), 24, kNoticeColour, 3); }

@@ -1,36 +1,39 @@
 #pragma once
 // Every text of the game's own code that is not plain ASCII, with the font it is drawn in. The
 // code shows them from here alone (a ctest check finds any such literal elsewhere in game/),
-// so that `hero --check` can make sure the font holds every character of each.
+// so that `hero --check` can make sure the font holds every character of each, and always
+// through the look-up of Translation.h. A text with "%s" or "%d" in it is a format: the code
+// puts its arguments in with texts::format, so that a translation may place them where its
+// words want them.
 #include <vector>
 
 #include "rules/Stages.h"
 #include "texts/Fonts.h"
+#include "texts/Translation.h"
 
 namespace texts {
 
 // X(name, font, text)
 #define HERO_TEXTS(X)                                                       \
-  X(kCityDefender, fonts::kPlain, "守城主帅:")                              \
+  X(kCityDefender, fonts::kPlain, "守城主帅:%s")                              \
   X(kCityTaken, fonts::kNotice, "这座城市你已经攻占")                       \
   X(kStar, fonts::kPlain, "★")                                              \
   X(kThreeStars, fonts::kPlain, "★★★")                                      \
   X(kNotRaisable, fonts::kPlain, "不可升级")                                \
   X(kAboveTwicePlayerLevel, fonts::kNotice, "等级不得大于玩家等级2倍")      \
   X(kNotEnoughGold, fonts::kNotice, "金币不够")                             \
-  X(kAttackBonus, fonts::kPlain, "攻击加成:")                               \
-  X(kCooldown, fonts::kPlain, "冷却时间:")                                  \
+  X(kAttackBonus, fonts::kPlain, "攻击加成:%d%%")                               \
+  X(kCooldown, fonts::kPlain, "冷却时间:%d")                                  \
   X(kSkillPlaced, fonts::kPlain, "已装备")                                  \
   X(kNoSkillPoint, fonts::kNotice, "技能点数不足")                          \
   X(kTopSkillLevel, fonts::kNotice, "已到最高等级")                         \
   X(kRealmTitle, fonts::kPlain, "群雄割据")                                 \
-  X(kPackLevel, fonts::kPlain, "级")                                        \
-  X(kPack, fonts::kPlain, "礼包")                                           \
+  X(kLevelPack, fonts::kPlain, "%d级\n礼包")                                \
   X(kLoginReward, fonts::kPlain, "登录奖励")                                \
   X(kCollected, fonts::kPlain, "已领取")                                    \
   X(kFirstPurchaseOffer, fonts::kPlain, "首冲送霸王枪")                     \
   X(kIngotsNeeded, fonts::kNotice, "需要金币")                              \
-  X(kSaveFailed, fonts::kNotice, "存档失败：")                              \
+  X(kSaveFailed, fonts::kNotice, "存档失败：%s")                              \
   X(kCannotWrite, fonts::kNotice, "无法写入文件")                           \
   X(kDiskFull, fonts::kNotice, "磁盘空间不足")                              \
   X(kSaveFolderLocked, fonts::kNotice, "存档目录无法写入")                  \
@@ -42,7 +45,7 @@ namespace texts {
   X(kPressAKey, fonts::kPlain, "请按键")                                    \
   X(kRebindHint, fonts::kPlain, "点选一项，再按下新的按键")                 \
   X(kWaitingHint, fonts::kPlain, "请按下新的按键，Esc 取消")                \
-  X(kScaleDoesNotFit, fonts::kPlain, "所选大小超出屏幕，窗口现为 ")          \
+  X(kScaleDoesNotFit, fonts::kPlain, "所选大小超出屏幕，窗口现为 %s")          \
   X(kKeyLeft, fonts::kPlain, "←")                                           \
   X(kKeyRight, fonts::kPlain, "→")                                          \
   X(kKeyUp, fonts::kPlain, "↑")                                             \
@@ -57,8 +60,8 @@ namespace texts {
   X(kKeyLeftAlt, fonts::kPlain, "左Alt")                                    \
   X(kKeyRightAlt, fonts::kPlain, "右Alt")                                \
   X(kEndingTitle, fonts::kPlain, "天下太平")                                \
-  X(kEndingLevel, fonts::kPlain, "英雄等级")                                \
-  X(kEndingCities, fonts::kPlain, "据守城池")                                \
+  X(kEndingLevel, fonts::kPlain, "英雄等级  %d")                            \
+  X(kEndingCities, fonts::kPlain, "据守城池  %d / %d")                      \
   X(kEarnedXp, fonts::kPlain, "经验")                                       \
   X(kEarnedItems, fonts::kPlain, "装备")                                    \
   X(kCityEnemyLevel, fonts::kPlain, "敌军等级 ")                             \

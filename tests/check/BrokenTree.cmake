@@ -92,6 +92,8 @@ list(APPEND expected "fonts/DejaVuSansMono-Bold.ttf|missing: the font \"CourierN
 # Tables
 plant(map/map_0.json "\"sword\": 301," "\"sword\": 9999," "\"sword\" 9999 is no equipment kind")
 plant(map/map_0.json "\"name\": \"大兴山\"" "\"name\": \"大兴山${unassigned}\"" "lacks")
+# A text changed is a text the translation has not seen.
+list(APPEND expected "i18n/en.po|msgid \"大兴山${unassigned}\": no translation: map/map_0.json stage 2 \"name\" shows it")
 plant(map/map_1.json "\"card\": -1" "\"card\": 7" "\"card\" 7 is neither")
 plant(map/map_1.json "\"picture\": \"cityhead0.png\"" "\"picture\": \"nosuch.png\"" "\"nosuch.png\" is not in the tree")
 plant(ui/cloth.json "\"picture\": \"zb301.png\"" "\"picture\": \"zb999.png\"" "\"zb999.png\" is not in the tree")
@@ -106,6 +108,19 @@ list(APPEND expected "ui/cloth.json|the picture \"zb303.png\" does not decode (n
 # UI files
 plant(ui/FuBeninfo_1.json "\"Button_play\"" "\"Button_go\"" "widget \"Button_play\": missing")
 plant(ui/FuBeninfo_1.json "\"text\": \"经验\"" "\"text\": \"经验${unassigned}\"" "lacks")
+list(APPEND expected "i18n/en.po|msgid \"经验${unassigned}\": no translation: ui/FuBeninfo_1.json Text_xp shows it")
+
+# Translations: an entry left untranslated, one marked fuzzy, a format that lost its argument, one
+# with an argument more, a glyph the font lacks, and a translated picture gone.
+plant(i18n/en.po "msgstr \"Not enough gold\"" "msgstr \"\"" "msgid \"金币不够\": not translated: game/texts/Texts.h kNotEnoughGold")
+plant(i18n/en.po "msgid \"技能点数不足\"" "#, fuzzy\nmsgid \"技能点数不足\"" "msgid \"技能点数不足\": marked fuzzy")
+plant(i18n/en.po "msgstr \"Commander: %s\"" "msgstr \"Commander\""
+      "msgid \"守城主帅:%s\": the translation takes 0 arguments where the original takes 1, so the original is shown")
+plant(i18n/en.po "msgstr \"Attack bonus: %d%%\"" "msgstr \"Attack bonus: %d%% %s\""
+      "msgid \"攻击加成:%d%%\": the translation takes 2 arguments where the original takes 1")
+plant(i18n/en.po "msgstr \"HP\"" "msgstr \"HP${unassigned}\"" "msgid \"生命\": the default font lacks")
+file(REMOVE ${COPY}/i18n/en/ui/start_1.png)
+list(APPEND expected "i18n/en/ui/start_1.png|is not in the tree: the en texts of ui/start_1.png are not shown")
 plant(ui/skillsUp_1.json "{\"kind\": \"Text\", \"name\": \"Label_next\"" "{\"kind\": \"ImageView\", \"name\": \"Label_next\""
       "is an ImageView, the skills page takes it as a Text")
 

@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "engine/base/Cpus.h"
+#include "engine/storage/PoFile.h"
 #include "game/rules/AssetFolders.h"
+#include "game/texts/Languages.h"
 #include "tools/assetgen/Context.h"
+#include "tools/assetgen/common/Text.h"
 
 namespace {
 
@@ -35,7 +38,9 @@ std::vector<std::string> listFiles(const std::string& folder) {
 }
 
 void copyHandWritten(const assetgen::Context& context) {
-  for (const std::string& folder : rules::searchFolders()) {
+  std::vector<std::string> folders = rules::searchFolders();
+  folders.push_back(rules::kTranslationFolder);
+  for (const std::string& folder : folders) {
     for (const std::string& name : listFiles(context.srcRoot + "/" + folder)) {
       std::string relative = folder + "/" + name;
       context.writeText(relative, context.readSource(relative));
@@ -60,6 +65,57 @@ bool listed(const std::string& list, const std::string& name) {
   return false;
 }
 
+// A translation's catalog and the context its copies of the pictures are painted in.
+struct Translation {
+  engine::po::Catalog catalog;
+  assetgen::Context context;
+};
+
+// Every translation the game ships, read from the sources; false (said) when one does not read.
+bool readTranslations(const assetgen::Context& context, std::vector<Translation>& out) {
+  for (const texts::Language& language : texts::kLanguages) {
+    if (!texts::isTranslation(language.code)) continue;
+    std::string file = rules::translationFile(language.code), error;
+    Translation& translation = out.emplace_back();
+    std::string text = context.readSource(file);
+    if (text.empty() || !translation.catalog.parse(text, error)) {
+      std::fprintf(stderr, "assetgen: %s/%s: %s\n", context.srcRoot.c_str(), file.c_str(),
+                   text.empty() ? "missing or empty" : error.c_str());
+      return false;
+    }
+    translation.context = context;
+    translation.context.language = language.code;
+  }
+  for (Translation& translation : out) translation.context.catalog = &translation.catalog;
+  return true;
+}
+
+// One run of a generator: for the game's own tree, or for a translation's copies.
+struct Job {
+  const assetgen::NamedGenerator* generator;
+  const assetgen::Context* context;
+  std::string name;
+};
+
+bool chosen(const std::string& name, const std::string& only, const std::string& skip) {
+  return (only.empty() || listed(only, name)) && !listed(skip, name);
+}
+
+// The generators chosen, each for the game's tree and, when it is translated, for each translation.
+std::vector<Job> jobsOf(const assetgen::Context& context, const std::vector<Translation>& translations,
+                        const std::string& only, const std::string& skip) {
+  std::vector<Job> jobs;
+  for (const assetgen::NamedGenerator& generator : assetgen::registeredGenerators()) {
+    if (!chosen(generator.name, only, skip)) continue;
+    jobs.push_back({&generator, &context, generator.name});
+    if (!generator.translated) continue;
+    for (const Translation& translation : translations) {
+      jobs.push_back({&generator, &translation.context, generator.name + "@" + translation.context.language});
+    }
+  }
+  return jobs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,17 +136,24 @@ int main(int argc, char** argv) {
 
   auto start = std::chrono::steady_clock::now();
   copyHandWritten(context);
-  const auto& generators = assetgen::registeredGenerators();
+  std::vector<Translation> translations;
+  if (!readTranslations(context, translations)) return 1;
+  const std::vector<Job> work = jobsOf(context, translations, only, skip);
   std::atomic<size_t> next{0};
   std::mutex printing;
   auto worker = [&] {
-    for (size_t i; (i = next++) < generators.size();) {
-      if ((!only.empty() && !listed(only, generators[i].name)) || listed(skip, generators[i].name)) continue;
+    for (size_t i; (i = next++) < work.size();) {
+      const Job& job = work[i];
       auto begun = std::chrono::steady_clock::now();
-      generators[i].run(context);
+      if (job.context->language.empty()) {
+        job.generator->run(*job.context);
+      } else {
+        assetgen::TranslationFamily latin;
+        job.generator->run(*job.context);
+      }
       double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
       std::lock_guard<std::mutex> lock(printing);
-      std::printf("assetgen: %-12s %.2f s\n", generators[i].name.c_str(), seconds);
+      std::printf("assetgen: %-12s %.2f s\n", job.name.c_str(), seconds);
     }
   };
   std::vector<std::thread> threads;

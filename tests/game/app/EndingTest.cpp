@@ -64,10 +64,7 @@ TEST_F(EndingTest, ThePictureTheLinesInOrderTheHerosRecordAndTheTownTune) {
     for (const std::string& text : textsOf(lines[i])) EXPECT_EQ(text, expected[i]) << i;  // the text and its shadow
   }
   std::vector<std::string> record = textsOf(lines.back());
-  EXPECT_EQ(record, (std::vector<std::string>{std::string(texts::kEndingLevel) + "  57",
-                                              std::string(texts::kEndingLevel) + "  57",
-                                              std::string(texts::kEndingCities) + "  3 / 31",
-                                              std::string(texts::kEndingCities) + "  3 / 31"}));
+  EXPECT_EQ(record, (std::vector<std::string>{"英雄等级  57", "英雄等级  57", "据守城池  3 / 31", "据守城池  3 / 31"}));
 
   // One after another, each from nothing to full, the continue button with the last.
   int previous = 0;

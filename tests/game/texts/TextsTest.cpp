@@ -1,5 +1,6 @@
-// The game's own texts live in texts/Texts.h alone, where `hero --check` reads them all: no
-// string or character literal elsewhere in game/ holds anything but ASCII.
+// The game's own texts live in texts/ alone (Texts.h, the pictures' PictureTexts.h and the
+// languages' own names in Languages.h), where `hero --check` reads them all: no string or
+// character literal elsewhere in game/ holds anything but ASCII.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The files that may hold such literals, relative to game/.
-const char* const kTextPlaces[] = {"texts/Texts.h"};
+const char* const kTextPlaces[] = {"texts/Texts.h", "texts/PictureTexts.h", "texts/Languages.h"};
 
 struct Literal {
   int line;
@@ -101,7 +102,7 @@ TEST(GameTexts, NoOtherFileOfTheGameHoldsThem) {
     if (allowed) continue;
     for (const Literal& literal : literalsOf(readFile(entry.path()))) {
       EXPECT_TRUE(isAscii(literal.text)) << "game/" << relative << ":" << literal.line << ": \"" << literal.text
-                                         << "\" belongs in game/texts/Texts.h";
+                                         << "\" belongs in game/texts/";
     }
   }
   EXPECT_GT(files, 50) << "the scan found the game's sources";

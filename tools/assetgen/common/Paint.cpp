@@ -217,10 +217,17 @@ void titleBand(cairo_t* cr, double x, double y, double w, double h, const std::s
   goldRim(cr, x, y, w, h, h * 0.3, 3);
   cloudCurl(cr, x + 34, y + h / 2, 34, palette::kGold, 0.7, true);
   cloudCurl(cr, x + w - 34, y + h / 2, 34, palette::kGold, 0.7, false);
-  if (!caption.empty()) goldCaption(cr, caption, x + w / 2, y + h / 2, h * 0.55);
+  // Between the curls.
+  if (!caption.empty()) goldCaption(cr, caption, x + w / 2, y + h / 2, h * 0.55, w - 124);
 }
 
-void goldCaption(cairo_t* cr, const std::string& text, double x, double y, double size) {
+void goldCaption(cairo_t* cr, const std::string& text, double x, double y, double size, double maxWidth) {
+  if (maxWidth > 0) {
+    TextStyle style;
+    style.size = size;
+    style.bold = true;
+    size = fittedSize(cr, text, style, maxWidth);
+  }
   gradientText(cr, text, x, y, size, palette::kGoldLight, palette::kGold, std::max(2.0, size * 0.16),
                {0.22, 0.05, 0.02});
 }
@@ -246,7 +253,8 @@ void gradientText(cairo_t* cr, const std::string& text, double x, double y, doub
   cairo_pattern_destroy(mask);
 }
 
-void captionButton(Canvas& canvas, const std::string& caption, bool pressed, Rgb base, double captionSize) {
+void captionButton(Canvas& canvas, const std::string& caption, bool pressed, Rgb base, double captionSize,
+                   double captionRoom) {
   cairo_t* cr = canvas.cr();
   double w = canvas.width(), h = canvas.height();
   double margin = std::max(3.0, h * 0.07), r = h * 0.28, drop = pressed ? margin * 0.35 : 0;
@@ -257,7 +265,7 @@ void captionButton(Canvas& canvas, const std::string& caption, bool pressed, Rgb
   double size = captionSize > 0 ? captionSize : bh * 0.52;
   cairo_save(cr);
   if (pressed) cairo_push_group(cr);
-  goldCaption(cr, caption, w / 2, by + bh / 2, size);
+  goldCaption(cr, caption, w / 2, by + bh / 2, size, captionRoom > 0 ? captionRoom : bw - h * 0.4);
   if (pressed) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.82);

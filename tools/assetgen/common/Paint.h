@@ -11,6 +11,7 @@
 
 #include "tools/assetgen/common/Canvas.h"
 #include "tools/assetgen/common/Noise.h"
+#include "tools/assetgen/common/Text.h"
 
 namespace assetgen {
 
@@ -65,16 +66,18 @@ void framedPanel(cairo_t* cr, double x, double y, double w, double h, PanelFace 
 // the title of a page or a panel.
 void titleBand(cairo_t* cr, double x, double y, double w, double h, const std::string& caption);
 
-// Caption in the house style: gold with a dark outline, centred on (x, y).
-void goldCaption(cairo_t* cr, const std::string& text, double x, double y, double size);
+// Caption in the house style: gold with a dark outline, centred on (x, y); with a `maxWidth`, a
+// caption wider than that (a translation's longer words) is drawn in a smaller size that fits.
+void goldCaption(cairo_t* cr, const std::string& text, double x, double y, double size, double maxWidth = 0);
 // Text filled with a vertical gradient from `top` to `bottom`, with a dark outline.
 void gradientText(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb top,
-                  Rgb bottom, double outline, Rgb outlineColor, const std::string& family = "WenQuanYi Micro Hei");
+                  Rgb bottom, double outline, Rgb outlineColor, const std::string& family = kDefaultFamily);
 
-// A button picture filling the canvas: a lacquer plaque with a gold rim and a caption.
+// A button picture filling the canvas: a lacquer plaque with a gold rim and a caption, which is
+// drawn smaller when it is wider than `captionRoom` (by default the plaque's face).
 // The pressed state sits lower, darker and with a shallower shadow.
 void captionButton(Canvas& canvas, const std::string& caption, bool pressed, Rgb base = palette::kLacquer,
-                   double captionSize = 0);
+                   double captionSize = 0, double captionRoom = 0);
 // The round lacquer disc of a round button, ringed in gold; the emblem goes on top.
 void roundButtonBase(cairo_t* cr, double cx, double cy, double radius, bool pressed, Rgb base);
 

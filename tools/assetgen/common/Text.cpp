@@ -2,9 +2,19 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 namespace assetgen {
 
 namespace {
+
+thread_local bool t_translation = false;
+
+const char* familyOf(const TextStyle& style) {
+  return t_translation && style.family == kDefaultFamily ? kTranslationFamily : style.family.c_str();
+}
 
 // Pango font maps are not shared across threads; each generator thread gets its own.
 PangoFontMap* threadFontMap() {
@@ -18,7 +28,7 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
   PangoLayout* layout = pango_layout_new(context);
   g_object_unref(context);
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, style.family.c_str());
+  pango_font_description_set_family(font, familyOf(style));
   pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
   pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_layout_set_font_description(layout, font);
@@ -31,6 +41,25 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
 }
 
 }  // namespace
+
+bool isLatinText(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+TranslationFamily::TranslationFamily() { t_translation = true; }
+TranslationFamily::~TranslationFamily() { t_translation = false; }
+
+double fittedSize(cairo_t* cr, const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
+  double asked = style.size, width = 0, height = 0;
+  for (int step = 0; step < 3; ++step) {
+    measureText(cr, text, style, width, height);
+    double scale = width > maxWidth ? maxWidth / width : 1;
+    if (maxHeight > 0 && height > maxHeight) scale = std::min(scale, maxHeight / height);
+    if (scale >= 1 || width <= 0) break;
+    style.size = std::floor(style.size * scale * 10) / 10;
+  }
+  return std::min(asked, style.size);
+}
 
 void measureText(cairo_t* cr, const std::string& text, const TextStyle& style, double& width, double& height) {
   PangoLayout* layout = makeLayout(cr, text, style);

@@ -1,6 +1,7 @@
 // Buttons of the screens, each in its normal and pressed state ("_1" and "_2").
 #include <cmath>
 
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/common/Paint.h"
 #include "tools/assetgen/common/Text.h"
 
@@ -14,11 +15,12 @@ struct CaptionButton {
 };
 
 const CaptionButton kCaptionButtons[] = {
-    {"start", "开始游戏", 260, 84}, {"backs", "回城", 180, 64},    {"retry", "重试", 180, 64},
-    {"fight", "出战", 180, 64},     {"continue", "继续", 180, 64}, {"totown", "回城", 180, 64},
-    {"buy", "购买", 100, 40},  // under a price in the shop and the coin store
-    {"options", "设置", 180, 64},  // on the pause panel
-    {"optreset", "恢复默认", 180, 54},  // under the key map of the options
+    {"start", texts::kPicStartGame, 260, 84}, {"backs", texts::kPicToTown, 180, 64},
+    {"retry", texts::kPicRetry, 180, 64},     {"fight", texts::kPicFight, 180, 64},
+    {"continue", texts::kPicContinue, 180, 64}, {"totown", texts::kPicToTown, 180, 64},
+    {"buy", texts::kPicBuy, 100, 40},  // under a price in the shop and the coin store
+    {"options", texts::kPicOptions, 180, 64},  // on the pause panel
+    {"optreset", texts::kPicDefaultKeys, 180, 54},  // under the key map of the options
 };
 
 void captionPair(const Context& context, const std::string& normal, const std::string& pressed,
@@ -47,7 +49,8 @@ void closeButton(const Context& context, const std::string& name, bool pressed) 
 }
 
 void backButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, name, 88, 88, [pressed](Canvas& c) {
+  std::string caption = context.text(texts::kPicBack);
+  paintPicture(context, name, 88, 88, [pressed, &caption](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 44, 43, 40, pressed, palette::kLacquer);
     double dy = pressed ? 1.2 : 0;
@@ -67,7 +70,7 @@ void backButton(const Context& context, const std::string& name, bool pressed) {
     setVertical(cr, -12, palette::kGoldLight, 12, palette::kGold);
     cairo_fill(cr);
     cairo_restore(cr);
-    goldCaption(cr, "返回", 44, 62 + dy, 17);
+    goldCaption(cr, caption, 44, 62 + dy, 17, 66);
     if (pressed) dim(c, 0.85, 0);
   });
 }
@@ -90,8 +93,9 @@ void emptySkillSlot(const Context& context, const std::string& name, bool presse
 
 // The collect button in three states: locked (grey, with a lock), ready, pressed.
 void collectButtons(const Context& context) {
-  paintPicture(context, "get_0.png", 120, 54, [](Canvas& c) {
-    captionButton(c, "领取", false, {0.40, 0.36, 0.33});
+  std::string caption = context.text(texts::kPicCollect);
+  paintPicture(context, "get_0.png", 120, 54, [&caption](Canvas& c) {
+    captionButton(c, caption, false, {0.40, 0.36, 0.33}, 0, 60);  // clear of the padlock
     dim(c, 0.8, 0.8);
     cairo_t* cr = c.cr();
     // Padlock on the left end.
@@ -103,8 +107,8 @@ void collectButtons(const Context& context) {
     setColor(cr, {0.75, 0.73, 0.70});
     cairo_fill(cr);
   });
-  paintPicture(context, "get_1.png", 120, 54, [](Canvas& c) { captionButton(c, "领取", false, palette::kJade); });
-  paintPicture(context, "get_2.png", 120, 54, [](Canvas& c) { captionButton(c, "领取", true, palette::kJade); });
+  paintPicture(context, "get_1.png", 120, 54, [&caption](Canvas& c) { captionButton(c, caption, false, palette::kJade); });
+  paintPicture(context, "get_2.png", 120, 54, [&caption](Canvas& c) { captionButton(c, caption, true, palette::kJade); });
 }
 
 // The spear of the first-purchase gift, pointing right, drawn on a 150 × 48 plan. The shop
@@ -151,12 +155,13 @@ void giftSpear(const Context& context) {
 
 void drawButtons(const Context& context) {
   for (const CaptionButton& b : kCaptionButtons) {
-    captionPair(context, std::string(b.stem) + "_1.png", std::string(b.stem) + "_2.png", b.caption, b.width,
-                b.height);
+    captionPair(context, std::string(b.stem) + "_1.png", std::string(b.stem) + "_2.png", context.text(b.caption),
+                b.width, b.height);
   }
-  captionPair(context, "zhuangbei_0.png", "zhuangbei_1.png", "装备", 150, 54);
-  paintPicture(context, "chongzhi_1.png", 150, 54, [](Canvas& c) {
-    captionButton(c, "充值", false, palette::kAzure);
+  captionPair(context, "zhuangbei_0.png", "zhuangbei_1.png", context.text(texts::kPicEquip), 150, 54);
+  std::string topUp = context.text(texts::kPicTopUp);
+  paintPicture(context, "chongzhi_1.png", 150, 54, [&topUp](Canvas& c) {
+    captionButton(c, topUp, false, palette::kAzure);
   });
   closeButton(context, "quit_1.png", false);
   closeButton(context, "quit_2.png", true);
@@ -168,7 +173,7 @@ void drawButtons(const Context& context) {
   giftSpear(context);
 }
 
-REGISTER_GENERATOR("ui-buttons", drawButtons);
+REGISTER_TRANSLATED_GENERATOR("ui-buttons", drawButtons);
 
 }  // namespace
 }  // namespace assetgen

@@ -5,6 +5,7 @@
 
 #include "game/rules/BattlePictures.h"
 #include "game/rules/HudLayout.h"
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/common/Paint.h"
 #include "tools/assetgen/common/Text.h"
 
@@ -219,7 +220,8 @@ void potionButton(const Context& context, const std::string& name, bool pressed)
 
 // The big attack button, 130 × 130: a disc of radius 60 with a crossed sword and halberd.
 void attackButton(const Context& context, const std::string& name, bool pressed) {
-  paintPicture(context, name, rules::kAttackButtonSide, rules::kAttackButtonSide, [pressed](Canvas& c) {
+  std::string caption = context.text(texts::kPicAttack);
+  paintPicture(context, name, rules::kAttackButtonSide, rules::kAttackButtonSide, [pressed, &caption](Canvas& c) {
     cairo_t* cr = c.cr();
     roundButtonBase(cr, 65, 64, 61, pressed, palette::kLacquer);
     cairo_save(cr);
@@ -260,7 +262,7 @@ void attackButton(const Context& context, const std::string& name, bool pressed)
       cairo_restore(cr);
     }
     cairo_restore(cr);
-    goldCaption(cr, "攻", 65, 104 + (pressed ? 2 : 0), 20);
+    goldCaption(cr, caption, 65, 104 + (pressed ? 2 : 0), 20, 64);
     if (pressed) dim(c, 0.78, 0);
   });
 }
@@ -340,7 +342,7 @@ void drawHud(const Context& context) {
   damageDigits(context);
 }
 
-REGISTER_GENERATOR("ui-hud", drawHud);
+REGISTER_TRANSLATED_GENERATOR("ui-hud", drawHud);
 
 }  // namespace
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 // is yellow or white on the dark lacquer ones and red or black on the parchment ones.
 #include <cmath>
 
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/common/Paint.h"
 #include "tools/assetgen/common/Text.h"
 
@@ -14,9 +15,10 @@ void panel(const Context& context, const std::string& name, int w, int h, PanelF
 
 void pausePanel(const Context& context) {
   // Three buttons under its title: continue, the options, back to town.
-  paintPicture(context, "pause_bg.png", 420, 400, [](Canvas& c) {
+  std::string title = context.text(texts::kPicPaused);
+  paintPicture(context, "pause_bg.png", 420, 400, [&title](Canvas& c) {
     framedPanel(c.cr(), 0, 0, 420, 400, PanelFace::DarkLacquer, 41);
-    titleBand(c.cr(), 110, 26, 200, 58, "暂停");
+    titleBand(c.cr(), 110, 26, 200, 58, title);
   });
 }
 
@@ -92,7 +94,8 @@ void nameplate(const Context& context) {
   });
 }
 
-void titlePlate(const Context& context, const std::string& name, const std::string& caption) {
+void titlePlate(const Context& context, const std::string& name, const char* original) {
+  std::string caption = context.text(original);
   paintPicture(context, name, 300, 70, [&](Canvas& c) {
     cairo_t* cr = c.cr();
     dropShadow(cr, 10, 10, 280, 52, 14, 4, 0.45);
@@ -142,19 +145,19 @@ void drawPanels(const Context& context) {
   equipmentCard(context);
   emptyCell(context);
   nameplate(context);
-  titlePlate(context, "herotile.png", "角色");
-  titlePlate(context, "shoptile.png", "商城");
-  titlePlate(context, "skilltile.png", "技能");
-  titlePlate(context, "jianglitile.png", "奖励");
-  titlePlate(context, "optionstile.png", "设置");
-  titlePlate(context, "shengli.png", "胜利");  // the game-over panel, won
-  titlePlate(context, "zhanbai.png", "战败");  // and lost
+  titlePlate(context, "herotile.png", texts::kPicHero);
+  titlePlate(context, "shoptile.png", texts::kPicShop);
+  titlePlate(context, "skilltile.png", texts::kPicSkills);
+  titlePlate(context, "jianglitile.png", texts::kPicRewards);
+  titlePlate(context, "optionstile.png", texts::kPicOptions);
+  titlePlate(context, "shengli.png", texts::kPicVictory);  // the game-over panel, won
+  titlePlate(context, "zhanbai.png", texts::kPicDefeat);   // and lost
   captionPlaque(context);
   tabMark(context, "zhuangbei_2.png");
   tabMark(context, "chongzhi_2.png");
 }
 
-REGISTER_GENERATOR("ui-panels", drawPanels);
+REGISTER_TRANSLATED_GENERATOR("ui-panels", drawPanels);
 
 }  // namespace
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 // standing in the middle of the six body slots, the rings and dots around slots, cells and
 // pages, the two item panels and their buttons. The page is placed 20 points below the screen's
 // foot, so its backdrop is 660 high to reach the top of the screen.
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/characters/Roster.h"
 #include "tools/assetgen/common/Paint.h"
 #include "tools/assetgen/common/Text.h"
@@ -152,14 +153,16 @@ struct PanelButton {
   Rgb base;
 };
 
-const PanelButton kPanelButtons[] = {
-    {"chuandai", "穿戴", palette::kJade}, {"chushou", "出售", palette::kLacquer}, {"shengji", "升级", palette::kAzure}};
+const PanelButton kPanelButtons[] = {{"chuandai", texts::kPicWear, palette::kJade},
+                                     {"chushou", texts::kPicSell, palette::kLacquer},
+                                     {"shengji", texts::kPicUpgrade, palette::kAzure}};
 
 void panelButtons(const Context& context) {
   for (const PanelButton& b : kPanelButtons) {
     for (bool pressed : {false, true}) {
       std::string name = std::string(b.stem) + (pressed ? "_2.png" : "_1.png");
-      paintPicture(context, name, 124, 54, [&b, pressed](Canvas& c) { captionButton(c, b.caption, pressed, b.base); });
+      std::string caption = context.text(b.caption);
+      paintPicture(context, name, 124, 54, [&b, &caption, pressed](Canvas& c) { captionButton(c, caption, pressed, b.base); });
     }
   }
 }
@@ -176,7 +179,7 @@ void drawRolePage(const Context& context) {
   panelButtons(context);
 }
 
-REGISTER_GENERATOR("ui-role-page", drawRolePage);
+REGISTER_TRANSLATED_GENERATOR("ui-role-page", drawRolePage);
 
 }  // namespace
 }  // namespace assetgen

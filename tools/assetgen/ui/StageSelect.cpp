@@ -9,6 +9,7 @@
 
 #include "game/rules/AssetFolders.h"
 #include "game/rules/StageSelect.h"
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/backgrounds/Layers.h"
 #include "tools/assetgen/common/Text.h"
 
@@ -126,7 +127,7 @@ void stagePlace(cairo_t* cr, Point at) {
   cairo_stroke(cr);
 
   double slipX = at.x + rules::kStageNameDx - rules::kStageNameWidth / 2 - 3;
-  double slipTop = at.y - 6, slipW = rules::kStageNameWidth + 6, slipH = rules::kStageNameHeight * 0.86;
+  double slipTop = at.y - rules::kStageSlipAbove, slipW = rules::kStageSlipWidth, slipH = rules::kStageSlipLength;
   dropShadow(cr, slipX, slipTop + 2, slipW, slipH, 3, 3, 0.25);
   parchmentFace(cr, slipX, slipTop, slipW, slipH, 3, static_cast<uint32_t>(at.x * 7 + at.y));
   roundedRect(cr, slipX, slipTop, slipW, slipH, 3);
@@ -247,7 +248,8 @@ void stageButton(const Context& context, const std::string& name, bool pressed, 
 }
 
 void stageFrame(const Context& context) {
-  paintPicture(context, "fubenbg.png", 960, 640, [](Canvas& c) {
+  std::string title = context.text(texts::kPicChooseStage);
+  paintPicture(context, "fubenbg.png", 960, 640, [&title](Canvas& c) {
     cairo_t* cr = c.cr();
     // The window the strip of pages shows through (the scroll view of "FuBen_1.json").
     const double wx = 22, wy = 84, ww = 916, wh = 534;
@@ -262,7 +264,7 @@ void stageFrame(const Context& context) {
       cloudCurl(cr, x, 44, 60, palette::kGold, 0.55, side == 1);
     }
     dropShadow(cr, 318, 12, 324, 60, 16, 4, 0.5);
-    titleBand(cr, 318, 10, 324, 60, "选择关卡");
+    titleBand(cr, 318, 10, 324, 60, title);
   });
 }
 
@@ -313,7 +315,7 @@ void drawStageSelect(const Context& context) {
   infoPanel(context);
 }
 
-REGISTER_GENERATOR("ui-stage-select", drawStageSelect);
+REGISTER_TRANSLATED_GENERATOR("ui-stage-select", drawStageSelect);
 
 }  // namespace
 }  // namespace assetgen

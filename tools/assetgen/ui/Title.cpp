@@ -4,6 +4,7 @@
 #include "game/rules/AssetFolders.h"
 #include "game/rules/GoOnArrow.h"
 #include "game/rules/Screen.h"
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/backgrounds/Layers.h"
 #include "tools/assetgen/common/SpriteSheet.h"
 #include "tools/assetgen/common/Text.h"
@@ -105,21 +106,28 @@ void titlePicture(const Context& context) {
   cairo_t* cr = canvas.cr();
   titleScene(cr);
   nameBoard(cr, 170, 86, 620, 170);
-  gradientText(cr, "三国英雄传", 480, 171, 104, {1.0, 0.96, 0.70}, {0.92, 0.62, 0.16}, 10, {0.25, 0.04, 0.02});
-  seal(cr, 760, 262, 54, "英雄");
+  // The name within the board's inner frame and clear of its cloud ends, on two lines if the
+  // translation breaks it.
+  std::string name = context.text(texts::kPicGameTitle);
+  TextStyle board;
+  board.size = 104;
+  board.bold = true;
+  double size = fittedSize(cr, name, board, 530, 138);
+  gradientText(cr, name, 480, 171, size, {1.0, 0.96, 0.70}, {0.92, 0.62, 0.16}, 10 * size / 104, {0.25, 0.04, 0.02});
+  seal(cr, 760, 262, 54, "英雄");  // the seal is the picture's own, in every language
   TextStyle sub;
   sub.size = 26;
   sub.bold = true;
   sub.color = palette::kParchment;
   sub.outline = 4;
-  drawText(cr, "群雄逐鹿 · 一统天下", 480, 300, sub);
+  drawText(cr, context.text(texts::kPicGameMotto), 480, 300, sub);
   addGrain(canvas, 0.025, 209);
   context.writeFile(rules::assetPath(rules::kBackgroundFolder, "mainbg.png"), encodePngQuickly(canvas.toImage()));
 }
 
 // The go-on arrow, 100 × 100 a frame: a lacquer arrow with "前进" that nudges to the right
 // and brightens over the three frames.
-engine::Image arrowFrame(int frame) {
+engine::Image arrowFrame(int frame, const std::string& caption) {
   Canvas canvas(100, 100);
   cairo_t* cr = canvas.cr();
   double dx = frame * 4;
@@ -143,7 +151,7 @@ engine::Image arrowFrame(int frame) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
   cairo_path_destroy(path);
-  goldCaption(cr, "前进", 36, 52, 22);
+  goldCaption(cr, caption, 36, 52, 22, 60);
   cairo_restore(cr);
   return canvas.toImage();
 }
@@ -151,13 +159,13 @@ engine::Image arrowFrame(int frame) {
 void goOnArrow(const Context& context) {
   SheetBuilder sheet;
   for (int frame = 1; frame <= rules::kArrowFrames; ++frame) {
-    sheet.addFrame(rules::arrowFrame(frame), arrowFrame(frame - 1));
+    sheet.addFrame(rules::arrowFrame(frame), arrowFrame(frame - 1, context.text(texts::kPicGoOn)));
   }
   sheet.write(context, rules::kUiFolder, rules::arrowPlist(), rules::arrowTexture());
 }
 
-REGISTER_GENERATOR("ui-title", titlePicture);
-REGISTER_GENERATOR("ui-arrow", goOnArrow);
+REGISTER_TRANSLATED_GENERATOR("ui-title", titlePicture);
+REGISTER_TRANSLATED_GENERATOR("ui-arrow", goOnArrow);
 
 }  // namespace
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 
 #include "game/rules/AssetFolders.h"
 #include "game/rules/Screen.h"
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/backgrounds/Layers.h"
 #include "tools/assetgen/common/Text.h"
 
@@ -70,8 +71,19 @@ void shopHouse(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall
   style.size = 20;
   style.bold = true;
   style.color = palette::kGoldLight;
-  for (size_t i = 0; i < sign.size() / 3; ++i) {
-    drawText(cr, sign.substr(i * 3, 3), sx, baseY - h * 0.44 + 18 + i * 24, style);
+  if (isLatinText(sign)) {
+    // A word in Latin letters runs down the board turned a quarter, as on a book's spine.
+    double boardH = h * 0.36;
+    cairo_save(cr);
+    cairo_translate(cr, sx, baseY - h * 0.44 + boardH / 2);
+    cairo_rotate(cr, kPi / 2);
+    style.size = fittedSize(cr, sign, style, boardH - 10);
+    drawText(cr, sign, 0, 0, style);
+    cairo_restore(cr);
+  } else {
+    for (size_t i = 0; i < sign.size() / 3; ++i) {
+      drawText(cr, sign.substr(i * 3, 3), sx, baseY - h * 0.44 + 18 + i * 24, style);
+    }
   }
   // Open shop front.
   cairo_rectangle(cr, x + 8, baseY - h * 0.44, w * 0.5 - 30, h * 0.44);
@@ -264,10 +276,10 @@ void townScene(const Context& context) {
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   // Shop houses on both sides.
-  shopHouse(cr, -20, 400, 250, 220, {0.70, 0.22, 0.14}, "酒肆");
-  shopHouse(cr, 170, 350, 180, 150, {0.66, 0.30, 0.18}, "兵器");
-  shopHouse(cr, 610, 350, 180, 150, {0.66, 0.30, 0.18}, "药铺");
-  shopHouse(cr, 730, 400, 250, 220, {0.70, 0.22, 0.14}, "客栈");
+  shopHouse(cr, -20, 400, 250, 220, {0.70, 0.22, 0.14}, context.text(texts::kPicTavern));
+  shopHouse(cr, 170, 350, 180, 150, {0.66, 0.30, 0.18}, context.text(texts::kPicArmoury));
+  shopHouse(cr, 610, 350, 180, 150, {0.66, 0.30, 0.18}, context.text(texts::kPicApothecary));
+  shopHouse(cr, 730, 400, 250, 220, {0.70, 0.22, 0.14}, context.text(texts::kPicInn));
   // A string of lanterns across the street.
   cairo_move_to(cr, 0, 150);
   cairo_curve_to(cr, 300, 230, 660, 230, 960, 150);
@@ -434,11 +446,13 @@ struct PageButton {
 };
 
 const PageButton kPageButtons[] = {
-    {"b1.png", "角色", helmetEmblem}, {"b2.png", "技能", scrollEmblem}, {"b3.png", "关卡", flagEmblem},
-    {"b6.png", "奖励", giftEmblem},   {"b4.png", "商城", ingotEmblem},  {"b5.png", "征战", campaignEmblem},
+    {"b1.png", texts::kPicHero, helmetEmblem},       {"b2.png", texts::kPicSkills, scrollEmblem},
+    {"b3.png", texts::kPicStages, flagEmblem},       {"b6.png", texts::kPicRewards, giftEmblem},
+    {"b4.png", texts::kPicShop, ingotEmblem},        {"b5.png", texts::kPicCampaign, campaignEmblem},
 };
 
 void pageButton(const Context& context, const PageButton& button) {
+  std::string caption = context.text(button.caption);
   paintPicture(context, button.file, 100, 100, [&](Canvas& c) {
     cairo_t* cr = c.cr();
     dropShadow(cr, 5, 6, 90, 90, 16, 3, 0.5);
@@ -452,7 +466,7 @@ void pageButton(const Context& context, const PageButton& button) {
     cairo_scale(cr, 0.9, 0.9);
     button.emblem(cr);
     cairo_restore(cr);
-    goldCaption(cr, button.caption, 50, 78, 21);
+    goldCaption(cr, caption, 50, 78, 21, 86);
   });
 }
 
@@ -461,7 +475,7 @@ void drawTown(const Context& context) {
   for (const PageButton& b : kPageButtons) pageButton(context, b);
 }
 
-REGISTER_GENERATOR("ui-town", drawTown);
+REGISTER_TRANSLATED_GENERATOR("ui-town", drawTown);
 
 }  // namespace
 }  // namespace assetgen

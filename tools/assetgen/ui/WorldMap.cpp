@@ -10,6 +10,7 @@
 
 #include "game/rules/AssetFolders.h"
 #include "game/rules/WorldMap.h"
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/backgrounds/Layers.h"
 #include "tools/assetgen/common/Text.h"
 
@@ -258,7 +259,7 @@ void greatWall(cairo_t* cr) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void compass(cairo_t* cr, double x, double y) {
+void compass(cairo_t* cr, double x, double y, const std::string& north) {
   cairo_arc(cr, x, y, 40, 0, 2 * kPi);
   setColor(cr, palette::kParchment, 0.8);
   cairo_fill_preserve(cr);
@@ -278,7 +279,7 @@ void compass(cairo_t* cr, double x, double y) {
   style.size = 16;
   style.bold = true;
   style.color = palette::kLacquerDeep;
-  drawText(cr, "北", x, y - 52, style);
+  drawText(cr, north, x, y - 52, style);
 }
 
 // A great faint character naming a part of the realm.
@@ -300,9 +301,9 @@ void worldMap(const Context& context) {
   cairo_t* cr = canvas.cr();
   land(canvas);
   countryside(cr, cities);
-  regionName(cr, "魏", onMap(605, 585));
-  regionName(cr, "蜀", onMap(55, 465));
-  regionName(cr, "吴", onMap(790, 120));
+  regionName(cr, context.text(texts::kPicWei), onMap(605, 585));
+  regionName(cr, context.text(texts::kPicShu), onMap(55, 465));
+  regionName(cr, context.text(texts::kPicWu), onMap(790, 120));
   // The western highlands, the Qinling between the Wei and the Han, the Taihang west of the
   // northern plain, the hills of the south, the mountains that ring the Sichuan basin.
   range(cr, cities, onMap(10, 1000), onMap(230, 900), 7, 60, true, 611);
@@ -335,7 +336,7 @@ void worldMap(const Context& context) {
   // The Huai: past Runan and Shouchun to the sea between Xiapi and Guangling.
   river(cr, mapPoints({{470, 430}, {560, 425}, {640, 440}, {740, 442}, {800, 500}, {900, 530}, {990, 540}}), 5);
   sea(cr);
-  compass(cr, 70, kMap - 70);
+  compass(cr, 70, kMap - 70, context.text(texts::kPicNorth));
   // A dark edge, as of old paper, where the map meets the end of the scroll.
   for (int i = 0; i < 6; ++i) {
     cairo_rectangle(cr, i * 3, i * 3, kMap - i * 6, kMap - i * 6);
@@ -397,6 +398,7 @@ void cityPicture(const Context& context) {
 // its top over the town's corner tower.
 void conquestFlag(const Context& context) {
   const int w = 80, h = 184;
+  std::string held = context.text(texts::kPicHeld);
   paintPicture(context, "qi4.png", w, h, [&](Canvas& c) {
     cairo_t* cr = c.cr();
     double footX = w / 2.0, footY = h / 2.0, top = 6;
@@ -422,7 +424,8 @@ void conquestFlag(const Context& context) {
     style.bold = true;
     style.color = palette::kGoldLight;
     style.outline = 2;
-    drawText(cr, "占", footX + 18, top + 21, style);
+    style.size = fittedSize(cr, held, style, 30);
+    drawText(cr, held, footX + 18, top + 21, style);
     // A little mound where the pole stands.
     cairo_save(cr);
     cairo_translate(cr, footX, footY);
@@ -454,7 +457,7 @@ void drawWorldMap(const Context& context) {
   conquestFlag(context);
 }
 
-REGISTER_GENERATOR("ui-world-map", drawWorldMap);
+REGISTER_TRANSLATED_GENERATOR("ui-world-map", drawWorldMap);
 
 }  // namespace
 }  // namespace assetgen
