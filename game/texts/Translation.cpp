@@ -57,8 +57,10 @@ void showPictures(const std::string& code) {
   engine::ui::UiLoader::setTextFilter(own ? engine::ui::UiLoader::TextFilter() : tr);
 }
 
-// The text with its arguments put in; `format` reads as a format.
-std::string substitute(const std::string& format, const std::vector<std::string>& arguments) {
+}  // namespace
+
+std::string substituted(const std::string& format, const std::vector<std::string>& arguments) {
+  if (!formatArguments(format)) return format;
   std::string out;
   size_t next = 0;
   for (size_t i = 0; i < format.size(); ++i) {
@@ -81,8 +83,6 @@ std::string substitute(const std::string& format, const std::vector<std::string>
   }
   return out;
 }
-
-}  // namespace
 
 const std::string& language() { return shown().language; }
 
@@ -150,7 +150,7 @@ std::string formatted(const std::string& format, const std::vector<std::string>&
     }
     text = format;
   }
-  return formatArguments(text) ? substitute(text, arguments) : text;
+  return substituted(text, arguments);
 }
 
 bool readsAlongLine(const std::string& text) {

@@ -29,6 +29,9 @@ std::string tr(const std::string& original);
 std::optional<std::vector<int>> formatArguments(const std::string& format);
 // Whether `translation` takes the same arguments as `original`, each as often.
 bool sameArguments(const std::string& original, const std::string& translation);
+// `format` with `arguments` put in where formatArguments reads them (an argument it lacks is put
+// in as nothing); a text that does not read as a format, as it is.
+std::string substituted(const std::string& format, const std::vector<std::string>& arguments);
 
 // `format` (a Chinese original) in the language shown, with `arguments` put in. A translation
 // whose arguments differ from the original's is not used (logged once).

@@ -3,6 +3,8 @@
 // and the save files tell what each page did.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -113,4 +115,62 @@ TEST(PagesPlay, LootWornGoldBoughtSkillPlacedRewardCollectedAndTheNextBattleShow
   }
   EXPECT_TRUE(swordWorn);
   EXPECT_TRUE(capInBag);
+}
+
+namespace {
+
+// Through the shop to a purchase the ingots do not reach (its notice), a battle and home, and the
+// login reward.
+TouchScript shoppingAndABattle() {
+  TouchScript script(5);
+  script.tap({480, 120}, 20);
+  script.tap(kShopButton, 10).tap({160, 280}, 10).tap(kMessageClose, 10).tap({400, 280}, 10).tap(kMessageClose, 10);
+  script.tap({280, 280}, 30).tap(kShopClose, 10);  // 铁剑, 140 ingots: 10 are left
+  stageZeroAndHome(script);
+  script.tap(kRewardsButton, 10).tap({730, 500}, 10).tap(kMessageClose, 10).tap(kRewardsClose, 10);
+  return script;
+}
+
+// The trace without the words it quotes.
+std::vector<nlohmann::json> wordless(std::vector<nlohmann::json> trace) {
+  for (nlohmann::json& event : trace) event.erase("text");
+  return trace;
+}
+
+}  // namespace
+
+// The same new profile played the same way in either language leaves the same save files, byte
+// for byte, and the same run but for the words shown; a language given for the run is not kept.
+TEST(PagesPlay, TheSavesAndTheRunAreTheSameInEitherLanguage) {
+  TouchScript script = shoppingAndABattle();
+  auto play = [&script](const char* language) {
+    return HeroRun::start(std::string("--no-draw --seed 5 --clock \"2024-03-09 10:00:00\" --language ") + language +
+                          " --script " + script.file());
+  };
+  HeroRun chinese = play("zh"), english = play("en");
+  ASSERT_EQ(chinese.status, 0) << chinese.output.substr(0, 2000);
+  ASSERT_EQ(english.status, 0) << english.output.substr(0, 2000);
+  auto saves = [](const HeroRun& run) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(run.dataDir)) {
+      std::string name = entry.path().filename().string();
+      if (name != "trace.jsonl") files[name] = run.readData(name);
+    }
+    return files;
+  };
+  std::map<std::string, std::string> chineseSaves = saves(chinese);
+  for (const char* file : {"settings.json", "myzhuangbei.json", "myskills.json"}) EXPECT_TRUE(chineseSaves.count(file)) << file;
+  EXPECT_EQ(chineseSaves, saves(english));
+  EXPECT_EQ(chinese.readData("settings.json").find("opt.language"), std::string::npos);
+  EXPECT_EQ(opened(english), (std::vector<std::string>{"title", "town", "ShopTabLayer", "TipWindows", "TipWindows",
+                                                      "CNormalFb", "FuBeninfo", "battle", "town", "JiangLiLayer",
+                                                      "TipWindows"}));
+  EXPECT_EQ(wordless(chinese.trace), wordless(english.trace));
+  auto notices = [](const HeroRun& run) {
+    std::vector<std::string> texts;
+    for (const auto& notice : run.events("notice")) texts.push_back(notice["text"]);
+    return texts;
+  };
+  EXPECT_EQ(notices(chinese), (std::vector<std::string>{"需要金币"}));
+  EXPECT_EQ(notices(english), (std::vector<std::string>{"Not enough ingots"}));
 }

@@ -190,6 +190,10 @@ TEST(Replay, TheCommandLineRefusesWhatAReplayCannotHonour) {
       {"--level 1 --replay " + good, "leave out --level"},
       {"--replay " + good + " --script " + script, "leave out --script"},
       {"--replay " + good + " --record " + folder + "/again.replay", "leave out --record"},
+      {"--replay " + good + " --language en", "leave out --language"},
+      {"--language fr", "--language needs a language the game ships (zh or en)"},
+      {"--replay " + writeFile(folder, "klingon.replay", handWritten("# system-language: tlh\n")),
+       "the replay's system-language tlh is not shipped"},
       {"--force", "--force goes with --replay"},
       {"--replay " + script, "not a replay: its first line is not \"# replay 1\""},
       {"--replay " + writeFile(folder, "newer.replay", replaced(handWritten(""), "# replay 1", "# replay 2")),
@@ -267,4 +271,30 @@ TEST(Replay, AHostileSettingsFileInTheHeaderIsKeptAsideNotObeyed) {
   EXPECT_EQ(run.readData("settings.json.broken-1").substr(0, 6), "//x\r{\"");
   nlohmann::json settings = nlohmann::json::parse(run.readData("settings.json"), nullptr, false);
   EXPECT_TRUE(settings.is_object()) << run.readData("settings.json").substr(0, 200);
+}
+
+// A recording keeps the language its run showed, chosen or the system's, so that a replay on a
+// machine of another language shows the same words: here the shop's notice.
+TEST(Replay, AReplayShowsTheLanguageItsRunShowed) {
+  TempFolder scratch("hero-e2e");
+  const std::string& folder = scratch.path();
+  // The title's start, the shop, the gold pack, 铁剑, then 布巾 with 10 ingots left.
+  std::string script = writeFile(folder, "shop.txt",
+                                 "5 tap 480 120\n25 tap 810 50\n35 tap 160 280\n45 tap 710 480\n55 tap 280 280\n"
+                                 "65 tap 710 480\n75 tap 400 280\n105 quit\n");
+  std::string file = folder + "/shop.replay";
+  HeroRun recorded = HeroRun::start("--no-draw --script " + script + " --record " + file, "",
+                                    "env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8");
+  std::string trace = recorded.dataDir + "/trace.jsonl";
+  ASSERT_EQ(recorded.status, 0) << recorded.output.substr(0, 2000);
+  ASSERT_EQ(recorded.events("notice").size(), 1u);
+  EXPECT_EQ(recorded.events("notice")[0]["text"], "Not enough ingots") << "French asks for a language not shipped";
+  std::string text = readWholeFile(file);
+  EXPECT_EQ(headerField(text, "system-language"), "en");
+  EXPECT_EQ(headerField(text, "language"), "") << "none chosen for the run";
+
+  HeroRun played = HeroRun::start("--no-draw --replay " + file + " --expect " + trace, "",
+                                  "env LANGUAGE= LC_ALL= LC_MESSAGES= LANG=zh_CN.UTF-8");
+  EXPECT_EQ(played.status, 0) << played.output.substr(0, 2000);
+  EXPECT_NE(played.output.find("identical\n"), std::string::npos) << played.output.substr(0, 2000);
 }

@@ -238,3 +238,24 @@ TEST_F(UiLoading, AFileOfManyProblemsListsAFewAndCountsTheRest) {
   EXPECT_EQ(loggedLines(), UiLoader::kMaxLoggedProblems + 1);
   EXPECT_NE(logged.find("30 further problems not listed"), std::string::npos) << logged;
 }
+
+// A program's filter (its translation) sees every text and title on its way to the widgets; a
+// text may name the widest it is drawn.
+TEST_F(UiLoading, TextsAndTitlesPassThroughTheProgramsFilter) {
+  const std::string description = R"({"kind": "Layout", "children": [
+      {"kind": "Text", "name": "words", "text": "经验", "fitWidth": 60},
+      {"kind": "Button", "name": "press", "title": "出战"},
+      {"kind": "Text", "name": "none", "text": ""}]})";
+  UiLoader::setTextFilter([](const std::string& text) { return text.empty() ? text : "[" + text + "]"; });
+  RefPtr<Widget> filtered(loadLogged(description));
+  UiLoader::setTextFilter(nullptr);
+  RefPtr<Widget> plain(loadLogged(description));
+  ASSERT_TRUE(filtered && plain);
+  EXPECT_EQ(findChild<Text>(filtered.get(), "words")->getString(), "[经验]");
+  EXPECT_EQ(findChild<Button>(filtered.get(), "press")->getTitleText(), "[出战]");
+  EXPECT_EQ(findChild<Text>(filtered.get(), "none")->getString(), "");
+  EXPECT_EQ(findChild<Text>(filtered.get(), "words")->getMaxWidth(), 60);
+  EXPECT_EQ(findChild<Text>(plain.get(), "words")->getString(), "经验");
+  EXPECT_EQ(findChild<Button>(plain.get(), "press")->getTitleText(), "出战");
+  EXPECT_EQ(logged, "");
+}

@@ -28,15 +28,18 @@ class RecordingDevice : public RenderDevice {
     Color4B colour;  // of the batch's first corner
     int triangles;
     std::optional<PixelRect> clip;
+    float left, right;  // the x its corners span, in pixels
   };
   TextureHandle createTexture(const Image&, TextureUse) override { return ++lastHandle_; }
   void destroyTexture(TextureHandle) override {}
   int outputWidth() const override { return 960; }
   int outputHeight() const override { return 640; }
   void beginFrame() override { batches.clear(); }
-  void drawTriangles(TextureHandle texture, const Vertex* vertices, int, const int*, int indexCount) override {
+  void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int*, int indexCount) override {
     Color4B colour(vertices[0].r, vertices[0].g, vertices[0].b, vertices[0].a);
-    batches.push_back({texture, colour, indexCount / 3, clip_});
+    float left = vertices[0].x, right = vertices[0].x;
+    for (int i = 1; i < vertexCount; ++i) left = std::min(left, vertices[i].x), right = std::max(right, vertices[i].x);
+    batches.push_back({texture, colour, indexCount / 3, clip_, left, right});
   }
   void endFrame() override {}
   void setClipRect(const PixelRect* clip) override {
@@ -150,6 +153,41 @@ TEST_F(WidgetKit, TextWrapsInItsAreaSoANarrowAreaGivesOneColumn) {
   EXPECT_GT(line->getContentSize().width, 100);
   EXPECT_LT(line->getContentSize().height, 40);
   EXPECT_EQ(column->getContentSize(), Size(40, 180));
+}
+
+// A longer text than its place holds is drawn smaller to fit, never below half its size, and
+// one that fits is drawn as asked; a button's title keeps clear of the button's edges.
+TEST_F(WidgetKit, TextsAndTitlesWiderThanTheirPlaceAreDrawnSmaller) {
+  Text* fits = Text::create("", "", 24);
+  fits->setMaxWidth(200);
+  fits->setString("Iron Sword");
+  Text* shrunk = Text::create("", "", 24);
+  shrunk->setMaxWidth(150);
+  shrunk->setString("Straw Sandals and more");
+  Text* floor = Text::create("", "", 24);
+  floor->setMaxWidth(20);
+  floor->setString("Green Dragon Crescent Blade");
+  Text* free = Text::create("Straw Sandals and more", "", 24);
+  EXPECT_EQ(shrunk->getFontSize(), 24) << "the size asked for";
+  EXPECT_GT(free->getContentSize().width, 250);
+  EXPECT_LE(shrunk->getContentSize().width, 150);
+  EXPECT_GT(shrunk->getContentSize().width, 130) << "no smaller than it needs";
+  EXPECT_EQ(fits->getContentSize(), Text::create("Iron Sword", "", 24)->getContentSize());
+  EXPECT_EQ(floor->getContentSize(), Text::create("Green Dragon Crescent Blade", "", 12)->getContentSize())
+      << "half the size at the smallest";
+
+  Button* button = Button::create("button.png");  // 96 wide
+  button->setTitleText("Collect them");
+  button->setTitleFontSize(22);
+  button->setPosition(200, 200);
+  scene->addChild(button);
+  draw();
+  ASSERT_EQ(recorder->batches.size(), 2u);  // the picture, then the title
+  const RecordingDevice::Batch& title = recorder->batches[1];
+  EXPECT_EQ(button->getTitleFontSize(), 22);
+  EXPECT_GT(Text::create("Collect them", "", 22)->getContentSize().width, 96);
+  EXPECT_GE(title.left, 152 + Button::kTitleInset - 0.5f);
+  EXPECT_LE(title.right, 248 - Button::kTitleInset + 0.5f);
 }
 
 TEST_F(WidgetKit, EveryTapShowsEvenWhenNormalAndPressedAreOnePicture) {

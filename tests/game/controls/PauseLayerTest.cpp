@@ -6,12 +6,17 @@
 #include "controls/Joystick.h"
 #include "controls/PauseLayer.h"
 #include "controls/SkillButton.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/ui/Button.h"
 #include "game/app/PictureMatch.h"
 #include "game/controls/HudFixture.h"
 #include "screens/CNFTownScene.h"
 #include "screens/OptionsLayer.h"
 #include "screens/PageConvention.h"
+#include "screens/UiFiles.h"
+#include "texts/Languages.h"
+#include "texts/Translation.h"
 
 using engine::Vec2;
 
@@ -134,6 +139,36 @@ TEST_F(PauseLayerTest, TheOptionsOpenOverThePanelAndGoFirst) {
     EXPECT_FALSE(director()->isPaused()) << back;
     input()->controllerButton("b", false);
   }
+}
+
+// Another language chosen over the pause shows on its panel at once, the options staying open
+// over it; the running battle's HUD keeps what it was built with, and the next battle's reads in
+// the new language.
+TEST_F(PauseLayerTest, ALanguageChosenOverThePauseShowsOnItsPanelAndOnTheNextHud) {
+  input()->keyPressed("Escape");
+  tap(buttonCentre(1));
+  auto* options = dynamic_cast<OptionsLayer*>(overlay()->getChildByTag(kPageTag));
+  ASSERT_NE(options, nullptr);
+  engine::RefPtr<engine::Node> panel(childrenShowing(overlay(), "pause_bg.png").at(0));
+  engine::RefPtr<engine::Texture2D> chinese(static_cast<engine::Sprite*>(panel.get())->getTexture());
+  auto* english = ui_files::find<engine::ui::Button>(options->getTree(), ui_files::options_page::kLanguage, 2);
+  tap(english->convertToWorldSpace(Vec2(english->getContentSize().width / 2, english->getContentSize().height / 2)));
+
+  EXPECT_EQ(overlay()->getChildByTag(kPageTag), options);
+  EXPECT_EQ(panel->getParent(), nullptr) << "the panel is built again";
+  auto panels = childrenShowing(overlay(), "pause_bg.png");
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_NE(static_cast<engine::Sprite*>(panels[0])->getTexture(), chinese.get());
+  EXPECT_EQ(engine::FileUtils::getInstance()->treePath("pause_bg.png"), "i18n/en/ui/pause_bg.png");
+  EXPECT_TRUE(director()->isPaused());
+
+  director()->resume();
+  scene->removeAllChildren();
+  startBattle(3);  // its boss, Hua Xiong
+  auto* name = dynamic_cast<engine::Label*>(hud->getChildByTag(6));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), "Hua Xiong");
+  texts::setLanguage(texts::kOwnLanguage);
 }
 
 TEST_F(PauseLayerTest, AStickHeldByKeysLetsGoAtThePause) {

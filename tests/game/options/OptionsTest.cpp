@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Director.h"
 #include "engine/platform/RenderDevice.h"
@@ -10,6 +11,8 @@
 #include "game/app/AppFixture.h"
 #include "options/KeyMap.h"
 #include "options/Options.h"
+#include "texts/Languages.h"
+#include "texts/Translation.h"
 
 using options::Action;
 using options::KeyMap;
@@ -131,22 +134,56 @@ TEST_F(Options, EveryOptionSurvivesARestartAndReachesTheSoundAndTheWindow) {
 
 TEST_F(Options, ABrokenValueFallsBackToItsDefaultSayingSoOnce) {
   writeSettings(R"({"opt.music": 300, "opt.effects": "loud", "opt.scale": 120, "opt.fullscreen": 1,
-                    "opt.key.attack": "Escape", "opt.key.potion": 5, "opt.key.skill1": "J", "money": 5})");
+                    "opt.key.attack": "Escape", "opt.key.potion": 5, "opt.key.skill1": "J",
+                    "opt.language": "tlh", "money": 5})");
   testing::internal::CaptureStderr();
   EXPECT_EQ(options::musicVolume(), 100);
   EXPECT_EQ(options::effectsVolume(), 100);
   EXPECT_EQ(options::windowScale(), 100);
   EXPECT_FALSE(options::fullscreen());
+  EXPECT_EQ(options::chosenLanguage(), "") << "no choice: the system's language";
   KeyMap map = options::keyMap();
   EXPECT_EQ(options::musicVolume(), 100);
   EXPECT_EQ(options::keyMap(), map);
   std::string logged = testing::internal::GetCapturedStderr();
   // Skill 1 on J is a key the map can have: it swaps with the attack.
   EXPECT_EQ(keysOf(map), "W S A D 1 K J 2 3 4 ");
-  for (const char* told : {"opt.music = 300", "opt.scale = 120", "opt.key.attack = Escape"}) {
+  for (const char* told : {"opt.music = 300", "opt.scale = 120", "opt.key.attack = Escape", "opt.language = tlh"}) {
     size_t at = logged.find(told);
     EXPECT_NE(at, std::string::npos) << told << " in\n" << logged;
     EXPECT_EQ(logged.find(told, at + 1), std::string::npos) << told << " once";
   }
   EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("money", 0), 5) << "the game's keys are left alone";
+}
+
+// The language shown at a start: the command line's for the run, else the one chosen, else the
+// system's; a system that names no shipped language gets English, one that names none at all
+// (an unset or C locale) the game's own Chinese.
+TEST_F(Options, TheLanguageShownAtAStart) {
+  struct System {
+    std::vector<std::string> preferred;
+    const char* shown;
+  };
+  const System kSystems[] = {
+      {{}, "zh"}, {{"zh"}, "zh"}, {{"en"}, "en"}, {{"fr"}, "en"}, {{"fr", "zh", "en"}, "zh"}, {{"de", "en"}, "en"},
+  };
+  for (const System& system : kSystems) EXPECT_EQ(options::languageOfSystem(system.preferred), system.shown);
+
+  struct Start {
+    const char *run, *chosen, *system, *shown;
+  };
+  const Start kStarts[] = {
+      {"", "", "en", "en"}, {"", "", "zh", "zh"}, {"", "en", "zh", "en"}, {"", "zh", "en", "zh"}, {"zh", "en", "en", "zh"},
+  };
+  for (const Start& start : kStarts) {
+    writeSettings(std::string("{") + (*start.chosen ? std::string("\"opt.language\": \"") + start.chosen + "\"" : "") + "}");
+    options::applyAtStartUp(true, start.run, start.system);
+    EXPECT_EQ(texts::language(), start.shown) << start.run << " " << start.chosen << " " << start.system;
+  }
+  options::setLanguage("en");
+  options::setLanguage("tlh");  // not shipped: refused
+  restart();
+  EXPECT_EQ(options::chosenLanguage(), "en");
+  EXPECT_EQ(texts::language(), "en");
+  texts::setLanguage(texts::kOwnLanguage);
 }
