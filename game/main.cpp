@@ -36,6 +36,7 @@ struct CommandLine {
   bool watch = false;
   bool characters = false;
   bool translationTemplate = false;
+  bool pageTexts = false;
   std::optional<engine::Replay> replay;
   std::set<std::string> given;  // the options named
 };
@@ -218,6 +219,13 @@ const Option kOptions[] = {
        line.translationTemplate = true;
        return true;
      }},
+    {"--page-texts", nullptr, nullptr,
+     "print the browser page's texts in each translation, as the page's\n"
+     "script takes them (scripts/web.sh writes it beside the page), and exit",
+     [](const char*, CommandLine& line, std::string&) {
+       line.pageTexts = true;
+       return true;
+     }},
     {"--record", "FILE", "a file",
      "write the run's input by frame to FILE, with its seed, clock and level,\n"
      "the game's version and the asset tree's hash, to play it back",
@@ -379,6 +387,7 @@ int main(int argc, char** argv) {
   if (line.check) return asset_check::run(engine::Application::assetRootFor(line.run), stdout);
   if (line.characters) return asset_check::listCharacters(engine::Application::assetRootFor(line.run), stdout);
   if (line.translationTemplate) return asset_check::writeTemplate(engine::Application::assetRootFor(line.run), stdout);
+  if (line.pageTexts) return asset_check::writePageTexts(engine::Application::assetRootFor(line.run), stdout);
   if (std::string error = checkTogether(line); !error.empty()) return fail(error);
   BattleReload::setWatching(line.watch);
   GameApp app(static_cast<int>(line.level), line.uiFile, line.languages);

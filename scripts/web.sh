@@ -144,6 +144,7 @@ build_site() {
   python3 /usr/share/emscripten/tools/file_packager.py "$site.new/hero.data" --preload "$out/assets@/assets" \
     --use-preload-cache --js-output="$site.new/hero.data.js" >"$out/package.log" 2>&1 || { cat "$out/package.log"; exit 1; }
   cp "$root/web/index.html" "$root/web/page.js" "$root/web/page.css" "$site.new/"
+  "$out/host/game/hero" --page-texts --assets "$out/assets" >"$site.new/page-texts.js"
   rm -rf "$site"
   mv "$site.new" "$site"
   echo "web: the page is in $site"

@@ -18,6 +18,33 @@ function commandLine(search) {
   return args;
 }
 
+// The page's words in the language the browser asks for, as the game chooses its own when no
+// choice is kept: the first language asked for that the game ships, else the one for others,
+// and the game's own Chinese when the browser names none. The translations come from the game's
+// catalogs (page-texts.js, made by hero --page-texts).
+function pageLanguage() {
+  const shipped = [kPageOwnLanguage, ...Object.keys(kPageTexts)];
+  const asked = (navigator.languages || [navigator.language || '']).map(code => code.split('-')[0].toLowerCase());
+  return asked.find(code => shipped.includes(code)) || (asked.some(code => code) ? kPageLanguageForOthers : kPageOwnLanguage);
+}
+const pageTexts = kPageTexts[pageLanguage()] || {};
+const tr = text => pageTexts[text] || text;
+// "%s" in turn.
+const filled = (format, ...values) => tr(format).replace(/%s/g, () => values.shift());
+
+function showTexts() {
+  const title = tr('三国英雄传');
+  document.title = title;
+  document.getElementById('loading-title').textContent = title;
+  document.getElementById('loading-text').textContent = tr('正在载入…');
+  document.getElementById('ended').textContent = tr('游戏已结束，刷新页面重新开始');
+  const fullscreen = document.getElementById('fullscreen');
+  fullscreen.title = tr('全屏');
+  fullscreen.setAttribute('aria-label', tr('全屏'));
+  if (pageLanguage() !== kPageOwnLanguage) document.documentElement.lang = pageLanguage();
+}
+showTexts();
+
 const megabytes = bytes => (bytes / 1048576).toFixed(1);
 
 function showProgress(text) {
@@ -28,9 +55,9 @@ function showProgress(text) {
   if (match) {
     const loaded = Number(match[1]), total = Number(match[2]);
     bar.style.width = (total > 0 ? 100 * loaded / total : 0) + '%';
-    label.textContent = '正在载入 ' + megabytes(loaded) + ' / ' + megabytes(total) + ' MB';
+    label.textContent = filled('正在载入 %s / %s MB', megabytes(loaded), megabytes(total));
   } else if (text) {
-    label.textContent = '正在载入…';
+    label.textContent = tr('正在载入…');
   }
 }
 

@@ -54,4 +54,10 @@ int listCharacters(const std::string& assetRoot, std::FILE* out);
 // same tree always gives the same bytes. Returns the exit status as listCharacters does.
 int writeTemplate(const std::string& assetRoot, std::FILE* out);
 
+// The browser page's texts (texts::kPageTexts and the game's name) in each shipped translation,
+// as a script for the page: `const kPageTexts = {"en": {ORIGINAL: TRANSLATION, ...}}`, with the
+// game's own language and the one for others beside it. Returns 0, or 1 when a catalog does not
+// read (said on stderr).
+int writePageTexts(const std::string& assetRoot, std::FILE* out);
+
 }  // namespace asset_check

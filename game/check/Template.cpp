@@ -6,7 +6,13 @@
 
 #include "check/AssetCheck.h"
 #include "engine/app/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/PoFile.h"
+#include "rules/AssetFolders.h"
+#include "texts/Languages.h"
+#include "texts/PictureTexts.h"
+#include "texts/Texts.h"
 #include "texts/Translation.h"
 
 namespace asset_check {
@@ -69,6 +75,47 @@ int writeTemplate(const std::string& assetRoot, std::FILE* out) {
   std::fputs(text.c_str(), out);
   std::fflush(out);
   return report.clean() ? 0 : 1;
+}
+
+namespace {
+
+// A page shows a text on one line.
+std::string oneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+}  // namespace
+
+int writePageTexts(const std::string& assetRoot, std::FILE* out) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setAssetRoot(assetRoot);
+  std::vector<std::string> originals(std::begin(texts::kPageTexts), std::end(texts::kPageTexts));
+  originals.push_back(texts::kPicGameTitle);
+  engine::json::Value translations = engine::json::Value::object();
+  bool read = true;
+  for (const texts::Language& language : texts::kLanguages) {
+    if (!texts::isTranslation(language.code)) continue;
+    std::string name = rules::translationFile(language.code), text, error;
+    engine::po::Catalog catalog;
+    if (files->readFile(files->fullPathForFilename(name), text, engine::limits::kMaxDocumentBytes) !=
+            engine::ReadStatus::Read ||
+        !catalog.parse(text, error)) {
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), error.empty() ? "missing or unreadable" : error.c_str());
+      read = false;
+      continue;
+    }
+    engine::json::Value& shown = translations[language.code] = engine::json::Value::object();
+    for (const std::string& original : originals) {
+      if (const std::string* translation = catalog.find(original)) shown[original] = oneLine(*translation);
+    }
+  }
+  std::string script = "// The page's texts in each translation, made by hero --page-texts from the game's catalogs.\n"
+                       "const kPageTexts = " + translations.dump() + ";\nconst kPageOwnLanguage = \"" +
+                       texts::kOwnLanguage + "\", kPageLanguageForOthers = \"" + texts::kLanguageForOthers + "\";\n";
+  std::fputs(script.c_str(), out);
+  std::fflush(out);
+  return read ? 0 : 1;
 }
 
 }  // namespace asset_check

@@ -68,7 +68,11 @@ namespace texts {
   X(kYourLevel, fonts::kPlain, "你的等级 ")                                  \
   X(kCityFarAbove, fonts::kPlain, "敌军远强于你，请先提升等级")                 \
   X(kNoPurchaseHere, fonts::kPlain, "此平台无法购买元宝")                     \
-  X(kLoginRewardCollected, fonts::kPlain, "奖励已领取，请稍后再来")
+  X(kLoginRewardCollected, fonts::kPlain, "奖励已领取，请稍后再来")            \
+  X(kPageLoading, fonts::kPlain, "正在载入…")                               \
+  X(kPageLoadingAmount, fonts::kPlain, "正在载入 %s / %s MB")               \
+  X(kPageEnded, fonts::kPlain, "游戏已结束，刷新页面重新开始")               \
+  X(kPageFullscreen, fonts::kPlain, "全屏")
 
 #define HERO_TEXT_CONSTANT(name, font, text) inline constexpr const char name[] = text;
 HERO_TEXTS(HERO_TEXT_CONSTANT)
@@ -89,6 +93,11 @@ inline constexpr const char* kEndingLines[] = {
     "英雄之名，从此传颂千秋。",
 };
 inline constexpr const char* kEndingLineFont = fonts::kPlain;
+
+// The texts the browser's page around the game shows, before the game has started and after it
+// has ended (web/page.js, which takes their translations from `hero --page-texts`); the page's
+// title is the game's name, as the title picture paints it.
+inline constexpr const char* kPageTexts[] = {kPageLoading, kPageLoadingAmount, kPageEnded, kPageFullscreen};
 
 struct Shown {
   const char* name;  // the constant's name, for reports
