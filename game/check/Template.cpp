@@ -88,20 +88,16 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 int writePageTexts(const std::string& assetRoot, std::FILE* out) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  files->setAssetRoot(assetRoot);
+  engine::FileUtils::getInstance()->setAssetRoot(assetRoot);
   std::vector<std::string> originals(std::begin(texts::kPageTexts), std::end(texts::kPageTexts));
   originals.push_back(texts::kPicGameTitle);
   engine::json::Value translations = engine::json::Value::object();
   bool read = true;
   for (const texts::Language& language : texts::kLanguages) {
     if (!texts::isTranslation(language.code)) continue;
-    std::string name = rules::translationFile(language.code), text, error;
     engine::po::Catalog catalog;
-    if (files->readFile(files->fullPathForFilename(name), text, engine::limits::kMaxDocumentBytes) !=
-            engine::ReadStatus::Read ||
-        !catalog.parse(text, error)) {
-      std::fprintf(stderr, "%s: %s\n", name.c_str(), error.empty() ? "missing or unreadable" : error.c_str());
+    if (std::string problem = texts::readCatalog(language.code, catalog); !problem.empty()) {
+      std::fprintf(stderr, "%s: %s\n", rules::translationFile(language.code).c_str(), problem.c_str());
       read = false;
       continue;
     }

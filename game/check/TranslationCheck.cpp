@@ -29,22 +29,11 @@ std::string quotedText(const std::string& text) {
   return "msgid \"" + shown + (text.size() > kQuotedLength ? "...\"" : "\"");
 }
 
-bool readCatalog(const std::string& file, engine::po::Catalog& catalog, Report& report) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  std::string path = files->fullPathForFilename(file), text, error;
-  if (path.empty()) {
-    report.add(file, "", "missing: the game is shown in its own language instead");
-    return false;
-  }
-  if (files->readFile(path, text, engine::limits::kMaxDocumentBytes) != engine::ReadStatus::Read) {
-    report.add(file, "", "unreadable: the game is shown in its own language instead");
-    return false;
-  }
-  if (!catalog.parse(text, error)) {
-    report.add(file, "", "does not read (" + error + "): the game is shown in its own language instead");
-    return false;
-  }
-  return true;
+bool readCatalog(const std::string& language, engine::po::Catalog& catalog, Report& report) {
+  std::string problem = texts::readCatalog(language, catalog);
+  if (problem.empty()) return true;
+  report.add(rules::translationFile(language), "", problem + ": the game is shown in its own language instead");
+  return false;
 }
 
 std::map<std::string, const engine::po::Entry*> entriesById(const engine::po::Catalog& catalog) {
@@ -106,7 +95,7 @@ void checkTranslations(const std::vector<ShownText>& shown, const std::set<std::
     if (!texts::isTranslation(language.code)) continue;
     std::string file = rules::translationFile(language.code);
     engine::po::Catalog catalog;
-    if (!readCatalog(file, catalog, report)) continue;
+    if (!readCatalog(language.code, catalog, report)) continue;
     std::map<std::string, const engine::po::Entry*> entries = entriesById(catalog);
     std::set<std::string> told;
     std::vector<ShownText> translated;
@@ -131,8 +120,7 @@ std::vector<ShownText> translatedTexts(const std::vector<ShownText>& shown) {
   for (const texts::Language& language : texts::kLanguages) {
     if (!texts::isTranslation(language.code)) continue;
     engine::po::Catalog catalog;
-    Report ignored;
-    if (!readCatalog(rules::translationFile(language.code), catalog, ignored)) continue;
+    if (!texts::readCatalog(language.code, catalog).empty()) continue;
     for (const ShownText& text : shown) {
       const std::string* translation = text.translated ? catalog.find(text.text) : nullptr;
       if (translation) translated.push_back({text.file, text.where, text.font, *translation});

@@ -30,22 +30,6 @@ Shown& shown() {
   return state;
 }
 
-bool readCatalog(const std::string& code, engine::po::Catalog& catalog) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  std::string name = rules::translationFile(code);
-  std::string path = files->fullPathForFilename(name), text, error;
-  if (path.empty()) {
-    engine::log("%s is not in the asset tree: the game's own texts are shown", name.c_str());
-    return false;
-  }
-  if (files->readFile(path, text, engine::limits::kMaxDocumentBytes) != engine::ReadStatus::Read) return false;
-  if (!catalog.parse(text, error)) {
-    engine::log("%s: %s: the game's own texts are shown", name.c_str(), error.c_str());
-    return false;
-  }
-  return true;
-}
-
 // The pictures and the descriptions' texts of the language shown.
 void showPictures(const std::string& code) {
   bool own = code == kOwnLanguage;
@@ -84,13 +68,26 @@ std::string substituted(const std::string& format, const std::vector<std::string
   return out;
 }
 
+std::string readCatalog(const std::string& code, engine::po::Catalog& catalog) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string path = files->fullPathForFilename(rules::translationFile(code)), text, error;
+  if (path.empty()) return "missing";
+  if (files->readFile(path, text, engine::limits::kMaxDocumentBytes) != engine::ReadStatus::Read) return "unreadable";
+  return catalog.parse(text, error) ? "" : error;
+}
+
 const std::string& language() { return shown().language; }
 
 bool setLanguage(const std::string& code) {
   Shown& state = shown();
   engine::po::Catalog catalog;
-  bool shownAsAsked = isLanguage(code) && (code == kOwnLanguage || readCatalog(code, catalog));
-  if (!isLanguage(code)) engine::log("no language \"%s\" is shipped: the game's own texts are shown", code.c_str());
+  std::string problem = !isLanguage(code)      ? "no such language is shipped"
+                        : code == kOwnLanguage ? ""
+                                               : readCatalog(code, catalog);
+  bool shownAsAsked = problem.empty();
+  if (!shownAsAsked) {
+    engine::log("%s: %s: the game's own texts are shown", rules::translationFile(code).c_str(), problem.c_str());
+  }
   bool wasOwn = state.language == kOwnLanguage;
   state.language = shownAsAsked ? code : kOwnLanguage;
   state.catalog = std::move(catalog);

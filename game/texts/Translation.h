@@ -9,7 +9,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/storage/PoFile.h"
+
 namespace texts {
+
+// Reads the catalog of the translation `code` from the asset tree (rules::translationFile): ""
+// when it reads, otherwise why not ("missing", "unreadable", or the line that breaks it).
+std::string readCatalog(const std::string& code, engine::po::Catalog& catalog);
 
 // The language shown: "zh" or a translation's code (Languages.h).
 const std::string& language();
