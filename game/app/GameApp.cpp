@@ -103,7 +103,7 @@ bool GameApp::applicationDidFinishLaunching() {
   }
   if (startLevel_ < 0) {
     bool unreadable = Settings::getInstance()->startedFromUnreadableFile();
-    director->runWithScene(MenuLayer::scene(unreadable ? kUnreadableSettingsNotice : ""));
+    director->runWithScene(MenuLayer::scene(unreadable ? texts::tr(kUnreadableSettingsNotice) : ""));
     return true;
   }
   chooseLevel(startLevel_);
@@ -155,7 +155,7 @@ bool GameApp::startBattle(int level, float fadeSeconds) {
     profile->setmapLevel(stage);
     profile->setnCountryId(city);
     profile->setnModel(mode);
-    showNotice(kUnreadableMapNotice);
+    showNotice(texts::tr(kUnreadableMapNotice));
     return false;
   }
   Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, battle));
