@@ -228,7 +228,7 @@ bool Entry::hasFlag(const std::string& flag) const { return std::find(flags.begi
 bool Catalog::parse(const std::string& text, std::string& error) {
   entries_.clear();
   header_.clear();
-  byId_.clear();
+  byKey_.clear();
   Reader reader(entries_, header_);
   size_t start = startsWith(text, "\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark some editors write
   bool ok = true;
@@ -242,8 +242,7 @@ bool Catalog::parse(const std::string& text, std::string& error) {
   ok = ok && reader.finish(error);
   for (size_t i = 0; ok && i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
-    if (!entry.context.empty()) continue;
-    if (!byId_.emplace(entry.id, i).second) {
+    if (!byKey_.emplace(keyOf(entry.id, entry.context), i).second) {
       error = "line " + std::to_string(entry.line) + ": a second entry for the same msgid";
       ok = false;
     }
@@ -251,15 +250,23 @@ bool Catalog::parse(const std::string& text, std::string& error) {
   if (!ok) {
     entries_.clear();
     header_.clear();
-    byId_.clear();
+    byKey_.clear();
   }
   return ok;
 }
 
-const std::string* Catalog::find(const std::string& id) const {
-  auto it = byId_.find(id);
-  if (it == byId_.end() || !entries_[it->second].usable()) return nullptr;
-  return &entries_[it->second].translation;
+std::string Catalog::keyOf(const std::string& id, const std::string& context) {
+  return context.empty() ? id : context + '\x04' + id;
+}
+
+const Entry* Catalog::entry(const std::string& id, const std::string& context) const {
+  auto it = byKey_.find(keyOf(id, context));
+  return it == byKey_.end() ? nullptr : &entries_[it->second];
+}
+
+const std::string* Catalog::find(const std::string& id, const std::string& context) const {
+  const Entry* found = entry(id, context);
+  return found && found->usable() ? &found->translation : nullptr;
 }
 
 namespace {

@@ -26,8 +26,10 @@ class Catalog {
  public:
   // False with `error` ("line N: what") when `text` is not a PO file; `*this` is then empty.
   bool parse(const std::string& text, std::string& error);
-  // The usable translation of `id` (without a context), or nullptr.
-  const std::string* find(const std::string& id) const;
+  // The usable translation of `id` in `context` ("" for none), or nullptr.
+  const std::string* find(const std::string& id, const std::string& context = "") const;
+  // The entry of `id` in `context`, usable or not; nullptr when there is none.
+  const Entry* entry(const std::string& id, const std::string& context = "") const;
   // Every entry but the header, in the file's order.
   const std::vector<Entry>& entries() const { return entries_; }
   // The header entry's text ("Project-Id-Version: ...\n...").
@@ -35,9 +37,11 @@ class Catalog {
   bool empty() const { return entries_.empty(); }
 
  private:
+  // An entry's key: its context, gettext's EOT, and its id; the id alone without a context.
+  static std::string keyOf(const std::string& id, const std::string& context);
   std::vector<Entry> entries_;
   std::string header_;
-  std::unordered_map<std::string, size_t> byId_;  // entries without a context
+  std::unordered_map<std::string, size_t> byKey_;  // by context and id, as gettext keys them
 };
 
 // `text` as a PO string: quoted and escaped; a text of several lines is written as an empty

@@ -101,7 +101,7 @@ void CGameOver::showEarnings() {
     y -= kLineGap;
   };
   Vec2 keyAt(centre.x + kKeyFromCentre, y);
-  line(earnedText(texts::kEarnedXp, 26, keyAt, Vec2(1, 0.5f)), "+" + std::to_string(earned.xp));
+  line(earnedText(texts::tr(texts::kEarnedXp), 26, keyAt, Vec2(1, 0.5f)), "+" + std::to_string(earned.xp));
   line(fitted("ui_coin.png", kKeyHeight, Vec2(keyAt.x - kKeyHeight / 2, y)), "+" + std::to_string(earned.gold));
   line(fitted(rules::kIngotPickup, kKeyHeight, Vec2(keyAt.x - kKeyHeight / 2, y)), "+" + std::to_string(earned.ingots));
   if (earned.items.empty()) return;
@@ -113,7 +113,7 @@ void CGameOver::showEarnings() {
     addChild(earnedText("+" + std::to_string(earned.items.size() - kItemsShown), 26, Vec2(x - kItemSide / 2, y),
                         Vec2(0, 0.5f)), 1);
   }
-  line(earnedText(texts::kEarnedItems, 26, Vec2(keyAt.x, y), Vec2(1, 0.5f)), "");
+  line(earnedText(texts::tr(texts::kEarnedItems), 26, Vec2(keyAt.x, y), Vec2(1, 0.5f)), "");
 }
 
 void CGameOver::back(Ref*) { frozen_battle::leaveForTown(this); }

@@ -70,7 +70,7 @@ void watchFailedSaves() {
   WriteLog::getInstance()->setListener([](const WriteFailure& failure) { tellOnce(saveFailedText(failure.error)); });
   // The title says it of the settings file.
   WriteLog::getInstance()->setUnreadableListener([](const std::string& file) {
-    if (file != Settings::kFileName) tellOnce(texts::kUnreadableSave);
+    if (file != Settings::kFileName) tellOnce(texts::tr(texts::kUnreadableSave));
   });
   static const char kTarget = 0;
   Director::getInstance()->getScheduler()->schedule(showPending, &kTarget, 0, Scheduler::kRepeatForever, 0, false,

@@ -62,7 +62,7 @@ std::vector<ShownText> gameTexts() {
   for (const texts::Shown& text : texts::all()) shown.push_back({"game/texts/Texts.h", text.name, text.font, text.text});
   // The generator paints these in the shipped bold face (the Chinese from the fallback).
   for (const texts::PictureText& text : texts::pictureTexts()) {
-    shown.push_back({"game/texts/PictureTexts.h", text.name, fonts::kStoreTab, text.text});
+    shown.push_back({"game/texts/PictureTexts.h", text.name, fonts::kStoreTab, text.text, true, text.context});
   }
   for (const texts::Language& language : texts::kLanguages) {
     shown.push_back({"game/texts/Languages.h", std::string("kLanguages ") + language.code, fonts::kPlain, language.name, false});

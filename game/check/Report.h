@@ -21,6 +21,7 @@ struct ShownText {
   std::string font;
   std::string text;
   bool translated = true;  // false for one shown as it is in every language (a language's own name)
+  std::string context = "";  // gettext's msgctxt, for a text whose Chinese means another thing elsewhere
 };
 
 class Report {

@@ -32,7 +32,7 @@ constexpr const char* kHeader =
     "\"Content-Transfer-Encoding: 8bit\\n\"\n";
 
 struct Message {
-  std::string text;
+  std::string context, text;
   std::vector<std::string> files;   // once each, in the order they show it
   std::vector<std::string> places;  // "file where"
 };
@@ -40,11 +40,11 @@ struct Message {
 // The translatable texts once each, in the order first shown.
 std::vector<Message> messagesOf(const std::vector<ShownText>& shown) {
   std::vector<Message> messages;
-  std::map<std::string, size_t> byText;
+  std::map<std::pair<std::string, std::string>, size_t> byText;
   for (const ShownText& text : shown) {
     if (!text.translated || !texts::isTranslatable(text.text)) continue;
-    auto [at, added] = byText.emplace(text.text, messages.size());
-    if (added) messages.push_back({text.text, {}, {}});
+    auto [at, added] = byText.emplace(std::make_pair(text.context, text.text), messages.size());
+    if (added) messages.push_back({text.context, text.text, {}, {}});
     Message& message = messages[at->second];
     if (std::find(message.files.begin(), message.files.end(), text.file) == message.files.end()) {
       message.files.push_back(text.file);
@@ -60,6 +60,7 @@ std::string entryOf(const Message& message) {
   for (const std::string& file : message.files) entry += "#: " + file + "\n";
   std::optional<std::vector<int>> arguments = texts::formatArguments(message.text);
   if (arguments && !arguments->empty()) entry += "#, c-format\n";
+  if (!message.context.empty()) entry += engine::po::quoted("msgctxt", message.context);
   return entry + engine::po::quoted("msgid", message.text) + "msgstr \"\"\n";
 }
 

@@ -36,14 +36,6 @@ bool readCatalog(const std::string& language, engine::po::Catalog& catalog, Repo
   return false;
 }
 
-std::map<std::string, const engine::po::Entry*> entriesById(const engine::po::Catalog& catalog) {
-  std::map<std::string, const engine::po::Entry*> entries;
-  for (const engine::po::Entry& entry : catalog.entries()) {
-    if (entry.context.empty()) entries.emplace(entry.id, &entry);
-  }
-  return entries;
-}
-
 std::string counted(size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
 
 // How a format's translation fails to take its arguments.
@@ -96,13 +88,11 @@ void checkTranslations(const std::vector<ShownText>& shown, const std::set<std::
     std::string file = rules::translationFile(language.code);
     engine::po::Catalog catalog;
     if (!readCatalog(language.code, catalog, report)) continue;
-    std::map<std::string, const engine::po::Entry*> entries = entriesById(catalog);
-    std::set<std::string> told;
+    std::set<std::pair<std::string, std::string>> told;
     std::vector<ShownText> translated;
     for (const ShownText& text : shown) {
-      if (!text.translated || !texts::isTranslatable(text.text) || !told.insert(text.text).second) continue;
-      auto entry = entries.find(text.text);
-      const engine::po::Entry* found = entry == entries.end() ? nullptr : entry->second;
+      if (!text.translated || !texts::isTranslatable(text.text) || !told.insert({text.context, text.text}).second) continue;
+      const engine::po::Entry* found = catalog.entry(text.text, text.context);
       std::string where = (found ? "line " + std::to_string(found->line) + ": " : "") + quotedText(text.text);
       if (std::string problem = problemOf(text, found); !problem.empty()) {
         report.add(file, where, problem);
@@ -122,7 +112,7 @@ std::vector<ShownText> translatedTexts(const std::vector<ShownText>& shown) {
     engine::po::Catalog catalog;
     if (!texts::readCatalog(language.code, catalog).empty()) continue;
     for (const ShownText& text : shown) {
-      const std::string* translation = text.translated ? catalog.find(text.text) : nullptr;
+      const std::string* translation = text.translated ? catalog.find(text.text, text.context) : nullptr;
       if (translation) translated.push_back({text.file, text.where, text.font, *translation});
     }
   }

@@ -94,10 +94,10 @@ void CMapInfoLayer::showLevels(Vec2 centre) {
     addChild(label, 0);
   };
   const Color3B kWarning(255, 116, 84);
-  line(texts::kCityEnemyLevel + std::to_string(enemies), 24, farAbove ? kWarning : Color3B(255, 255, 0),
+  line(texts::format(texts::kCityEnemyLevel, enemies), 24, farAbove ? kWarning : Color3B(255, 255, 0),
        centre + Vec2(-kLevelsApart, kLevelsBelow));
-  line(texts::kYourLevel + std::to_string(hero), 24, Color3B(255, 255, 0), centre + Vec2(kLevelsApart, kLevelsBelow));
-  if (farAbove) line(texts::kCityFarAbove, 22, kWarning, centre + Vec2(0, kWarningBelow));
+  line(texts::format(texts::kYourLevel, hero), 24, Color3B(255, 255, 0), centre + Vec2(kLevelsApart, kLevelsBelow));
+  if (farAbove) line(texts::tr(texts::kCityFarAbove), 22, kWarning, centre + Vec2(0, kWarningBelow));
 }
 
 // Fights the city this popup shows; a conquered city is never fought again.

@@ -138,7 +138,7 @@ void JiangLiLayer::OnGetMoney(Widget*, TouchEventType type) {
   // than showing two noughts.
   TipWindows* window =
       paid == progression::Payment{}
-          ? TipWindows::create(texts::kLoginRewardCollected, "yuanbao1.png")
+          ? TipWindows::create(texts::tr(texts::kLoginRewardCollected), "yuanbao1.png")
           : TipWindows::create(std::to_string(paid.money), "ui_coin.png", std::to_string(paid.coin), "yuanbao1.png");
   markPage(window, "TipWindows", [window] { window->nextCallback(window); });
   addChild(window, 10);

@@ -77,7 +77,7 @@ std::string StoreLayer::packPicture(int pack) { return "yuanbao" + std::to_strin
 
 void StoreLayer::buyCallback(Ref* sender) {
   int pack = static_cast<Node*>(sender)->getTag();
-  TipWindows* window = TipWindows::create(texts::kNoPurchaseHere, packPicture(pack));
+  TipWindows* window = TipWindows::create(texts::tr(texts::kNoPurchaseHere), packPicture(pack));
   markPage(window, "TipWindows", [window] { window->removeFromParent(); });
   // Over the whole tab, as the equipment tab's windows are.
   Node* tabPage = getParent() ? getParent() : this;

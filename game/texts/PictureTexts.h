@@ -8,52 +8,57 @@
 #include <string>
 #include <vector>
 
+#include "rules/BattlePictures.h"
 #include "rules/GoOnArrow.h"
 
 namespace texts {
 
-// X(name, text)
+// X(name, context, text): a context (gettext's msgctxt) tells a translator apart two pictures
+// whose Chinese is the same and whose words in another language are not.
 #define HERO_PICTURE_TEXTS(X)                                                   \
-  X(kPicStartGame, "开始游戏")                                                  \
-  X(kPicToTown, "回城")                                                         \
-  X(kPicRetry, "重试")                                                          \
-  X(kPicFight, "出战")                                                          \
-  X(kPicContinue, "继续")                                                       \
-  X(kPicBuy, "购买")                                                            \
-  X(kPicOptions, "设置")                                                        \
-  X(kPicDefaultKeys, "恢复默认")                                                \
-  X(kPicEquip, "装备")                                                          \
-  X(kPicTopUp, "充值")                                                          \
-  X(kPicBack, "返回")                                                           \
-  X(kPicCollect, "领取")                                                        \
-  X(kPicPaused, "暂停")                                                         \
-  X(kPicHero, "角色")                                                           \
-  X(kPicShop, "商城")                                                           \
-  X(kPicSkills, "技能")                                                         \
-  X(kPicRewards, "奖励")                                                        \
-  X(kPicStages, "关卡")                                                         \
-  X(kPicCampaign, "征战")                                                       \
-  X(kPicVictory, "胜利")                                                        \
-  X(kPicDefeat, "战败")                                                         \
-  X(kPicGameTitle, "三国英雄传")                                                \
-  X(kPicGameMotto, "群雄逐鹿 · 一统天下")                                       \
-  X(kPicGoOn, "前进")                                                           \
-  X(kPicAttack, "攻")                                                           \
-  X(kPicTavern, "酒肆")                                                         \
-  X(kPicArmoury, "兵器")                                                        \
-  X(kPicApothecary, "药铺")                                                     \
-  X(kPicInn, "客栈")                                                            \
-  X(kPicWear, "穿戴")                                                           \
-  X(kPicSell, "出售")                                                           \
-  X(kPicUpgrade, "升级")                                                        \
-  X(kPicChooseStage, "选择关卡")                                                \
-  X(kPicNorth, "北")                                                            \
-  X(kPicWei, "魏")                                                              \
-  X(kPicShu, "蜀")                                                              \
-  X(kPicWu, "吴")                                                               \
-  X(kPicHeld, "占")
+  X(kPicStartGame, "", "开始游戏")                                                  \
+  X(kPicToTown, "", "回城")                                                         \
+  X(kPicRetry, "", "重试")                                                          \
+  X(kPicFight, "", "出战")                                                          \
+  X(kPicContinue, "", "继续")                                                       \
+  X(kPicBuy, "", "购买")                                                            \
+  X(kPicOptions, "", "设置")                                                        \
+  X(kPicDefaultKeys, "", "恢复默认")                                                \
+  X(kPicEquip, "", "装备")                                                          \
+  X(kPicTopUp, "", "充值")                                                          \
+  X(kPicBack, "", "返回")                                                           \
+  X(kPicCollect, "", "领取")                                                        \
+  X(kPicPaused, "", "暂停")                                                         \
+  X(kPicHero, "", "角色")                                                           \
+  X(kPicShop, "", "商城")                                                           \
+  X(kPicSkills, "", "技能")                                                         \
+  X(kPicRewards, "", "奖励")                                                        \
+  X(kPicStages, "", "关卡")                                                         \
+  X(kPicCampaign, "", "征战")                                                       \
+  X(kPicVictory, "", "胜利")                                                        \
+  X(kPicDefeat, "", "战败")                                                         \
+  X(kPicGameTitle, "", "三国英雄传")                                                \
+  X(kPicGameMotto, "", "群雄逐鹿 · 一统天下")                                       \
+  X(kPicGoOn, "", "前进")                                                           \
+  X(kPicAttack, "", "攻")                                                           \
+  X(kPicTavern, "", "酒肆")                                                         \
+  X(kPicArmoury, "", "兵器")                                                        \
+  X(kPicApothecary, "", "药铺")                                                     \
+  X(kPicInn, "", "客栈")                                                            \
+  X(kPicWear, "", "穿戴")                                                           \
+  X(kPicSell, "", "出售")                                                           \
+  X(kPicUpgrade, "", "升级")                                                        \
+  X(kPicLevelUp, "the plaque over a hero who has gained a level", "升级")          \
+  X(kPicChooseStage, "", "选择关卡")                                                \
+  X(kPicNorth, "", "北")                                                            \
+  X(kPicWei, "", "魏")                                                              \
+  X(kPicShu, "", "蜀")                                                              \
+  X(kPicWu, "", "吴")                                                               \
+  X(kPicHeld, "", "占")
 
-#define HERO_PICTURE_TEXT_CONSTANT(name, text) inline constexpr const char name[] = text;
+#define HERO_PICTURE_TEXT_CONSTANT(name, context, text) \
+  inline constexpr const char name[] = text;            \
+  inline constexpr const char name##Context[] = context;
 HERO_PICTURE_TEXTS(HERO_PICTURE_TEXT_CONSTANT)
 #undef HERO_PICTURE_TEXT_CONSTANT
 
@@ -68,6 +73,7 @@ inline constexpr const char* kCaptionedPictures[] = {
     "b1.png",          "b2.png",          "b3.png",          "b4.png",           "b5.png",          "b6.png",
     "chuandai_1.png",  "chuandai_2.png",  "chushou_1.png",   "chushou_2.png",    "shengji_1.png",   "shengji_2.png",
     "fubenbg.png",     "worldmap.png",    "qi4.png",         "attackicon.png",   "attackicon2.png",
+    rules::kLevelPlaque,
 };
 
 // The sprite sheets among them, by their list of frames and their texture.
@@ -78,11 +84,12 @@ inline std::vector<CaptionedSheet> captionedSheets() { return {{rules::arrowPlis
 
 struct PictureText {
   const char* name;  // the constant's name, for reports
+  const char* context;
   const char* text;
 };
 
 inline std::vector<PictureText> pictureTexts() {
-#define HERO_PICTURE_TEXT_ROW(name, text) {#name, text},
+#define HERO_PICTURE_TEXT_ROW(name, context, text) {#name, context, text},
   return {HERO_PICTURE_TEXTS(HERO_PICTURE_TEXT_ROW)};
 #undef HERO_PICTURE_TEXT_ROW
 }

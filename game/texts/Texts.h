@@ -64,8 +64,8 @@ namespace texts {
   X(kEndingCities, fonts::kPlain, "据守城池  %d / %d")                      \
   X(kEarnedXp, fonts::kPlain, "经验")                                       \
   X(kEarnedItems, fonts::kPlain, "装备")                                    \
-  X(kCityEnemyLevel, fonts::kPlain, "敌军等级 ")                             \
-  X(kYourLevel, fonts::kPlain, "你的等级 ")                                  \
+  X(kCityEnemyLevel, fonts::kPlain, "敌军等级 %d")                           \
+  X(kYourLevel, fonts::kPlain, "你的等级 %d")                                \
   X(kCityFarAbove, fonts::kPlain, "敌军远强于你，请先提升等级")                 \
   X(kNoPurchaseHere, fonts::kPlain, "此平台无法购买元宝")                     \
   X(kLoginRewardCollected, fonts::kPlain, "奖励已领取，请稍后再来")            \

@@ -154,7 +154,7 @@ TEST(PagesPlay, TheSavesAndTheRunAreTheSameInEitherLanguage) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(run.dataDir)) {
       std::string name = entry.path().filename().string();
-      if (name != "trace.jsonl") files[name] = run.readData(name);
+      if (name != "trace.jsonl" && name != "lock") files[name] = run.readData(name);  // the lock holds the game's pid
     }
     return files;
   };

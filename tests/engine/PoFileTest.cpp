@@ -77,6 +77,8 @@ TEST(PoFile, ReadsWhatPoToolsWrite) {
   EXPECT_EQ(translationOf(catalog, "设置"), "(none)");
   EXPECT_EQ(translationOf(catalog, "旧"), "(none)");
   EXPECT_EQ(translationOf(catalog, "一支箭"), "an arrow");
+  const std::string* inContext = catalog.find("设置", "menu");
+  EXPECT_EQ(inContext ? *inContext : "(none)", "Options") << "found in its own context";
 
   ASSERT_EQ(catalog.entries().size(), 7u);
   const engine::po::Entry& guess = catalog.entries()[3];

@@ -31,8 +31,8 @@ bool carriesText(const std::string& name) {
 
 }  // namespace
 
-std::string Context::text(const char* original) const {
-  const std::string* translation = catalog ? catalog->find(original) : nullptr;
+std::string Context::text(const char* original, const char* context) const {
+  const std::string* translation = catalog ? catalog->find(original, context) : nullptr;
   return translation ? *translation : original;
 }
 

@@ -20,8 +20,9 @@ struct Context {
   std::string language;
   const engine::po::Catalog* catalog = nullptr;
 
-  // A text of game/texts/PictureTexts.h as this copy paints it: translated, or as it is.
-  std::string text(const char* original) const;
+  // A text of game/texts/PictureTexts.h as this copy paints it: translated (in its context, when
+  // it has one), or as it is.
+  std::string text(const char* original, const char* context = "") const;
 
   // Writes `bytes` to outRoot/relativePath, creating folders; logs and returns false on failure.
   bool writeFile(const std::string& relativePath, const std::vector<uint8_t>& bytes) const;

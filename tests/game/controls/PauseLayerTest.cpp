@@ -164,10 +164,10 @@ TEST_F(PauseLayerTest, ALanguageChosenOverThePauseShowsOnItsPanelAndOnTheNextHud
 
   director()->resume();
   scene->removeAllChildren();
-  startBattle(3);  // its boss, Hua Xiong
+  startBattle(7);  // its boss, Yan Liang
   auto* name = dynamic_cast<engine::Label*>(hud->getChildByTag(6));
   ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->getString(), "Hua Xiong");
+  EXPECT_EQ(name->getString(), "Yan Liang");
   texts::setLanguage(texts::kOwnLanguage);
 }
 

@@ -6,6 +6,7 @@
 #include "game/rules/AssetFolders.h"
 #include "game/rules/BattlePictures.h"
 #include "game/rules/SheetNames.h"
+#include "game/texts/PictureTexts.h"
 #include "tools/assetgen/common/Noise.h"
 #include "tools/assetgen/common/Paint.h"
 #include "tools/assetgen/common/SpriteSheet.h"
@@ -70,7 +71,8 @@ constexpr Rgb kLevelTop{1.0, 0.99, 0.80}, kLevelBottom{0.96, 0.66, 0.12}, kLevel
 // A dark lacquer plaque in a gold rim, "升级" on its left; the level's line goes on the right.
 void levelPlaque(const Context& context) {
   constexpr int w = rules::kLevelPlaqueWidth, h = rules::kLevelPlaqueHeight;
-  paintPicture(context, rules::kLevelPlaque, w, h, [](Canvas& c) {
+  std::string caption = context.text(texts::kPicLevelUp, texts::kPicLevelUpContext);
+  paintPicture(context, rules::kLevelPlaque, w, h, [&caption](Canvas& c) {
     cairo_t* cr = c.cr();
     dropShadow(cr, 4, 5, w - 8, h - 9, 14, 3, 0.45);
     lacquerFace(cr, 3, 3, w - 6, h - 8, 14, palette::kLacquerDeep);
@@ -81,7 +83,7 @@ void levelPlaque(const Context& context) {
     setColor(cr, palette::kGoldDark);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    goldCaption(cr, "升级", split / 2 + 2, h / 2.0 - 2, 26);
+    goldCaption(cr, caption, split / 2 + 2, h / 2.0 - 2, 26, split - 14);
   });
 }
 
@@ -104,7 +106,7 @@ void drawLevelUp(const Context& context) {
   levelDigits(context);
 }
 
-REGISTER_GENERATOR("effect-levelup", drawLevelUp);
+REGISTER_TRANSLATED_GENERATOR("effect-levelup", drawLevelUp);
 
 }  // namespace
 }  // namespace assetgen
