@@ -23,6 +23,8 @@ constexpr float kFadeSeconds = 0.5f;
 // The levels' line under the commander's name, the two levels apart from the middle, and the
 // warning under them.
 constexpr float kLevelsBelow = -38, kLevelsApart = 100, kWarningBelow = -68;
+// The widest a line may be, within the frame's ornaments; each level within its half of it.
+constexpr float kLineWidth = 380, kLevelWidth = 2 * kLevelsApart - 16;
 }  // namespace
 
 CMapInfoLayer* CMapInfoLayer::create(int index) { return makeAutoreleased<CMapInfoLayer>(index); }
@@ -57,7 +59,9 @@ bool CMapInfoLayer::init() {
     } else {
       log("city %d: its picture \"%s\" cannot be loaded", index, row.picture.c_str());
     }
-    Label* label = Label::createWithSystemFont(texts::format(texts::kCityDefender, texts::tr(row.name)), fonts::kPlain, 24, Size(), TextHAlignment::Center);
+    Label* label = Label::createWithSystemFont("", fonts::kPlain, 24, Size(), TextHAlignment::Center);
+    label->setMaxWidth(kLineWidth);
+    label->setString(texts::format(texts::kCityDefender, texts::tr(row.name)));
     label->setColor(Color3B(255, 255, 0));
     label->setPosition(centre);
     addChild(label, 0);
@@ -87,17 +91,20 @@ void CMapInfoLayer::showLevels(Vec2 centre) {
   int enemies = rules::enemyLevelIn(rules::kFirstCityLevel + index);
   int hero = GameData::shareGameData()->getlevel();
   bool farAbove = enemies - hero >= kFarAbove;
-  auto line = [this](const std::string& text, float size, const Color3B& colour, Vec2 at) {
-    Label* label = Label::createWithSystemFont(text, fonts::kPlain, size, Size(), TextHAlignment::Center);
+  auto line = [this](const std::string& text, float size, const Color3B& colour, Vec2 at, float width) {
+    Label* label = Label::createWithSystemFont("", fonts::kPlain, size, Size(), TextHAlignment::Center);
+    label->setMaxWidth(width);
+    label->setString(text);
     label->setColor(colour);
     label->setPosition(at);
     addChild(label, 0);
   };
   const Color3B kWarning(255, 116, 84);
   line(texts::format(texts::kCityEnemyLevel, enemies), 24, farAbove ? kWarning : Color3B(255, 255, 0),
-       centre + Vec2(-kLevelsApart, kLevelsBelow));
-  line(texts::format(texts::kYourLevel, hero), 24, Color3B(255, 255, 0), centre + Vec2(kLevelsApart, kLevelsBelow));
-  if (farAbove) line(texts::tr(texts::kCityFarAbove), 22, kWarning, centre + Vec2(0, kWarningBelow));
+       centre + Vec2(-kLevelsApart, kLevelsBelow), kLevelWidth);
+  line(texts::format(texts::kYourLevel, hero), 24, Color3B(255, 255, 0), centre + Vec2(kLevelsApart, kLevelsBelow),
+       kLevelWidth);
+  if (farAbove) line(texts::tr(texts::kCityFarAbove), 22, kWarning, centre + Vec2(0, kWarningBelow), kLineWidth);
 }
 
 // Fights the city this popup shows; a conquered city is never fought again.

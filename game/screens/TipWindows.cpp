@@ -6,6 +6,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr float kLineWidth = 420;  // inside the frame's corner ornaments
+}  // namespace
+
 TipWindows* TipWindows::create(const std::string& text, const std::string& picture) {
   TipWindows* window = makeAutoreleased<TipWindows>();
   Vec2 c = window->buildFrame();
@@ -48,6 +52,11 @@ Vec2 TipWindows::buildFrame() {
 
 Label* TipWindows::addLine(const std::string& text, Vec2 position) {
   Label* line = Label::createWithSystemFont(text, "", 32);
+  // A message longer than the frame holds (a translation's) wraps onto lines of its width.
+  if (line->getContentSize().width > kLineWidth) {
+    line->setHorizontalAlignment(TextHAlignment::Center);
+    line->setDimensions(Size(kLineWidth, 0));
+  }
   line->setColor(Color3B(255, 255, 0));
   line->setPosition(position);
   addChild(line);
