@@ -4,7 +4,7 @@ namespace engine::ui {
 
 void Titled::drawTitle(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, const Size& box,
                        float zoom) const {
-  title_->setMaxWidth(box.width - 2 * kTitleInset);
+  title_->setMaxWidth(box.width - 2 * titleInset_);
   drawCentred(title_.get(), renderer, transform, opacity, box, zoom);
 }
 

@@ -17,6 +17,10 @@ class Titled {
  public:
   static constexpr float kTitleInset = 6;  // kept clear at each side of a title that is fitted
 
+  // What a fitted title keeps clear at each side (kTitleInset unless set): more on a plate whose
+  // ends carry ornaments.
+  void setTitleInset(float inset) { titleInset_ = inset; }
+
   void setTitleText(const std::string& text) { title_->setString(text); }
   const std::string& getTitleText() const { return title_->getString(); }
   void setTitleFontName(const std::string& font) { title_->setFontName(font); }
@@ -33,6 +37,7 @@ class Titled {
 
  private:
   RefPtr<Label> title_;
+  float titleInset_ = kTitleInset;
 };
 
 }  // namespace engine::ui

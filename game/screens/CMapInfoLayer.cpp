@@ -25,6 +25,8 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kLevelsBelow = -38, kLevelsApart = 100, kWarningBelow = -68;
 // The widest a line may be, within the frame's ornaments; each level within its half of it.
 constexpr float kLineWidth = 380, kLevelWidth = 2 * kLevelsApart - 16;
+// The title's room on its plate, between the scrolls at its ends.
+constexpr float kTitleWidth = 84;
 }  // namespace
 
 CMapInfoLayer* CMapInfoLayer::create(int index) { return makeAutoreleased<CMapInfoLayer>(index); }
@@ -39,6 +41,7 @@ bool CMapInfoLayer::init() {
   Size frameSize = frame->getContentSize();
   // Which city the popup is for, across the top of the frame.
   Label* title = Label::createWithSystemFont(GameMapLayer::cityName(index), "", 28, Size(), TextHAlignment::Center);
+  title->setMaxWidth(kTitleWidth);
   title->setColor(Color3B(255, 222, 130));
   title->setPosition(centre + Vec2(0, frameSize.height / 2 - 36));
   addChild(title, 0);

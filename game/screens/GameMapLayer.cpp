@@ -27,6 +27,7 @@ const Size kMapSize(rules::kMapWidth, rules::kMapHeight);
 const Vec2 kPlateAt(rules::kCityPlateX, rules::kCityPlateY);
 constexpr float kNameFontSize = 24;
 constexpr float kPlateMargin = 12;  // kept clear inside the plate's rim
+constexpr float kCaptionInset = 36;  // the caption's plate's scrolls at each end
 constexpr int kFlagZ = 1;  // the flag stands in front of the name plate, which would hide its banner
 
 static_assert(GameMapLayer::kCities == rules::kCities, "a city widget for every city battle");
@@ -54,6 +55,7 @@ bool GameMapLayer::init() {
   Button* caption = Button::create("button2.png", "button2.png");
   caption->setTag(kCaptionTag);
   caption->setTitleFontSize(24);
+  caption->setTitleInset(kCaptionInset);
   caption->setTitleText(texts::tr(texts::kRealmTitle));
   caption->setTouchEnabled(false);
   caption->setPosition(Vec2(win.width / 2, win.height - 35));

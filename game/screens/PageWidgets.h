@@ -17,7 +17,8 @@ inline constexpr char kPageBackground[] = "shopbg.png";
 // nullptr (nothing done) when there is none.
 engine::ui::Text* setText(engine::ui::Text* label, const std::string& text, float fontSize = 0);
 // A text wider than `width` (a longer translation) wraps at its spaces onto lines of that width,
-// centred; one that fits stays as it is. Returns the widget (nullptr does nothing).
+// centred, and is drawn smaller when one word alone is wider; one that fits stays as it is.
+// Returns the widget (nullptr does nothing).
 engine::ui::Text* wrapWhenWider(engine::ui::Text* label, float width);
 // "★" `count` times for a grade of 0 to 5 stars, otherwise nothing.
 std::string stars(int count);

@@ -25,7 +25,7 @@ constexpr float kRowDrop = 190;
 // The price's currency before its number, which moves right to make room for it.
 const char kPriceCurrency[] = "yuanbao1.png";
 constexpr float kCurrencyHeight = 22, kCurrencyGap = 4, kPriceShift = 14;
-constexpr float kCardTextWidth = 104;  // what the top band of a card holds
+constexpr float kCardTextWidth = 96;  // what the top band of a card holds, inside its gold rim
 
 Label* yellowLabel(const std::string& text, Vec2 at) {
   Label* label = Label::createWithSystemFont(text, "", 20);

@@ -188,6 +188,14 @@ TEST_F(WidgetKit, TextsAndTitlesWiderThanTheirPlaceAreDrawnSmaller) {
   EXPECT_GT(Text::create("Collect them", "", 22)->getContentSize().width, 96);
   EXPECT_GE(title.left, 152 + Button::kTitleInset - 0.5f);
   EXPECT_LE(title.right, 248 - Button::kTitleInset + 0.5f);
+
+  button->setTitleText("Collect");
+  button->setTitleInset(16);  // a plate with ornaments at its ends
+  draw();
+  ASSERT_EQ(recorder->batches.size(), 2u);
+  EXPECT_GT(Text::create("Collect", "", 22)->getContentSize().width, 96 - 2 * 16);
+  EXPECT_GE(recorder->batches[1].left, 152 + 16 - 0.5f);
+  EXPECT_LE(recorder->batches[1].right, 248 - 16 + 0.5f);
 }
 
 TEST_F(WidgetKit, EveryTapShowsEvenWhenNormalAndPressedAreOnePicture) {

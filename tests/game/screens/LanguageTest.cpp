@@ -75,7 +75,7 @@ TEST_F(LanguageTest, EveryPageReadsInTheLanguageChosen) {
       {2, {"桃园结义", "涿郡募兵", "2"}, {"Peach Garden Oath", "Raising Troops in Zhuo", "2"}},
       {3, {"登录奖励", "10级\n礼包"}, {"Login Reward", "Level 10\nPack"}},
       {4, {"首冲送霸王枪", "金币礼包", "铁剑"}, {"First top-up gift", "Gold Pack", "Iron Sword"}},
-      {5, {"西凉", "洛阳", "群雄割据"}, {"Xiliang", "Luoyang", "Divided Realm"}},
+      {5, {"西凉", "洛阳", "群雄割据"}, {"Xiliang", "Luoyang", "Warlords"}},
   };
   openHub();
   for (const char* code : {"en", "zh", "en"}) {
