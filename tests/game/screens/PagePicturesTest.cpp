@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <tuple>
 
 #include "engine/core/Renderer.h"
 #include "engine/platform/RenderDevice.h"
@@ -22,15 +24,18 @@
 #include "screens/ShopTabLayer.h"
 #include "screens/TipWindows.h"
 #include "support/DrawnFrame.h"
+#include "texts/Languages.h"
+#include "texts/Translation.h"
 
 using namespace engine;
 
 namespace {
 
-// Every page and panel of the town in a new and in a well-stocked profile, drawn off screen:
+// Every page and panel of the town in a new and in a well-stocked profile, in each language the
+// game ships, drawn off screen:
 // every picture it names is there, and no text runs into another text, an icon or a button (a
 // text wholly on a picture is its caption), or off the screen. With HERO_SHOT_DIR set the frames are kept there as PNG files to look at.
-class PagePicturesTest : public PageFixture, public ::testing::WithParamInterface<bool> {
+class PagePicturesTest : public PageFixture, public ::testing::WithParamInterface<std::tuple<bool, const char*>> {
  protected:
   void prepareView() override {
     RenderView::setBackend(RenderView::Backend::OffScreen);
@@ -38,13 +43,16 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
   }
   void SetUp() override {
     PageFixture::SetUp();
+    ASSERT_TRUE(texts::setLanguage(language()));
     if (stocked()) stockProfile();
   }
   void TearDown() override {
+    texts::setLanguage(texts::kOwnLanguage);
     PageFixture::TearDown();
     RenderView::setBackend(RenderView::Backend::None);
   }
-  bool stocked() const { return GetParam(); }
+  bool stocked() const { return std::get<0>(GetParam()); }
+  std::string language() const { return std::get<1>(GetParam()); }
 
   // Checks the screen as it is now and keeps a picture of it. The texts are checked on the
   // panel given, or on the page or message window drawn last.
@@ -52,7 +60,7 @@ class PagePicturesTest : public PageFixture, public ::testing::WithParamInterfac
     step();
     expectPicturesPresent(scene);
     expectTextsClear(panel ? panel : topMost());
-    keepShot(name + (stocked() ? "-stocked" : "-new"));
+    keepShot(name + (stocked() ? "-stocked-" : "-new-") + language());
   }
 
  private:
@@ -223,7 +231,10 @@ TEST_P(PagePicturesTest, ShopTabsAndTheirMessages) {
   look("store");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, PagePicturesTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Stocked" : "New"; });
+INSTANTIATE_TEST_SUITE_P(Profiles, PagePicturesTest,
+                         ::testing::Combine(::testing::Values(false, true), ::testing::Values("zh", "en")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Stocked" : "New") + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
