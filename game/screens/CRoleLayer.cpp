@@ -233,7 +233,7 @@ void CRoleLayer::OnClothUp(Widget*, TouchEventType type) {
 void CRoleLayer::OnClothSell(Widget*, TouchEventType type) {
   if (type != TouchEventType::Ended || selectedItem.user >= 1) return;
   progression::Sale sale = progression::sell(selectedItem);
-  if (sale == progression::Sale::BagFull) showFadingNotice(this, texts::kBagFull);
+  if (sale == progression::Sale::BagFull) showFadingNotice(this, texts::tr(texts::kBagFull));
   if (sale != progression::Sale::Sold) return;
   updateLabels();
   updateBag();

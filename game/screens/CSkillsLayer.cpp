@@ -226,7 +226,7 @@ void CSkillsLayer::OnLevelUp(Widget*, TouchEventType type) {
     case progression::SkillRaise::NoSkillPoint: showFadingNotice(this, texts::tr(texts::kNoSkillPoint)); return;
     case progression::SkillRaise::TopLevel: showFadingNotice(this, texts::tr(texts::kTopSkillLevel)); return;
     case progression::SkillRaise::NotOpen: return;
-    case progression::SkillRaise::NotSaved: showFadingNotice(this, texts::kSaveTooLarge); return;
+    case progression::SkillRaise::NotSaved: showFadingNotice(this, texts::tr(texts::kSaveTooLarge)); return;
   }
   if (Node* panel = getChildByTag(kPanelTag)) showLevel(findChild<Widget>(panel, "SkillUp"), selectedSkillType);
   updateSkill(selectedSkillType);

@@ -117,7 +117,7 @@ void shopLayer::buy(Ref* sender) {
   switch (progression::buyItem(type, &item)) {
     case progression::Purchase::Bought: announce(TipWindows::create(texts::tr(item.name), item.picture)); break;
     case progression::Purchase::NotEnoughIngots: tellIngotsNeeded(); break;
-    case progression::Purchase::BagFull: showFadingNotice(noticeLayer(), texts::kBagFull, 24, kNoticeColour, 3); break;
+    case progression::Purchase::BagFull: showFadingNotice(noticeLayer(), texts::tr(texts::kBagFull), 24, kNoticeColour, 3); break;
     case progression::Purchase::NotForSale: break;
   }
 }
