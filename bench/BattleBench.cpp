@@ -3,14 +3,16 @@
 // cannot fall and swings (or fires every skill in turn) while the crowd closes in. Logic (the
 // player's input and one fixed step), drawing and the whole frame are timed per frame and
 // reported apart as p50, p99 and max shares of the budget, over five fights of 600 frames each
-// (medians, and the spread of p99 and max), so a regression shows in the figure it hurts. Also
-// the load of a stage with cold and with warm caches.
+// (medians, and the spread of p99 and max), so a regression shows in the figure it hurts; with
+// the heap blocks the logic and the drawing ask for a frame, over the whole process. Also the
+// load of a stage with cold and with warm caches.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "GameSetup.h"
 #include "app/SceneGame.h"
 #include "battle/GameLayer.h"
@@ -96,21 +98,32 @@ void fight(benchmark::State& state, int level, bool skills) {
   loadStartupSheets();
   Director* director = Director::getInstance();
   Shares logicShares, drawShares, frameShares;
+  std::vector<double> logicBlocks, drawBlocks;
   size_t enemies = 0;
   for (auto _ : state) {
     SceneGame* scene = enter(level);
     GameLayer* battle = scene->getGameLayer();
     enemies = battle->getEnemies()->count();
+    // The battle loads the effects of the skills on the bar; this fight casts all nine.
+    if (skills) {
+      Hero::prepareEffects({1, 2, 3, 4, 5, 6, 7, 8, 9});
+      TextureCache::getInstance()->settle();
+    }
     crowdTheScreen(battle);
     director->drawFrame();  // the first picture of the stage pays for its uploads
     std::vector<double> logic, drawing, frames;
+    long blocksInLogic = 0, blocksInDrawing = 0;
     for (long frame = 0; frame < kFightFrames; ++frame) {
+      long blocks = allocation_count::blocks();
       auto begun = Clock::now();
       play(battle, frame, skills);
       director->stepLogic();
       auto stepped = Clock::now();
+      long stepBlocks = allocation_count::blocks();
       director->drawFrame();
       auto drawn = Clock::now();
+      blocksInLogic += stepBlocks - blocks;
+      blocksInDrawing += allocation_count::blocks() - stepBlocks;
       logic.push_back(std::chrono::duration<double>(stepped - begun).count());
       drawing.push_back(std::chrono::duration<double>(drawn - stepped).count());
       frames.push_back(std::chrono::duration<double>(drawn - begun).count());
@@ -118,6 +131,8 @@ void fight(benchmark::State& state, int level, bool skills) {
     logicShares.add(logic);
     drawShares.add(drawing);
     frameShares.add(frames);
+    logicBlocks.push_back(static_cast<double>(blocksInLogic) / kFightFrames);
+    drawBlocks.push_back(static_cast<double>(blocksInDrawing) / kFightFrames);
   }
   // No commas: scripts/bench.sh reads the labels out of CSV.
   state.SetLabel("level " + std::to_string(level) + " with " + std::to_string(enemies) + " enemies" +
@@ -125,6 +140,8 @@ void fight(benchmark::State& state, int level, bool skills) {
   logicShares.report(state, "logic");
   drawShares.report(state, "draw");
   frameShares.report(state, "frame");
+  state.counters["logic_blocks"] = median(logicBlocks);
+  state.counters["draw_blocks"] = median(drawBlocks);
 }
 
 void BM_Fight(benchmark::State& state) { fight(state, static_cast<int>(state.range(0)), false); }

@@ -64,6 +64,8 @@ rows "$bench/BattleBench" 'BM_Fight' | while IFS= read -r row; do
         'BEGIN { printf "  %-6s p50 %.3f  p99 %.3f (%.3f to %.3f)  max %.3f (%.3f to %.3f) of the budget\n",
                  what, p50, p99, p99lo, p99hi, max, maxlo, maxhi }'
   done
+  printf '  heap blocks asked for a frame (the whole process): logic %s, drawing %s\n' \
+    "$(value "$row" logic_blocks)" "$(value "$row" draw_blocks)"
 done
 
 rows "$bench/BattleBench" 'StageLoad' | while IFS= read -r row; do

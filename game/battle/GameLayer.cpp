@@ -18,6 +18,7 @@
 #include "fight/Bullet.h"
 #include "fight/DepthOrder.h"
 #include "fight/FrameAnimation.h"
+#include "rules/HudLayout.h"
 #include "rules/Screen.h"
 #include "rules/Sounds.h"
 #include "rules/StageObjects.h"
@@ -77,6 +78,7 @@ bool GameLayer::init(int L, BattleEnds& battleEnds, TMXTiledMap* map) {
   enemyTypes = Config::sharedConfig()->getEnemyType();
   initPosY(L);
   initObjects();
+  prepareEffects();
   AudioEngine::getInstance()->playBackgroundMusic(rules::battleTune(randomInt() % rules::kBattleTunes + 1), true);
   schedule([this](float dt) { gameLogic(dt); }, "gameLogic");
   schedule([this](float dt) { spawnUpdate(dt); }, kArrowTestInterval, "spawnUpdate");
@@ -113,6 +115,16 @@ void GameLayer::loadBackground(int L) {
   }
   background1 = backgrounds[0];
   background2 = backgrounds[1];
+}
+
+// With the stage, not in the frame of the first cast, strike or level gained.
+void GameLayer::prepareEffects() {
+  std::vector<int> slotted;
+  for (const tagServerSkillInfo& skill : GameData::shareGameData()->GetSkillInfo()) {
+    if (skill.pos >= 1 && skill.pos <= rules::kHudSkillSlots) slotted.push_back(skill.type);
+  }
+  Hero::prepareEffects(slotted);
+  for (Enemy* enemy : *enemies) enemy->prepareEffects();
 }
 
 void GameLayer::initPosY(int L) { posY = rules::levelPosY(L); }

@@ -107,6 +107,8 @@ class GameLayer : public engine::Layer, public Battlefield {
 
   // Map objects and spawning.
   void initObjects();
+  // Loads every effect the fight can show: the hero's swing and slotted skills, the enemies' strikes.
+  void prepareEffects();
   void addFlow(int x, int y);
 
   // Combat, loot and scoring.

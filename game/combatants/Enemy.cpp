@@ -246,10 +246,10 @@ void Enemy::attack() {
   attackTimer = 3;
   stopAllActions();
   faceHero();
-  if (type == 7 || type == 8 || type == 10 || type == 11) {
+  if (int effect = strikeEffect()) {
     Vec2 self = getPosition();
     bool heroRight = heroGround().x > self.x;
-    attackEffect(!heroRight, type + 10, self, Vec2(self.x + (heroRight ? 150 : -150), self.y + 20));
+    attackEffect(!heroRight, effect, self, Vec2(self.x + (heroRight ? 150 : -150), self.y + 20));
   }
   runAction(Sequence::create({animateCached(name + "attack"), CallFuncN::create([this](Node* n) { egjyes(n); })}));
   actionState = kAttacking;
@@ -367,6 +367,17 @@ void Enemy::die() {
   actionState = kDead;
 }
 
-void Enemy::attackEffect(bool mirrored, int kind, Vec2 hitOrigin, Vec2 position) {
-  Effect::play(enemyEffectId(kind), mirrored, getParent(), hitOrigin, position);
+int Enemy::strikeEffect() const {
+  bool shows = type == 7 || type == 8 || type == 10 || type == 11;
+  return shows ? enemyEffectId(type + 10) : 0;
+}
+
+void Enemy::prepareEffects() const {
+  if (int effect = strikeEffect()) Effect::prepare(effect);
+  if (volley) TextureCache::getInstance()->addImage(volley->picture);
+  TextureCache::getInstance()->addImage(rules::kDamageDigits);
+}
+
+void Enemy::attackEffect(bool mirrored, int effect, Vec2 hitOrigin, Vec2 position) {
+  Effect::play(effect, mirrored, getParent(), hitOrigin, position);
 }

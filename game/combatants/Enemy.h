@@ -31,6 +31,9 @@ class Enemy : public engine::Sprite {
   // The row rebuilt from this enemy, with the level-scaled attack.
   EnemyType getEnemyType() const;
   int gettype() const { return type; }
+  // Loads what its strike or volley and the damage it takes show, so that their first time
+  // loads nothing inside a frame.
+  void prepareEffects() const;
   const std::string& getname() const { return name; }
   int getlevel() const { return level; }
   int getattackPower() const { return attackPower; }
@@ -75,7 +78,9 @@ class Enemy : public engine::Sprite {
   // One volley of a ranged enemy.
   void shoot(float dt);
   void addFont(engine::Node* parent, int number, engine::Vec2 position);
-  void attackEffect(bool mirrored, int kind, engine::Vec2 hitOrigin, engine::Vec2 position);
+  // The battle effect its strike shows, or 0 for a kind whose strike shows none.
+  int strikeEffect() const;
+  void attackEffect(bool mirrored, int effect, engine::Vec2 hitOrigin, engine::Vec2 position);
 
  private:
   friend class engine::Creation;

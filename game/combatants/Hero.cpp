@@ -203,6 +203,18 @@ void Hero::fireArrow() {
   arrow->setPosition(from);
 }
 
+void Hero::prepareEffects(const std::vector<int>& skills) {
+  std::vector<int> moves = {0};
+  for (int skill : skills) {
+    if (skill >= 1 && skill <= kSkillAttacks) moves.push_back(skill);
+  }
+  for (int move : moves) {
+    if (kMoves[move].effectKind != kNoEffect) Effect::prepare(heroEffectId(kMoves[move].effectKind));
+    if (kMoves[move].firesArrow) TextureCache::getInstance()->addImage(rules::kHeroArrow);
+  }
+  prepareLevelUpShow();
+}
+
 void Hero::attackEffect(bool mirrored, int effectKind, Vec2 hitOrigin, Vec2 position) {
   Effect::play(heroEffectId(effectKind), mirrored, getParent(), hitOrigin, position);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "fight/DirectState.h"
@@ -21,6 +23,9 @@ class Hero : public engine::Sprite {
   static constexpr int kSwingTag = 3;
 
   static Hero* initHero(int kind);
+  // Loads what his swing, a level gained and the given skills (1..9) show, so that the first
+  // of each loads nothing inside a frame.
+  static void prepareEffects(const std::vector<int>& skills);
 
   virtual int gethp() const { return hp; }
   virtual void sethp(int v) { hp = v; }

@@ -47,3 +47,5 @@ void Effect::play(int type, bool flip, Node* parent, Vec2 from, Vec2 at) {
   effect->initEffect(type);
   effect->explode(flip, parent, from, at);
 }
+
+void Effect::prepare(int type) { create()->initEffect(type); }

@@ -16,6 +16,8 @@ class Effect : public engine::Node {
   static void killSprite(engine::Node* node);
   // Creates, prepares and plays an effect of `type` in one go, as the attack code does.
   static void play(int type, bool flip, engine::Node* parent, engine::Vec2 from, engine::Vec2 at);
+  // Loads the type's sheet and animation now, so that its first play loads nothing.
+  static void prepare(int type);
 
   int getType() const { return type; }
   const std::string& getFirstFrame() const { return firstFrame; }

@@ -27,8 +27,7 @@ constexpr float kPlaqueFadeSeconds = 0.5f;
 // Behind the body, so that he stands in the light.
 void playBurst(Node* body) {
   const std::string sheet = rules::kLevelUpSheet;
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(sheet));
-  cacheFrameAnimation(sheet, sheet, 1, rules::kLevelUpFrames, kBurstFrameSeconds);
+  prepareLevelUpShow();
   Sprite* burst = Sprite::createWithSpriteFrameName(rules::frameName(sheet, 1));
   Size size = body->getContentSize();
   burst->setPosition(size.width / 2, size.height / 2);
@@ -81,4 +80,10 @@ void showLevel(Node* body, int level) {
 void playLevelUpShow(Node* body, int level) {
   playBurst(body);
   showLevel(body, level);
+}
+
+void prepareLevelUpShow() {
+  const std::string sheet = rules::kLevelUpSheet;
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(rules::sheetPlist(sheet));
+  cacheFrameAnimation(sheet, sheet, 1, rules::kLevelUpFrames, kBurstFrameSeconds);
 }

@@ -7,3 +7,6 @@ class Node;
 // level on a plaque over his head, on the field he stands on, rising with him as it fades; both
 // go by themselves within two seconds. `body` is a sprite whose content is the figure.
 void playLevelUpShow(engine::Node* body, int level);
+
+// Loads the burst's sheet and animation now, so that a level gained in battle loads nothing.
+void prepareLevelUpShow();
