@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/platform/CellScaling.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/resource/DecodeQueue.h"
 #include "engine/resource/PlistParser.h"
@@ -117,6 +118,28 @@ void TextureCache::settle() {
 Texture2D* TextureCache::addImage(const std::string& name, TextureUse use) {
   Texture2D* texture = load(name, use, true);
   return texture ? texture : placeholder();
+}
+
+Texture2D* TextureCache::addScaledCharacterMap(const std::string& name, int cellWidth, int cellHeight, int shownWidth,
+                                               int shownHeight) {
+  const std::string scaledName = name + "@" + std::to_string(shownWidth) + "x" + std::to_string(shownHeight);
+  auto it = textures_.find(scaledName);
+  if (it != textures_.end()) {
+    stamp(it->second.stamp);
+    return it->second.texture.get();
+  }
+  std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+  Image picture;
+  if (path.empty()) reportMissingAsset(name);
+  if (path.empty() || !decodeImage(FileUtils::getInstance()->getDataFromFile(path), picture, path)) return placeholder();
+  Image scaled = scaleCells(picture, cellWidth, cellHeight, shownWidth, shownHeight);
+  if (scaled.empty()) {
+    log("%s: no whole %dx%d cell to redraw at %dx%d", path.c_str(), cellWidth, cellHeight, shownWidth, shownHeight);
+    return placeholder();
+  }
+  Texture2D* texture = Texture2D::createWithImage(scaled, TextureUse::Glyphs);
+  textures_[scaledName] = Entry{texture, g_epoch};
+  return texture;
 }
 
 Texture2D* TextureCache::findImage(const std::string& name) { return load(name, TextureUse::Picture, false); }

@@ -28,6 +28,12 @@ class TextureCache {
   static TextureCache* getInstance();
   // `use` counts when the picture is first loaded.
   Texture2D* addImage(const std::string& name, TextureUse use = TextureUse::Picture);
+  // The character map `name` cut into cells of cellWidth x cellHeight, each redrawn at
+  // shownWidth x shownHeight texels (engine/platform/CellScaling.h): made once and cached under a
+  // name of its own, so that text shown smaller or larger than its map is copied a texel to a
+  // pixel. The placeholder when the map is missing or holds no whole cell.
+  Texture2D* addScaledCharacterMap(const std::string& name, int cellWidth, int cellHeight, int shownWidth,
+                                   int shownHeight);
   // Like addImage, but nullptr instead of the placeholder.
   Texture2D* findImage(const std::string& name);
   Texture2D* placeholder();

@@ -1,23 +1,30 @@
 #include "engine/scene/LabelAtlas.h"
 
+#include <cmath>
+
 #include "engine/core/Renderer.h"
 #include "engine/resource/Caches.h"
 
 namespace engine {
 
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, int startChar) {
-  if (itemWidth <= 0 || itemHeight <= 0) return nullptr;
-  LabelAtlas* label = makeAutoreleased<LabelAtlas>(charMapFile, itemWidth, itemHeight, startChar);
+                               int itemHeight, int startChar, float cellScale) {
+  if (itemWidth <= 0 || itemHeight <= 0 || !(cellScale > 0)) return nullptr;
+  LabelAtlas* label = makeAutoreleased<LabelAtlas>(charMapFile, itemWidth, itemHeight, startChar, cellScale);
+  if (label->itemWidth_ <= 0 || label->itemHeight_ <= 0) return nullptr;
   label->setString(text);
   return label;
 }
 
-LabelAtlas::LabelAtlas(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar)
-    : texture_(TextureCache::getInstance()->addImage(charMapFile, TextureUse::Glyphs)),
-      itemWidth_(itemWidth),
-      itemHeight_(itemHeight),
-      startChar_(startChar) {}
+LabelAtlas::LabelAtlas(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar, float cellScale)
+    : itemWidth_(static_cast<int>(std::lround(static_cast<float>(itemWidth) * cellScale))),
+      itemHeight_(static_cast<int>(std::lround(static_cast<float>(itemHeight) * cellScale))),
+      startChar_(startChar) {
+  TextureCache* cache = TextureCache::getInstance();
+  texture_ = itemWidth_ == itemWidth && itemHeight_ == itemHeight
+                 ? cache->addImage(charMapFile, TextureUse::Glyphs)
+                 : cache->addScaledCharacterMap(charMapFile, itemWidth, itemHeight, itemWidth_, itemHeight_);
+}
 
 void LabelAtlas::setString(const std::string& text) {
   text_ = text;

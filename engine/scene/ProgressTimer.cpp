@@ -27,6 +27,22 @@ void visibleSpan(float midpoint, float rate, float fraction, float& low, float& 
   low = std::max(0.0f, low);
 }
 
+// The span's ends moved to the nearest edges of the `texels` an axis has, so that the bar is
+// copied a whole texel at a time rather than drawn as triangles; a bar that shows at all keeps
+// one texel at least.
+void onWholeTexels(float texels, float& low, float& high) {
+  const int count = static_cast<int>(std::lround(texels));
+  if (count <= 0) return;
+  int first = static_cast<int>(std::lround(low * static_cast<float>(count)));
+  int last = static_cast<int>(std::lround(high * static_cast<float>(count)));
+  if (last <= first) {
+    last = std::min(first + 1, count);
+    first = last - 1;
+  }
+  low = static_cast<float>(first) / static_cast<float>(count);
+  high = static_cast<float>(last) / static_cast<float>(count);
+}
+
 Vec2 lerp(Vec2 a, Vec2 b, float t) { return Vec2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t); }
 
 // A point of the unit square (0..1 on both axes, y up) mapped onto the sprite's quad.
@@ -69,6 +85,9 @@ void ProgressTimer::drawBar(Renderer* renderer, const AffineTransform& transform
   float x0, x1, y0, y1;
   visibleSpan(midpoint_.x, barChangeRate_.x, fraction, x0, x1);
   visibleSpan(midpoint_.y, barChangeRate_.y, fraction, y0, y1);
+  const Size& texels = sprite_->getSpriteFrame()->getRect().size;
+  onWholeTexels(texels.width, x0, x1);
+  onWholeTexels(texels.height, y0, y1);
   Vec2 square[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
   Vec2 corners[4], uvs[4];
   for (int i = 0; i < 4; ++i) {

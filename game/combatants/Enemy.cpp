@@ -52,6 +52,12 @@ int enemyEffectId(int kind) {
   }
 }
 
+// Its digits drawn at their shown size, from the map redrawn once at that size.
+LabelAtlas* damageNumber(const std::string& text) {
+  return LabelAtlas::create(text, rules::kDamageDigits, rules::kDigitWidth, rules::kDigitHeight, rules::kFirstDigit,
+                            kNumberScale);
+}
+
 }  // namespace
 
 Enemy* Enemy::create(EnemyType row, Battlefield* battle, const rules::Shooters& shooters) {
@@ -323,7 +329,8 @@ Vec2 Enemy::numberPosition(float x, int digits) {
   float head = getPositionY() + (healthBar ? healthBar->getPositionY() - getContentSize().height / 2 : 0);
   float highest = Director::getInstance()->getWinSize().height - kHudBand - kStagger[kPlaces - 1].y;
   Vec2 base(x, std::min(head + kNumberAboveBar, highest));
-  Size size(digits * rules::kDigitWidth * kNumberScale, rules::kDigitHeight * kNumberScale);
+  // The size the number is drawn at: its digits' cells are redrawn at whole texels.
+  Size size(digits * std::round(rules::kDigitWidth * kNumberScale), std::round(rules::kDigitHeight * kNumberScale));
   std::vector<Rect> showing;
   if (Node* parent = getParent()) {
     for (Node* child : parent->getChildren()) {
@@ -347,11 +354,10 @@ Vec2 Enemy::numberPosition(float x, int digits) {
 
 void Enemy::addFont(Node* parent, int number, Vec2 position) {
   if (!parent) return;
-  LabelAtlas* label = LabelAtlas::create(std::to_string(number), rules::kDamageDigits, rules::kDigitWidth,
-                                          rules::kDigitHeight, rules::kFirstDigit);
+  LabelAtlas* label = damageNumber(std::to_string(number));
+  if (!label) return;
   parent->addChild(label, depth::kNumbers, kNumberTag);
   label->setAnchorPoint(Vec2(0.5f, 0.5f));
-  label->setScale(kNumberScale);
   label->setPosition(position);
   // It rises, is read, fades and goes: the numbers of a long fight do not pile up unseen.
   label->runAction(MoveBy::create(1, Vec2(0, kNumberRise)));
@@ -375,7 +381,7 @@ int Enemy::strikeEffect() const {
 void Enemy::prepareEffects() const {
   if (int effect = strikeEffect()) Effect::prepare(effect);
   if (volley) TextureCache::getInstance()->addImage(volley->picture);
-  TextureCache::getInstance()->addImage(rules::kDamageDigits);
+  damageNumber("");
 }
 
 void Enemy::attackEffect(bool mirrored, int effect, Vec2 hitOrigin, Vec2 position) {

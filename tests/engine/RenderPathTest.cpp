@@ -20,12 +20,13 @@
 #include "engine/platform/RenderView.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/resource/Caches.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/storage/FileUtils.h"
 #include "support/DrawnFrame.h"
-#include "support/TempFolder.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -453,6 +454,74 @@ TEST_F(TileDrawing, StretchedTilesAreSampledHalfATexelInside) {
     EXPECT_FLOAT_EQ(q.v0 * kTile, 0.5f) << i;
     EXPECT_FLOAT_EQ(q.v1 * kTile, kTile - 0.5f) << i;
   }
+}
+
+// The copies the software renderer makes must start and end on texel edges, one texel to a
+// pixel: a part-filled bar is cut at whole texels, and digits shown at another size come from a
+// map redrawn at that size.
+class CopiedDrawing : public OffScreenDrawing {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(savePng(sheetPicture(), folder / "digits.png"));
+    previousRoot = FileUtils::getInstance()->getAssetRoot();
+    FileUtils::getInstance()->setAssetRoot(folder.path());
+    OffScreenDrawing::SetUp();
+    Director::getInstance()->setRenderDevice(std::make_unique<RecordingDevice>(&draws));
+  }
+  void TearDown() override {
+    OffScreenDrawing::TearDown();
+    FileUtils::getInstance()->setAssetRoot(previousRoot);
+  }
+  // Every quad drawn, as texels of its texture: whole, and as many as the pixels it covers.
+  void expectWholeTexelsOneToOne(int textureWidth, int textureHeight) {
+    for (const Draw& draw : draws) {
+      const UprightQuad& q = draw.quad;
+      float u0 = q.u0 * textureWidth, u1 = q.u1 * textureWidth, v0 = q.v0 * textureHeight, v1 = q.v1 * textureHeight;
+      for (float edge : {u0, u1, v0, v1}) EXPECT_NEAR(edge, std::round(edge), 1e-3f);
+      EXPECT_NEAR(std::fabs(q.x1 - q.x0), std::fabs(u1 - u0), 1e-3f);
+      EXPECT_NEAR(std::fabs(q.y1 - q.y0), std::fabs(v1 - v0), 1e-3f);
+    }
+  }
+  TempFolder folder{"hero-copies"};
+  std::string previousRoot;
+  std::vector<Draw> draws;
+};
+
+TEST_F(CopiedDrawing, APartBarIsCutAtWholeTexels) {
+  Texture2D* texture = Texture2D::createWithImage(sheetPicture(), TextureUse::Picture);
+  for (float percentage : {37.0f, 50.4f, 0.5f, 99.6f, 100.0f}) {
+    SCOPED_TRACE(percentage);
+    scene->removeAllChildren();
+    draws.clear();
+    ProgressTimer* bar = ProgressTimer::create(Sprite::createWithTexture(texture, Rect(kWidth, 0, kWidth, kHeight)));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint(Vec2(0.5f, 0.5f));
+    bar->setBarChangeRate(Vec2(1, 0));
+    bar->setPercentage(percentage);
+    bar->setPosition(100, 300);
+    scene->addChild(bar);
+    Director::getInstance()->drawFrame();
+    ASSERT_EQ(draws.size(), 1u);
+    expectWholeTexelsOneToOne(2 * kWidth, kHeight);
+    float shown = std::fabs(draws[0].quad.u1 - draws[0].quad.u0) * 2 * kWidth;
+    EXPECT_NEAR(shown, std::max(1.0f, std::round(percentage / 100 * kWidth)), 1.0f);
+  }
+}
+
+TEST_F(CopiedDrawing, DigitsShownSmallerComeFromAMapRedrawnAtTheirSize) {
+  // The sheet as a map of four cells of 12 x 16, shown at 6 x 8 from "0".
+  LabelAtlas* label = LabelAtlas::create("0312", "digits.png", kWidth / 2, kHeight, '0', 0.5f);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getContentSize().width, kWidth);
+  EXPECT_EQ(label->getContentSize().height, kHeight / 2);
+  label->setPosition(100.25f, 300);
+  scene->addChild(label);
+  Director::getInstance()->drawFrame();
+  ASSERT_EQ(draws.size(), 4u);
+  expectWholeTexelsOneToOne(kWidth, kHeight / 2);
+  // Made once: a second label shares the redrawn map.
+  EXPECT_EQ(LabelAtlas::create("1", "digits.png", kWidth / 2, kHeight, '0', 0.5f)->getContentSize().width, kWidth / 4);
+  EXPECT_EQ(TextureCache::getInstance()->count(), 1u);
 }
 
 }  // namespace
