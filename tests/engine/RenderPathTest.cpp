@@ -488,12 +488,13 @@ class CopiedDrawing : public OffScreenDrawing {
 };
 
 TEST_F(CopiedDrawing, APartBarIsCutAtWholeTexels) {
-  Texture2D* texture = Texture2D::createWithImage(sheetPicture(), TextureUse::Picture);
+  RefPtr<Texture2D> texture = Texture2D::createWithImage(sheetPicture(), TextureUse::Picture);  // for every bar
   for (float percentage : {37.0f, 50.4f, 0.5f, 99.6f, 100.0f}) {
     SCOPED_TRACE(percentage);
     scene->removeAllChildren();
     draws.clear();
-    ProgressTimer* bar = ProgressTimer::create(Sprite::createWithTexture(texture, Rect(kWidth, 0, kWidth, kHeight)));
+    ProgressTimer* bar =
+        ProgressTimer::create(Sprite::createWithTexture(texture.get(), Rect(kWidth, 0, kWidth, kHeight)));
     bar->setType(ProgressTimer::Type::Bar);
     bar->setMidpoint(Vec2(0.5f, 0.5f));
     bar->setBarChangeRate(Vec2(1, 0));
