@@ -144,6 +144,11 @@ build_site() {
   python3 /usr/share/emscripten/tools/file_packager.py "$site.new/hero.data" --preload "$out/assets@/assets" \
     --use-preload-cache --js-output="$site.new/hero.data.js" >"$out/package.log" 2>&1 || { cat "$out/package.log"; exit 1; }
   cp "$root/web/index.html" "$root/web/page.js" "$root/web/page.css" "$site.new/"
+  # The game's own icon for the page's tab and a phone's home screen.
+  icons="$out/assets/desktop/icons/hicolor"
+  cp "$icons/scalable/apps/hero.svg" "$site.new/icon.svg"
+  cp "$icons/64x64/apps/hero.png" "$site.new/icon-64.png"
+  cp "$icons/256x256/apps/hero.png" "$site.new/icon-256.png"
   "$out/host/game/hero" --page-texts --assets "$out/assets" >"$site.new/page-texts.js"
   rm -rf "$site"
   mv "$site.new" "$site"

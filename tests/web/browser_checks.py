@@ -182,8 +182,11 @@ def check_shots(browser, base, hero, assets, work, out):
     os.makedirs(native_dir, exist_ok=True)
     with open(os.path.join(work, "walk.txt"), "wb") as f:
         f.write(script(native_dir))
-    native(hero, assets, work, "--seed", "3", "--clock", CLOCK, "--script", os.path.join(work, "walk.txt"))
-    browser.open(address(base, headless="", seed="3", clock=CLOCK, script="/t/walk.txt", data_dir="/t/data"),
+    # Both sides in the game's own language: the browser's would otherwise choose the page's.
+    native(hero, assets, work, "--language", "zh", "--seed", "3", "--clock", CLOCK, "--script",
+           os.path.join(work, "walk.txt"))
+    browser.open(address(base, headless="", language="zh", seed="3", clock=CLOCK, script="/t/walk.txt",
+                         data_dir="/t/data"),
                  {"/t/walk.txt": script("/t/shots"), "/t/shots/.folder": b""})
     status = browser.wait_for("window.heroEnded !== undefined && String(window.heroEnded)", 300)
     if status != "0":
