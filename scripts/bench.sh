@@ -80,6 +80,18 @@ rows "$bench/PageBench" 'PageOpen' | while IFS= read -r row; do
                label, first, firstMax, later, laterMax }'
 done
 
+# The real binary's memory over a long chain of battles in one process (fifty stages through
+# their go-on arrows; every city the world map shows, each from the town and back), against the
+# heaviest of the same battles played alone, reached the same way from a fresh process.
+for family in ChainedBattles CitiesFromTheTown; do
+  rows "$bench/ChainMemoryBench" "$family" | while IFS= read -r row; do
+    awk -v label="$(value "$row" label)" -v chain="$(value "$row" chain_MiB)" -v alone="$(value "$row" heaviest_MiB)" \
+        -v level="$(value "$row" heaviest_level)" -v ratio="$(value "$row" ratio)" \
+        'BEGIN { printf "memory, %s: peak %.1f MiB, the heaviest alone (level %d) %.1f MiB, %.3f of it\n",
+                 label, chain, level, alone, ratio }'
+  done
+done
+
 # The real binary's frames beside the benchmark's: headless and drawn, a veteran's scripted fight
 # through the thickest battles (walking into the crowd, swinging both ways, a skill now and then),
 # three runs of 600 frames each; each frame's logic (input and step), drawing and whole time from

@@ -33,8 +33,8 @@ Stage readStage(int level) {
   return stage;
 }
 
-FightScript::FightScript(Stage stage, long firstFrame, int swingsPerStep)
-    : stage_(std::move(stage)), frame_(firstFrame), swingsPerStep_(swingsPerStep) {}
+FightScript::FightScript(Stage stage, long firstFrame, int swingsPerStep, bool sweepBehind)
+    : stage_(std::move(stage)), frame_(firstFrame), swingsPerStep_(swingsPerStep), sweepBehind_(sweepBehind) {}
 
 std::string FightScript::moves() {
   float top = static_cast<float>(stage_.bandTop);
@@ -48,6 +48,7 @@ std::string FightScript::moves() {
     swings(swingsPerStep_);
   }
   swings(32);
+  if (sweepBehind_) sweepBehind();
   hold("Right", static_cast<int>(std::ceil((stage_.flowX - 100 - x_) / 8)));
   return text_.str();
 }
@@ -63,7 +64,18 @@ void FightScript::hold(const char* key, int frames) {
   add(frame_, std::string("key ") + key + " down");
   add(frame_ + frames, std::string("key ") + key + " up");
   if (std::string(key) == "Right") x_ += 8.0f * frames;
+  if (std::string(key) == "Left") x_ -= 8.0f * frames;
   frame_ += frames + 5;
+}
+
+// Archers stop to shoot as soon as the window shows them, so those left trail him by up to a
+// window's width.
+void FightScript::sweepBehind() {
+  constexpr int kSteps = 6, kStepFrames = 20;
+  for (int step = 0; step < kSteps; ++step) {
+    hold("Left", kStepFrames);
+    swings(4);
+  }
 }
 
 // Swings every 31 frames, turning before every second one, left and right by turns; an even

@@ -27,9 +27,11 @@ Stage readStage(int level);
 // and a last walk into the arrow. The hero moves 8 points a frame across and 4 up or down.
 // `firstFrame` is the frame of the stage's first event, so fights can follow one another;
 // `swingsPerStep`, a multiple of four, turns the hero back where it was after each step.
+// `sweepBehind`: after the long stand he walks back by steps over the ground the archers who
+// trail him shoot from, swinging after each, and then on to the arrow.
 class FightScript {
  public:
-  explicit FightScript(Stage stage, long firstFrame = 5, int swingsPerStep = 8);
+  explicit FightScript(Stage stage, long firstFrame = 5, int swingsPerStep = 8, bool sweepBehind = false);
   // The fight's lines, ending as the hero walks into the arrow.
   std::string moves();
   // The fight and a quit a second after it.
@@ -41,11 +43,13 @@ class FightScript {
   void add(long frame, const std::string& what) { text_ << frame << " " << what << "\n"; }
   void hold(const char* key, int frames);
   void swings(int count);
+  void sweepBehind();
 
   Stage stage_;
   std::ostringstream text_;
   long frame_;
   int swingsPerStep_;
+  bool sweepBehind_;
   float x_ = 180;
 };
 
