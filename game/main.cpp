@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <HeroVersion.h>  // the build writes it (cmake/Version.cmake)
 
@@ -391,5 +392,5 @@ int main(int argc, char** argv) {
   if (std::string error = checkTogether(line); !error.empty()) return fail(error);
   BattleReload::setWatching(line.watch);
   GameApp app(static_cast<int>(line.level), line.uiFile, line.languages);
-  return app.run(line.run);
+  return app.run(std::move(line.run));
 }

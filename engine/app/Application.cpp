@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/app/Director.h"
 #include "engine/app/Replay.h"
@@ -630,8 +631,10 @@ std::string Application::assetRootFor(const RunOptions& options) {
   return findAssetRoot({options.assetsDir, executableFolder(), options.installedAssetsDir, "ui/skillsconfig.json"});
 }
 
-int Application::run(const RunOptions& options) {
-  options_ = options;
+// The options are moved in, not copied: a long script's events are held once.
+int Application::run(RunOptions given) {
+  options_ = std::move(given);
+  const RunOptions& options = options_;
   keepLargeBlocksApart();
   if (!options.windowClass.empty()) {
     ::setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);

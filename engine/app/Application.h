@@ -92,7 +92,7 @@ class Application {
   static ViewAttributes getViewAttributes();
 
   // Returns the process exit status.
-  int run(const RunOptions& options);
+  int run(RunOptions options);
   // The asset tree a run with these options uses: the one named, else the one found from the
   // binary's folder (findAssetRoot).
   static std::string assetRootFor(const RunOptions& options);

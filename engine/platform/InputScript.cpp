@@ -187,6 +187,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
   }
   std::stable_sort(events_.begin(), events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  // The events stay for the whole run: a long script should not keep the room its growth left.
+  events_.shrink_to_fit();
   return true;
 }
 
